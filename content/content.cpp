@@ -1,0 +1,2 @@
+// Scene content registry.
+namespace content {}

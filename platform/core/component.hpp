@@ -1,0 +1,139 @@
+// Component: the unit of behaviour attached to a scene object, called by the engine.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/ref.hpp"
+#include "platform/core/routine.hpp"
+
+namespace pf {
+
+class SceneObject;
+class Transform;
+class Gui;
+class Collider2D;
+class Collider3D;
+struct Contact2D;
+struct Contact3D;
+
+enum class ContactPhase { Begin, Stay, End };
+
+using RoutineId = uint64_t;
+
+class Component : public Tracked {
+ public:
+  Component() = default;
+  // Copies carry settings and the by-name table, never the owner or engine state.
+  Component(const Component& other);
+  Component& operator=(const Component& other);
+  ~Component() override;
+
+  // Copies of a component (for copying object trees). Derive through Copyable<> to get them.
+  virtual std::unique_ptr<Component> clone() const = 0;
+  virtual void assign_from(const Component& other) = 0;
+
+  SceneObject& object() const { return *owner_; }
+  Transform& transform() const;
+
+  bool enabled() const { return enabled_; }
+  // Enable and disable callbacks run inside this call when the object is active.
+  void set_enabled(bool on);
+  bool active_and_enabled() const;
+  bool created() const { return created_; }
+  bool started() const { return started_; }
+
+  // ---- Callbacks (override what is used). Inactive objects and disabled components get none.
+  virtual void on_create() {}   // once, when the object is first active
+  virtual void on_enable() {}   // each time the component becomes active and enabled
+  virtual void on_start() {}    // once, before the component's first frame callback
+  virtual void on_frame() {}    // each frame, also at time scale 0
+  virtual void on_physics_step() {}  // each 0.02 s physics step, before the worlds step
+  virtual void on_late_frame() {}    // after every frame callback and timed call
+  virtual void on_disable() {}
+  virtual void on_destroy() {}
+  virtual void on_gui(Gui&) {}
+  virtual void on_app_pause(bool /*paused*/) {}
+  virtual void on_contact_2d(ContactPhase, const Contact2D&) {}
+  virtual void on_trigger_2d(ContactPhase, Collider2D& /*other*/) {}
+  virtual void on_contact_3d(ContactPhase, const Contact3D&) {}
+  virtual void on_trigger_3d(ContactPhase, Collider3D& /*other*/) {}
+  virtual void on_pointer_down() {}  // pressed on this object's collider or UI element
+  virtual void on_pointer_up() {}    // released after such a press
+
+  // ---- Methods reachable by name (timed calls, messages, tween completions, routines).
+  template <class T>
+  void expose(std::string_view name, void (T::*method)()) {
+    add_exposed(name, Exposed{[method](Component& c) { (static_cast<T&>(c).*method)(); },
+                              nullptr, nullptr});
+  }
+  template <class T>
+  void expose(std::string_view name, void (T::*method)(float)) {
+    add_exposed(name, Exposed{nullptr,
+                              [method](Component& c, float v) { (static_cast<T&>(c).*method)(v); },
+                              nullptr});
+  }
+  template <class T>
+  void expose_routine(std::string_view name, Routine (T::*method)()) {
+    add_exposed(name, Exposed{nullptr, nullptr,
+                              [method](Component& c) { return (static_cast<T&>(c).*method)(); }});
+  }
+  // Runs the method exposed under `name`; false when there is none.
+  bool invoke(std::string_view name);
+  bool invoke(std::string_view name, float arg);
+  bool exposes(std::string_view name) const;
+
+  // ---- Timed calls by method name, in game time. They run even while the object is inactive
+  // and are dropped when the component is destroyed. A delay of 0 runs at the next frame.
+  void call_later(std::string_view method, float delay_s);
+  void call_repeating(std::string_view method, float first_delay_s, float period_s);
+  // Cancels every pending call of that name on this component (once and repeating).
+  void cancel_calls(std::string_view method);
+  bool is_calling(std::string_view method) const;
+
+  // ---- Routines owned by this component; they end when its object is switched off or destroyed.
+  // The routine runs to its first wait inside this call. Returns 0 when it ended at once.
+  RoutineId start_routine(Routine routine);
+  RoutineId start_routine(std::string_view exposed_name);
+  void stop_routine(RoutineId id);
+  void stop_all_routines();
+
+ private:
+  friend class SceneObject;
+  friend class Engine;
+  struct Exposed {
+    std::function<void(Component&)> call;
+    std::function<void(Component&, float)> call_float;
+    std::function<Routine(Component&)> routine;
+  };
+  void add_exposed(std::string_view name, Exposed e);
+  const Exposed* find_exposed(std::string_view name) const;
+
+  SceneObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool created_ = false;
+  bool started_ = false;
+  bool start_queued_ = false;
+  bool destroy_pending_ = false;
+  std::vector<std::pair<std::string, Exposed>> exposed_;
+};
+
+// Base for game and engine components: supplies the copy operations from the class's own
+// copy constructor and copy assignment.
+template <class Derived, class Base = Component>
+class Copyable : public Base {
+ public:
+  using Base::Base;
+  std::unique_ptr<Component> clone() const override {
+    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+  void assign_from(const Component& other) override {
+    static_cast<Derived&>(*this) = static_cast<const Derived&>(other);
+  }
+};
+
+}  // namespace pf

@@ -1,0 +1,383 @@
+// The frame loop, object ownership, deferred destruction and scene switching.
+#include "platform/core/engine.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/log.hpp"
+#include "platform/core/scene_object.hpp"
+#include "platform/storage/data_dir.hpp"
+#include "platform/storage/key_value_store.hpp"
+
+namespace pf {
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config_.seed) {
+  previous_ = g_current;
+  g_current = this;
+  scheduler_.set_clock(0, 0);
+}
+
+Engine::~Engine() {
+  // Objects go first (their components release physics bodies), then the systems.
+  scene_loaded_.clear();
+  for (auto& o : objects_) o->expire_refs();
+  objects_.clear();
+  template_objects_.clear();
+  assets_.clear();
+  system_order_.clear();
+  systems_.clear();
+  if (store_) store_->flush();
+  store_.reset();
+  g_current = previous_;
+}
+
+Engine& Engine::current() { return *g_current; }
+Engine* Engine::current_or_null() { return g_current; }
+
+KeyValueStore& Engine::store() {
+  if (!store_) {
+    store_ = config_.data_dir.empty()
+                 ? KeyValueStore::open_in_memory()
+                 : KeyValueStore::open(config_.data_dir / k_store_file_name);
+  }
+  return *store_;
+}
+
+float Engine::delta() const {
+  if (in_step_) return static_cast<float>(FrameClock::k_step_us) * 1e-6f;
+  return static_cast<float>(tick_.game_delta_us) * 1e-6f;
+}
+
+void Engine::add_system(std::type_index type, std::unique_ptr<EngineSystem> s) {
+  EngineSystem* raw = s.get();
+  systems_.emplace(type, std::move(s));
+  system_order_.push_back(raw);
+  std::stable_sort(system_order_.begin(), system_order_.end(),
+                   [](EngineSystem* a, EngineSystem* b) { return a->order() < b->order(); });
+}
+
+// ---- Frame loop ------------------------------------------------------------------------------
+
+void Engine::step_frame() {
+  const int fps = std::max(1, config_.frames_per_second);
+  const int64_t start = frame_ == 0 ? 0 : fixed_rate_frame_end_us(frame_ - 1, fps);
+  const int64_t end = fixed_rate_frame_end_us(frame_, fps);
+  run_frame(clock_.advance(end - start, time_scale_));
+}
+
+void Engine::step_frame_real(int64_t real_delta_us) {
+  run_frame(clock_.advance(real_delta_us, time_scale_));
+}
+
+void Engine::run_for(double seconds) {
+  const int64_t until = real_now_us_ + std::llround(seconds * 1e6);
+  while (real_now_us_ < until) step_frame();
+}
+
+template <class F>
+void Engine::each_running_component(F&& fn) {
+  // Objects and components made during the pass are left for the next frame.
+  const size_t count = objects_.size();
+  for (size_t i = 0; i < count; ++i) {
+    SceneObject* o = objects_[i].get();
+    if (!o->active_in_hierarchy_ || o->dead_) continue;
+    const size_t n = o->components_.size();
+    for (size_t j = 0; j < n && o->active_in_hierarchy_; ++j) {
+      Component* c = o->components_[j].get();
+      if (c->enabled_ && c->started_ && !c->destroy_pending_) fn(*c);
+    }
+  }
+}
+
+void Engine::run_start_pass() {
+  // Components made by a first-frame callback start in the same pass.
+  while (!start_queue_.empty()) {
+    std::vector<Ref<Component>> queue;
+    queue.swap(start_queue_);
+    for (auto& r : queue) {
+      Component* c = r.get();
+      if (!c) continue;
+      c->start_queued_ = false;
+      if (c->started_ || !c->active_and_enabled()) continue;  // queued again when enabled
+      c->started_ = true;
+      c->on_start();
+    }
+  }
+}
+
+void Engine::run_frame(FrameTick tick) {
+  tick_ = tick;
+  ++frame_;
+  real_now_us_ += tick.real_delta_us;
+  now_us_ += tick.game_delta_us;
+  scheduler_.set_clock(now_us_, frame_);
+
+  for (EngineSystem* s : system_order_) s->begin_frame();
+  run_start_pass();
+
+  const float dt = static_cast<float>(FrameClock::k_step_us) * 1e-6f;
+  for (int i = 0; i < tick.steps; ++i) {
+    in_step_ = true;
+    each_running_component([](Component& c) { c.on_physics_step(); });
+    for (EngineSystem* s : system_order_) s->before_step(dt);
+    for (EngineSystem* s : system_order_) s->step(dt);
+    for (EngineSystem* s : system_order_) s->write_back();
+    for (EngineSystem* s : system_order_) s->dispatch_contacts();
+    in_step_ = false;
+    ++steps_;
+  }
+
+  for (EngineSystem* s : system_order_) s->before_frame_callbacks();
+  each_running_component([](Component& c) { c.on_frame(); });
+  if (time_scale_ > 0) scheduler_.run_due();
+  scheduler_.resume_routines(false);
+  for (EngineSystem* s : system_order_) s->update(delta());
+  each_running_component([](Component& c) { c.on_late_frame(); });
+  for (EngineSystem* s : system_order_) s->draw();
+  scheduler_.resume_routines(true);
+  flush_destroys();
+  finish_pending_load();
+  for (EngineSystem* s : system_order_) s->end_frame();
+  if (store_) store_->end_frame();
+}
+
+void Engine::set_app_paused(bool paused) {
+  const size_t count = objects_.size();
+  for (size_t i = 0; i < count; ++i) {
+    SceneObject* o = objects_[i].get();
+    if (!o->active_in_hierarchy_ || o->dead_) continue;
+    for (size_t j = 0; j < o->components_.size(); ++j) {
+      Component* c = o->components_[j].get();
+      if (c->enabled_ && c->created_ && !c->destroy_pending_) c->on_app_pause(paused);
+    }
+  }
+}
+
+// ---- Objects ---------------------------------------------------------------------------------
+
+const std::vector<SceneObject*>& Engine::live_objects() {
+  if (live_view_dirty_) {
+    live_view_.clear();
+    for (auto& o : objects_)
+      if (!o->dead_) live_view_.push_back(o.get());
+    live_view_dirty_ = false;
+  }
+  return live_view_;
+}
+
+void Engine::begin_build() { ++build_depth_; }
+
+void Engine::end_build() {
+  if (--build_depth_ > 0) return;
+  std::vector<Ref<SceneObject>> built;
+  for (SceneObject* o : built_roots_) built.emplace_back(o);
+  built_roots_.clear();
+  for (auto& o : built)
+    if (o) o->dormant_ = false;
+  // Creation order puts parents before children, and waking is idempotent, so each object
+  // wakes with (or after) its parent: creation and enable callbacks run in scene order.
+  for (auto& o : built)
+    if (o) wake(*o);
+}
+
+void Engine::wake(SceneObject& root) {
+  if (root.is_template_ || root.dead_) return;
+  root.refresh_activity();
+}
+
+SceneObject& Engine::create_object(std::string name, Transform* parent) {
+  std::unique_ptr<SceneObject> o(new SceneObject(*this, std::move(name)));
+  SceneObject* raw = o.get();
+  raw->serial_ = ++serial_;
+  if (build_templates_ > 0 || (parent && parent->object().is_template_)) {
+    raw->is_template_ = true;
+    template_objects_.push_back(std::move(o));
+  } else {
+    objects_.push_back(std::move(o));
+    live_view_dirty_ = true;
+  }
+  if (!raw->is_template_ && building()) {
+    raw->dormant_ = true;
+    built_roots_.push_back(raw);
+  }
+  if (parent) raw->transform_.set_parent(parent, false);
+  if (!raw->is_template_ && !raw->dormant_) raw->refresh_activity();
+  return *raw;
+}
+
+SceneObject& Engine::copy_tree(const SceneObject& original, bool rename) {
+  detail::CloneMap map;
+  std::vector<std::pair<const SceneObject*, SceneObject*>> pairs;
+  begin_build();
+  // Objects first, with their poses and flags.
+  auto copy_objects = [&](auto& self, const SceneObject& src, Transform* parent) -> SceneObject& {
+    SceneObject& dst = create_object(src.name_, parent);
+    dst.tag_ = src.tag_;
+    dst.layer_ = src.layer_;
+    dst.active_self_ = src.active_self_;
+    dst.transform_.local_pos_ = src.transform_.local_pos_;
+    dst.transform_.local_rot_ = src.transform_.local_rot_;
+    dst.transform_.local_scale_ = src.transform_.local_scale_;
+    map[&src] = &dst;
+    map[&src.transform_] = &dst.transform_;
+    pairs.emplace_back(&src, &dst);
+    for (Transform* child : src.transform_.children()) self(self, child->object(), &dst.transform_);
+    return dst;
+  };
+  SceneObject& root = copy_objects(copy_objects, original, nullptr);
+  if (original.parent() && !original.is_template_) {
+    // A copy of a child keeps its world pose at the top level.
+    root.transform_.local_pos_ = original.transform_.position();
+    root.transform_.local_rot_ = original.transform_.rotation();
+    root.transform_.local_scale_ = original.transform_.lossy_scale();
+  }
+  // Components next, then a second pass that copies their fields again with the map in force,
+  // so references into the original tree land on the copy.
+  std::vector<std::pair<const Component*, Component*>> comps;
+  for (auto& [src, dst] : pairs)
+    for (auto& c : src->components_) {
+      if (c->destroy_pending_) continue;
+      std::unique_ptr<Component> copy = c->clone();
+      Component* raw = copy.get();
+      raw->owner_ = dst;
+      dst->components_.push_back(std::move(copy));
+      map[c.get()] = raw;
+      comps.emplace_back(c.get(), raw);
+    }
+  detail::CloneMap* outer = std::exchange(detail::active_clone_map(), &map);
+  for (auto& [src, dst] : comps) dst->assign_from(*src);
+  detail::active_clone_map() = outer;
+  if (rename) root.name_ = original.name_ + "(Clone)";
+  end_build();
+  return root;
+}
+
+void Engine::mark_destroy(SceneObject& object) {
+  if (object.destroy_pending_ || object.is_template_) return;
+  object.destroy_pending_ = true;
+  destroy_objects_.emplace_back(&object);
+}
+
+void Engine::mark_destroy(Component& component) {
+  if (component.destroy_pending_) return;
+  destroy_components_.emplace_back(&component);
+  component.destroy_pending_ = true;
+}
+
+void Engine::flush_destroys() {
+  // Destroy callbacks may destroy more; keep going until nothing is left.
+  while (!destroy_objects_.empty() || !destroy_components_.empty()) {
+    std::vector<Ref<Component>> comps;
+    comps.swap(destroy_components_);
+    for (auto& r : comps)
+      if (Component* c = r.get()) destroy_component_now(*c);
+    std::vector<Ref<SceneObject>> objs;
+    objs.swap(destroy_objects_);
+    for (auto& r : objs)
+      if (SceneObject* o = r.get()) destroy_now(*o);
+  }
+  const size_t before = objects_.size();
+  std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->dead_; });
+  if (objects_.size() != before) live_view_dirty_ = true;
+}
+
+void Engine::destroy_component_now(Component& c) {
+  SceneObject& o = c.object();
+  const bool was_running = c.created_ && c.enabled_ && o.active_in_hierarchy_;
+  c.destroy_pending_ = true;
+  if (was_running) c.on_disable();
+  if (c.created_) c.on_destroy();
+  scheduler_.stop_owned_by(c);
+  c.expire_refs();
+  auto it = std::find_if(o.components_.begin(), o.components_.end(),
+                         [&](auto& p) { return p.get() == &c; });
+  if (it != o.components_.end()) o.components_.erase(it);
+}
+
+void Engine::destroy_now(SceneObject& object) {
+  if (object.dead_) return;
+  // Disable callbacks (if it was active), then destroy callbacks, children first.
+  std::vector<SceneObject*> subtree;
+  auto collect = [&](auto& self, SceneObject& o) -> void {
+    for (Transform* child : o.transform_.children()) self(self, child->object());
+    subtree.push_back(&o);
+  };
+  collect(collect, object);
+  for (SceneObject* o : subtree) o->destroy_pending_ = true;
+  if (object.active_in_hierarchy_) {
+    object.active_self_ = false;
+    object.refresh_activity();  // runs the disable callbacks of the subtree
+  }
+  for (SceneObject* o : subtree) {
+    for (auto& c : o->components_)
+      if (c->created_) c->on_destroy();
+    scheduler_.stop_owned_by_object(*o);
+  }
+  object.transform_.detach_quietly();
+  for (SceneObject* o : subtree) {
+    o->dead_ = true;
+    o->active_in_hierarchy_ = false;
+    for (auto& c : o->components_) c->expire_refs();
+    o->transform_.expire_refs();
+    o->expire_refs();
+  }
+  live_view_dirty_ = true;
+}
+
+// ---- Scenes ----------------------------------------------------------------------------------
+
+void Engine::request_load(int index, Ref<SceneLoad> async) {
+  if (index < 0 || index >= static_cast<int>(scenes_.size())) {
+    log::error("scene " + std::to_string(index) + " is not registered; load ignored");
+    return;
+  }
+  pending_index_ = index;
+  pending_async_ = std::move(async);
+}
+
+SceneLoad& Engine::new_scene_load() {
+  loads_.push_back(std::make_unique<SceneLoad>());
+  return *loads_.back();
+}
+
+void Engine::finish_pending_load() {
+  if (pending_index_ < 0) return;
+  if (SceneLoad* load = pending_async_.get(); load && load->progress_ < 0.9f) {
+    // Asynchronous loads report progress over a few frames before the switch.
+    load->progress_ = std::min(0.9f, load->progress_ + 0.3f);
+    if (load->progress_ < 0.9f - 1e-4f) return;
+    load->progress_ = 0.9f;
+  }
+  const int index = std::exchange(pending_index_, -1);
+  Ref<SceneLoad> async = std::move(pending_async_);
+  pending_async_ = {};
+  switch_scene(index);
+  if (SceneLoad* load = async.get()) {
+    load->progress_ = 1;
+    load->done_ = true;
+  }
+  // Finished loads nobody holds any more can go.
+  std::erase_if(loads_, [&](const std::unique_ptr<SceneLoad>& l) {
+    return l->done_ && l.get() != async.get();
+  });
+}
+
+void Engine::switch_scene(int index) {
+  for (EngineSystem* s : system_order_) s->scene_unloading();
+  for (auto& o : objects_)
+    if (!o->dead_ && !o->parent() && !o->keep_) mark_destroy(*o);
+  flush_destroys();
+  start_queue_.erase(std::remove_if(start_queue_.begin(), start_queue_.end(),
+                                    [](const Ref<Component>& r) { return !r; }),
+                     start_queue_.end());
+  active_scene_ = {scenes_[static_cast<size_t>(index)].name, index};
+  begin_build();
+  if (scenes_[static_cast<size_t>(index)].build) scenes_[static_cast<size_t>(index)].build();
+  end_build();
+  scene_loaded_.raise(active_scene_);
+}
+
+}  // namespace pf

@@ -1,0 +1,196 @@
+// Engine: owns the objects, the clock, the scheduler, the scenes and the subsystems, and runs
+// the frame loop. One engine is current at a time; tests make their own.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/event.hpp"
+#include "platform/core/frame_clock.hpp"
+#include "platform/core/random.hpp"
+#include "platform/core/resources.hpp"
+#include "platform/core/ref.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/core/scheduler.hpp"
+
+namespace pf {
+
+class SceneObject;
+class Component;
+class KeyValueStore;
+class Transform;
+
+// A part of the engine with its own state (physics worlds, input, tweens...), hooked into the
+// frame loop. Systems are made on first use and run in ascending order().
+class EngineSystem {
+ public:
+  virtual ~EngineSystem() = default;
+  virtual int order() const { return 0; }
+  virtual void begin_frame() {}           // before first-frame callbacks (input is read here)
+  virtual void before_step(float /*dt*/) {}  // after physics-step callbacks: transforms -> bodies
+  virtual void step(float /*dt*/) {}         // advance the world
+  virtual void write_back() {}               // bodies -> transforms
+  virtual void dispatch_contacts() {}        // contact and trigger callbacks
+  virtual void before_frame_callbacks() {}   // pointer events
+  virtual void update(float /*dt*/) {}       // after routines (tweens)
+  virtual void draw() {}                     // after late-frame callbacks (drawing, GUI pass)
+  virtual void end_frame() {}                // after destruction and scene changes
+  virtual void scene_unloading() {}          // the old scene's objects are about to go
+};
+
+struct EngineConfig {
+  std::filesystem::path data_dir;  // where the store lives; empty: in memory
+  uint64_t seed = 1;
+  int frames_per_second = 60;  // headless frame rate
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineConfig config = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& current();
+  static Engine* current_or_null();
+
+  // Runs one frame of the headless fixed rate.
+  void step_frame();
+  // Runs one frame of real_delta_us of real time (the window's clock).
+  void step_frame_real(int64_t real_delta_us);
+  // Runs headless frames until `seconds` of real time have passed since now.
+  void run_for(double seconds);
+
+  // ---- Time.
+  int64_t now_us() const { return now_us_; }
+  int64_t real_now_us() const { return real_now_us_; }
+  uint64_t frame() const { return frame_; }
+  float delta() const;
+  float unscaled_delta() const { return static_cast<float>(tick_.real_delta_us) * 1e-6f; }
+  float time_scale() const { return time_scale_; }
+  void set_time_scale(float s) { time_scale_ = s < 0 ? 0 : s; }
+  bool in_physics_step() const { return in_step_; }
+  uint64_t physics_steps() const { return steps_; }
+
+  Scheduler& scheduler() { return scheduler_; }
+  Random& random() { return random_; }
+  const EngineConfig& config() const { return config_; }
+  KeyValueStore& store();
+  bool has_store() const { return static_cast<bool>(store_); }
+
+  template <class S>
+  S& system() {
+    auto it = systems_.find(std::type_index(typeid(S)));
+    if (it != systems_.end()) return static_cast<S&>(*it->second);
+    auto s = std::make_unique<S>(*this);
+    S& ref = *s;
+    add_system(std::type_index(typeid(S)), std::move(s));
+    return ref;
+  }
+  template <class S>
+  S* find_system() {
+    auto it = systems_.find(std::type_index(typeid(S)));
+    return it == systems_.end() ? nullptr : static_cast<S*>(it->second.get());
+  }
+
+  // ---- Objects (used by SceneObject's statics).
+  SceneObject& create_object(std::string name, Transform* parent);
+  SceneObject& copy_tree(const SceneObject& original, bool rename);
+  void mark_destroy(SceneObject& object);
+  void mark_destroy(Component& component);
+  // Live objects (not templates) in creation order, including inactive and kept ones.
+  const std::vector<SceneObject*>& live_objects();
+  // While building a scene or a template, created objects stay dormant.
+  bool building() const { return build_depth_ > 0; }
+  void begin_build();
+  void end_build();
+  // While a template is built, created objects become template objects.
+  void begin_template_build() { ++build_templates_; }
+  void end_template_build() { --build_templates_; }
+
+  // ---- Application pause (window focus lost or regained).
+  void set_app_paused(bool paused);
+
+  // ---- Scenes and resources.
+  struct SceneEntry {
+    std::string name;
+    scene::Builder build;
+  };
+  struct TemplateEntry {
+    std::function<SceneObject&()> build;
+    SceneObject* root = nullptr;
+  };
+  std::vector<SceneEntry>& scene_table() { return scenes_; }
+  SceneInfo active_scene() const { return active_scene_; }
+  void request_load(int index, Ref<SceneLoad> async);
+  Event<const SceneInfo&>& scene_loaded() { return scene_loaded_; }
+  std::unordered_map<std::string, TemplateEntry>& templates() { return templates_; }
+  std::unordered_map<std::string, std::unique_ptr<Asset>>& assets() { return assets_; }
+  SceneLoad& new_scene_load();
+
+  // Set while messages are delivered, to stop endless re-entry.
+  std::vector<std::pair<const SceneObject*, std::string>>& sending() { return sending_; }
+
+ private:
+  void run_frame(FrameTick tick);
+  void add_system(std::type_index type, std::unique_ptr<EngineSystem> s);
+  template <class F>
+  void each_running_component(F&& fn);
+  void run_start_pass();
+  void flush_destroys();
+  void destroy_now(SceneObject& object);
+  void destroy_component_now(Component& component);
+  void finish_pending_load();
+  void switch_scene(int index);
+  void wake(SceneObject& root);
+
+  EngineConfig config_;
+  Engine* previous_ = nullptr;
+  FrameClock clock_;
+  FrameTick tick_;
+  int64_t now_us_ = 0;
+  int64_t real_now_us_ = 0;
+  uint64_t frame_ = 0;
+  uint64_t steps_ = 0;
+  float time_scale_ = 1;
+  bool in_step_ = false;
+
+  Random random_;
+  Scheduler scheduler_;
+  std::unique_ptr<KeyValueStore> store_;
+
+  std::vector<std::unique_ptr<SceneObject>> objects_;
+  std::vector<std::unique_ptr<SceneObject>> template_objects_;
+  std::vector<SceneObject*> live_view_;
+  bool live_view_dirty_ = true;
+  uint64_t serial_ = 0;
+  int build_depth_ = 0;
+  int build_templates_ = 0;
+  std::vector<SceneObject*> built_roots_;
+  std::vector<Ref<Component>> start_queue_;
+  std::vector<Ref<SceneObject>> destroy_objects_;
+  std::vector<Ref<Component>> destroy_components_;
+
+  std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
+  std::vector<EngineSystem*> system_order_;
+
+  std::vector<SceneEntry> scenes_;
+  SceneInfo active_scene_;
+  int pending_index_ = -1;
+  std::vector<std::unique_ptr<SceneLoad>> loads_;
+  Ref<SceneLoad> pending_async_;
+  Event<const SceneInfo&> scene_loaded_;
+  std::unordered_map<std::string, TemplateEntry> templates_;
+  std::unordered_map<std::string, std::unique_ptr<Asset>> assets_;
+  std::vector<std::pair<const SceneObject*, std::string>> sending_;
+
+  friend class SceneObject;
+  friend class Component;
+};
+
+}  // namespace pf

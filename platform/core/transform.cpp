@@ -1,0 +1,136 @@
+// Transform hierarchy maths: world poses are derived on demand from the local chain.
+#include "platform/core/transform.hpp"
+
+#include <algorithm>
+
+#include "platform/core/scene_object.hpp"
+
+namespace pf {
+
+Mat4 Transform::local_to_world() const {
+  Mat4 local = Mat4::trs(local_pos_, local_rot_, local_scale_);
+  return parent_ ? parent_->local_to_world() * local : local;
+}
+
+Mat4 Transform::world_to_local() const { return inverse(local_to_world()); }
+
+Vec3 Transform::position() const {
+  return parent_ ? transform_point(parent_->local_to_world(), local_pos_) : local_pos_;
+}
+
+void Transform::set_position(Vec3 p) {
+  local_pos_ = parent_ ? transform_point(parent_->world_to_local(), p) : p;
+  touched();
+}
+
+Quat Transform::rotation() const {
+  return parent_ ? parent_->rotation() * local_rot_ : local_rot_;
+}
+
+void Transform::set_rotation(Quat q) {
+  local_rot_ = parent_ ? inverse(parent_->rotation()) * q : q;
+  touched();
+}
+
+Vec3 Transform::euler() const { return to_euler_deg(rotation()); }
+void Transform::set_euler(Vec3 deg) { set_rotation(from_euler_deg(deg)); }
+
+void Transform::set_local_position(Vec3 p) {
+  local_pos_ = p;
+  touched();
+}
+void Transform::set_local_rotation(Quat q) {
+  local_rot_ = q;
+  touched();
+}
+Vec3 Transform::local_euler() const { return to_euler_deg(local_rot_); }
+void Transform::set_local_euler(Vec3 deg) { set_local_rotation(from_euler_deg(deg)); }
+void Transform::set_local_scale(Vec3 s) {
+  local_scale_ = s;
+  touched();
+}
+
+Vec3 Transform::lossy_scale() const {
+  Vec3 s = local_scale_;
+  for (Transform* p = parent_; p; p = p->parent_) s = scale(s, p->local_scale_);
+  return s;
+}
+
+Vec3 Transform::right() const { return rotation() * Vec3{1, 0, 0}; }
+Vec3 Transform::up() const { return rotation() * Vec3{0, 1, 0}; }
+Vec3 Transform::forward() const { return rotation() * Vec3{0, 0, 1}; }
+
+void Transform::translate(Vec3 offset, Space space) {
+  set_position(position() + (space == Space::Self ? rotation() * offset : offset));
+}
+
+void Transform::rotate(Vec3 euler_deg, Space space) {
+  const Quat turn = from_euler_deg(euler_deg);
+  if (space == Space::Self) {
+    set_local_rotation(local_rot_ * turn);
+  } else {
+    set_rotation(turn * rotation());
+  }
+}
+
+void Transform::look_at(Vec3 point, Vec3 up) {
+  const Vec3 dir = point - position();
+  if (length_sq(dir) < 1e-12f) return;
+  set_rotation(look_rotation(dir, up));
+}
+
+Vec3 Transform::to_world(Vec3 local_point) const {
+  return transform_point(local_to_world(), local_point);
+}
+Vec3 Transform::to_local(Vec3 world_point) const {
+  return transform_point(world_to_local(), world_point);
+}
+Vec3 Transform::direction_to_world(Vec3 local_dir) const { return rotation() * local_dir; }
+
+void Transform::set_parent(Transform* parent, bool keep_world) {
+  if (parent == parent_) return;
+  for (Transform* p = parent; p; p = p->parent_)
+    if (p == this) return;  // would make a loop
+  const Vec3 wp = position();
+  const Quat wr = rotation();
+  const Vec3 ws = lossy_scale();
+  detach_quietly();
+  parent_ = parent;
+  if (parent_) parent_->children_.push_back(this);
+  if (keep_world) {
+    local_pos_ = parent_ ? transform_point(parent_->world_to_local(), wp) : wp;
+    local_rot_ = parent_ ? inverse(parent_->rotation()) * wr : wr;
+    if (parent_) {
+      const Vec3 ps = parent_->lossy_scale();
+      local_scale_ = {ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0,
+                      ps.z != 0 ? ws.z / ps.z : 0};
+    } else {
+      local_scale_ = ws;
+    }
+  }
+  touched();
+  owner_->hierarchy_changed();
+}
+
+void Transform::detach_quietly() {
+  if (!parent_) return;
+  auto& siblings = parent_->children_;
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  parent_ = nullptr;
+}
+
+Transform& Transform::root() {
+  Transform* t = this;
+  while (t->parent_) t = t->parent_;
+  return *t;
+}
+
+bool Transform::is_child_of(const Transform& ancestor) const {
+  for (const Transform* p = parent_; p; p = p->parent_)
+    if (p == &ancestor) return true;
+  return false;
+}
+
+void Transform::touched() { ++version_; }
+
+}  // namespace pf

@@ -1,0 +1,91 @@
+// Position, rotation and scale of a scene object, relative to its parent.
+#pragma once
+
+#include <vector>
+
+#include "platform/core/ref.hpp"
+
+#include "platform/math/mat4.hpp"
+#include "platform/math/quat.hpp"
+#include "platform/math/vec.hpp"
+
+namespace pf {
+
+class SceneObject;
+
+enum class Space { Self, World };
+
+class Transform : public Tracked {
+ public:
+  explicit Transform(SceneObject& owner) : owner_(&owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  SceneObject& object() const { return *owner_; }
+
+  // World pose. Setting it keeps the parent and changes the local pose to match.
+  Vec3 position() const;
+  void set_position(Vec3 p);
+  Quat rotation() const;
+  void set_rotation(Quat q);
+  // Euler angles in degrees (z, then x, then y), each read back in [0, 360).
+  Vec3 euler() const;
+  void set_euler(Vec3 deg);
+
+  Vec3 local_position() const { return local_pos_; }
+  void set_local_position(Vec3 p);
+  Quat local_rotation() const { return local_rot_; }
+  void set_local_rotation(Quat q);
+  Vec3 local_euler() const;
+  void set_local_euler(Vec3 deg);
+  Vec3 local_scale() const { return local_scale_; }
+  void set_local_scale(Vec3 s);
+  // Product of the scales up the chain (rotation shear ignored).
+  Vec3 lossy_scale() const;
+
+  // Own axes in world space.
+  Vec3 right() const;
+  Vec3 up() const;
+  Vec3 forward() const;
+
+  // Moves by an offset in own axes (Self) or world axes.
+  void translate(Vec3 offset, Space space = Space::Self);
+  // Turns by Euler degrees about own axes (Self) or world axes.
+  void rotate(Vec3 euler_deg, Space space = Space::Self);
+  // Points forward (+z) at a world point, up as close to `up` as possible.
+  void look_at(Vec3 point, Vec3 up = {0, 1, 0});
+
+  Vec3 to_world(Vec3 local_point) const;
+  Vec3 to_local(Vec3 world_point) const;
+  Vec3 direction_to_world(Vec3 local_dir) const;
+  Mat4 local_to_world() const;
+  Mat4 world_to_local() const;
+
+  Transform* parent() const { return parent_; }
+  // Re-parents; with keep_world the world pose stays as it was. nullptr detaches.
+  void set_parent(Transform* parent, bool keep_world = true);
+  int child_count() const { return static_cast<int>(children_.size()); }
+  Transform& child(int i) const { return *children_[static_cast<size_t>(i)]; }
+  const std::vector<Transform*>& children() const { return children_; }
+  Transform& root();
+  bool is_child_of(const Transform& ancestor) const;
+
+  // Bumped by every write to this transform; physics uses it to notice teleports.
+  uint64_t version() const { return version_; }
+
+ private:
+  friend class SceneObject;
+  friend class Engine;
+  void touched();
+  void detach_quietly();
+
+  SceneObject* owner_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  Vec3 local_pos_{};
+  Quat local_rot_{};
+  Vec3 local_scale_{1, 1, 1};
+  uint64_t version_ = 0;
+};
+
+}  // namespace pf

@@ -1,0 +1,72 @@
+// Clock, random draws and events.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "platform/core/event.hpp"
+#include "platform/core/frame_clock.hpp"
+#include "platform/core/random.hpp"
+
+namespace pf {
+namespace {
+
+TEST(FrameClock, SixtyFramesMakeExactlyOneSecondAndFiftySteps) {
+  FrameClock clock;
+  int64_t real = 0, game = 0;
+  int steps = 0;
+  for (uint64_t i = 0; i < 600; ++i) {
+    const int64_t start = i == 0 ? 0 : fixed_rate_frame_end_us(i - 1, 60);
+    FrameTick t = clock.advance(fixed_rate_frame_end_us(i, 60) - start, 1.0);
+    real += t.real_delta_us;
+    game += t.game_delta_us;
+    steps += t.steps;
+  }
+  EXPECT_EQ(real, 10'000'000);
+  EXPECT_EQ(game, 10'000'000);
+  EXPECT_EQ(steps, 500);
+}
+
+TEST(FrameClock, CapsLongFramesAndHoldsAtScaleZero) {
+  FrameClock clock;
+  FrameTick t = clock.advance(5'000'000, 1.0);  // a stall of 5 s
+  EXPECT_EQ(t.real_delta_us, FrameClock::k_max_frame_us);
+  EXPECT_EQ(t.steps, 16);
+  t = clock.advance(100'000, 0.0);
+  EXPECT_EQ(t.game_delta_us, 0);
+  EXPECT_EQ(t.steps, 0);
+  t = clock.advance(100'000, 0.3);
+  EXPECT_EQ(t.game_delta_us, 30'000);
+}
+
+TEST(RandomSource, RangesIncludeTheFirstBoundAndHandleReversedBounds) {
+  Random r(42);
+  struct Case {
+    int first, second, lo, hi;
+  } cases[] = {{100, 399, 100, 398}, {0, 3, 0, 2}, {-200, -600, -599, -200}, {5, 5, 5, 5}};
+  for (const Case& c : cases) {
+    std::map<int, int> seen;
+    for (int i = 0; i < 20000; ++i) ++seen[r.range(c.first, c.second)];
+    EXPECT_EQ(seen.begin()->first, c.lo) << c.first << ".." << c.second;
+    EXPECT_EQ(seen.rbegin()->first, c.hi) << c.first << ".." << c.second;
+  }
+  Random a(7), b(7);
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(a.range(0, 1000), b.range(0, 1000));
+}
+
+TEST(Events, RaiseWithoutSubscribersIsHarmlessAndUnsubscribeWorksInsideARaise) {
+  Event<int> e;
+  e.raise(1);
+  int total = 0, id2 = 0;
+  e.subscribe([&](int v) {
+    total += v;
+    e.unsubscribe(id2);
+  });
+  id2 = e.subscribe([&](int v) { total += 100 * v; });
+  e.raise(1);
+  EXPECT_EQ(total, 1);
+  e.raise(2);
+  EXPECT_EQ(total, 3);
+}
+
+}  // namespace
+}  // namespace pf

@@ -1,0 +1,53 @@
+// TestWorld: a fresh engine per test with fixed frames, a temporary data folder and a log tap.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/core/engine.hpp"
+#include "platform/core/log.hpp"
+
+namespace pf::test {
+
+// A folder under the system temp folder, removed with the object.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Collects log lines while alive.
+class LogTap {
+ public:
+  LogTap();
+  ~LogTap();
+  const std::vector<std::string>& lines() const { return lines_; }
+  bool contains(std::string_view text) const;
+
+ private:
+  std::vector<std::string> lines_;
+  log::Sink previous_;
+};
+
+class TestWorld : public ::testing::Test {
+ protected:
+  TempDir data;
+  Engine engine{EngineConfig{data.path(), 1, 60}};
+
+  // Advances whole headless frames until `seconds` of real time have passed.
+  void run_for(double seconds) { engine.run_for(seconds); }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) engine.step_frame();
+  }
+};
+
+}  // namespace pf::test
