@@ -1,2 +1,78 @@
-// bikegame: the game's executable (headless runs for now).
-int main() { return 0; }
+// bikegame: runs the game headless with a fixed frame time and scripted input, printing what
+// happens with game times.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <string>
+
+#include "content/content.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/core/time.hpp"
+#include "platform/input/input.hpp"
+#include "platform/render/named_targets.hpp"
+#include "platform/storage/data_dir.hpp"
+
+namespace {
+
+// Event lines go to stdout stamped with the game time; diagnostics go to stderr.
+void install_output() {
+  pf::log::set_sink([](pf::log::Level level, std::string_view text) {
+    const int n = static_cast<int>(text.size());
+    if (level == pf::log::Level::Event) {
+      const double t = pf::Engine::current_or_null() ? pf::time::now() : 0.0;
+      std::printf("[%8.3f] %.*s\n", t, n, text.data());
+      std::fflush(stdout);
+    } else {
+      const char* tag = level == pf::log::Level::Error     ? "error"
+                        : level == pf::log::Level::Warning ? "warning"
+                                                           : "info";
+      std::fprintf(stderr, "%s: %.*s\n", tag, n, text.data());
+    }
+  });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App cli{"bikegame: a side-view motorbike stunt and racing game"};
+  double seconds = 10;
+  std::string data_dir, scene_name, input_file, hold;
+  uint64_t seed = 1;
+  cli.add_option("--seconds", seconds, "Seconds of real time to run (headless, 1/60 s frames)")
+      ->check(CLI::PositiveNumber);
+  cli.add_option("--data-dir", data_dir, "Folder of the store");
+  cli.add_option("--seed", seed, "Seed of the random source");
+  cli.add_option("--scene", scene_name, "Scene to start in");
+  cli.add_option("--input", input_file, "Scripted input file");
+  cli.add_option("--hold", hold, "Touch target pressed from time 0");
+  CLI11_PARSE(cli, argc, argv);
+
+  install_output();
+  pf::Engine engine(pf::EngineConfig{pf::resolve_data_dir(data_dir), seed, 60});
+  content::register_all();
+  pf::install_named_target_resolver();
+
+  auto& input = engine.system<pf::Input>();
+  if (!input_file.empty()) {
+    std::string error;
+    auto script = pf::InputScript::load(input_file, &error);
+    if (!script) {
+      std::fprintf(stderr, "error: %s\n", error.c_str());
+      return 2;
+    }
+    input.play(std::move(*script));
+  }
+  if (!hold.empty()) input.hold(hold);
+
+  if (scene_name.empty()) scene_name = content::default_scene();
+  if (pf::scene::index_of(scene_name) < 0) {
+    std::fprintf(stderr, "error: no scene named '%s'\n", scene_name.c_str());
+    return 2;
+  }
+  pf::scene::load(scene_name);
+  engine.run_for(seconds);
+  content::report_end();
+  return 0;
+}

@@ -78,6 +78,13 @@ void Engine::run_for(double seconds) {
 }
 
 template <class F>
+void Engine::each_system(F&& fn) {
+  // A system may be made inside another's hook; it joins from the next hook on.
+  const std::vector<EngineSystem*> systems = system_order_;
+  for (EngineSystem* s : systems) fn(*s);
+}
+
+template <class F>
 void Engine::each_running_component(F&& fn) {
   // Objects and components made during the pass are left for the next frame.
   const size_t count = objects_.size();
@@ -115,32 +122,32 @@ void Engine::run_frame(FrameTick tick) {
   now_us_ += tick.game_delta_us;
   scheduler_.set_clock(now_us_, frame_);
 
-  for (EngineSystem* s : system_order_) s->begin_frame();
+  each_system([&](EngineSystem& s) { s.begin_frame(); });
   run_start_pass();
 
   const float dt = static_cast<float>(FrameClock::k_step_us) * 1e-6f;
   for (int i = 0; i < tick.steps; ++i) {
     in_step_ = true;
     each_running_component([](Component& c) { c.on_physics_step(); });
-    for (EngineSystem* s : system_order_) s->before_step(dt);
-    for (EngineSystem* s : system_order_) s->step(dt);
-    for (EngineSystem* s : system_order_) s->write_back();
-    for (EngineSystem* s : system_order_) s->dispatch_contacts();
+    each_system([&](EngineSystem& s) { s.before_step(dt); });
+    each_system([&](EngineSystem& s) { s.step(dt); });
+    each_system([&](EngineSystem& s) { s.write_back(); });
+    each_system([&](EngineSystem& s) { s.dispatch_contacts(); });
     in_step_ = false;
     ++steps_;
   }
 
-  for (EngineSystem* s : system_order_) s->before_frame_callbacks();
+  each_system([&](EngineSystem& s) { s.before_frame_callbacks(); });
   each_running_component([](Component& c) { c.on_frame(); });
   if (time_scale_ > 0) scheduler_.run_due();
   scheduler_.resume_routines(false);
-  for (EngineSystem* s : system_order_) s->update(delta());
+  each_system([&](EngineSystem& s) { s.update(delta()); });
   each_running_component([](Component& c) { c.on_late_frame(); });
-  for (EngineSystem* s : system_order_) s->draw();
+  each_system([&](EngineSystem& s) { s.draw(); });
   scheduler_.resume_routines(true);
   flush_destroys();
   finish_pending_load();
-  for (EngineSystem* s : system_order_) s->end_frame();
+  each_system([&](EngineSystem& s) { s.end_frame(); });
   if (store_) store_->end_frame();
 }
 
@@ -366,7 +373,7 @@ void Engine::finish_pending_load() {
 }
 
 void Engine::switch_scene(int index) {
-  for (EngineSystem* s : system_order_) s->scene_unloading();
+  each_system([&](EngineSystem& s) { s.scene_unloading(); });
   for (auto& o : objects_)
     if (!o->dead_ && !o->parent() && !o->keep_) mark_destroy(*o);
   flush_destroys();

@@ -141,6 +141,8 @@ class Engine {
   void add_system(std::type_index type, std::unique_ptr<EngineSystem> s);
   template <class F>
   void each_running_component(F&& fn);
+  template <class F>
+  void each_system(F&& fn);
   void run_start_pass();
   void flush_destroys();
   void destroy_now(SceneObject& object);

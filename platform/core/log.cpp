@@ -15,6 +15,7 @@ const char* label(Level level) {
     case Level::Info: return "info";
     case Level::Warning: return "warning";
     case Level::Error: return "error";
+    case Level::Event: return "event";
   }
   return "?";
 }
@@ -27,6 +28,10 @@ void write(Level level, std::string_view message) {
   if (level < g_min) return;
   if (g_sink) {
     g_sink(level, message);
+    return;
+  }
+  if (level == Level::Event) {
+    std::fprintf(stdout, "%.*s\n", static_cast<int>(message.size()), message.data());
     return;
   }
   std::fprintf(stderr, "[%s] %.*s\n", label(level), static_cast<int>(message.size()), message.data());

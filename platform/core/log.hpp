@@ -7,7 +7,8 @@
 
 namespace pf::log {
 
-enum class Level { Debug, Info, Warning, Error };
+// Event lines are what a run reports happening (the game's own output), not diagnostics.
+enum class Level { Debug, Info, Warning, Error, Event };
 
 // Replaces where lines go; an empty function restores stderr. Returns the previous sink.
 using Sink = std::function<void(Level, std::string_view)>;
@@ -21,5 +22,6 @@ inline void debug(std::string_view m) { write(Level::Debug, m); }
 inline void info(std::string_view m) { write(Level::Info, m); }
 inline void warn(std::string_view m) { write(Level::Warning, m); }
 inline void error(std::string_view m) { write(Level::Error, m); }
+inline void event(std::string_view m) { write(Level::Event, m); }
 
 }  // namespace pf::log

@@ -1,0 +1,13 @@
+// The game's content: every scene and resource template, registered by name.
+#pragma once
+
+namespace content {
+
+// Registers the scenes (in build-index order) and resource templates on the current engine.
+void register_all();
+// The scene a run starts in when none is named.
+const char* default_scene();
+// Prints the run's closing lines (called once when a run ends).
+void report_end();
+
+}  // namespace content

@@ -1,0 +1,338 @@
+// The 2D world: per-step syncing between transforms and bodies, the contact queue and its
+// delivery after the step, and ray and point queries.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/scene_object.hpp"
+#include "platform/physics2d/internal2d.hpp"
+
+namespace pf {
+namespace detail {
+
+Pose2 world_pose(const Transform& t) {
+  const Vec3 p = t.position();
+  const Vec3 x = t.rotation() * Vec3{1, 0, 0};
+  return {{p.x, p.y}, std::atan2(x.y, x.x)};
+}
+
+void wake_touching(b2Body* body) {
+  for (b2ContactEdge* e = body->GetContactList(); e; e = e->next) e->other->SetAwake(true);
+}
+
+b2Vec2 FixtureBuilder::point(Vec2 local) const {
+  const Vec2 v = pf::scale(local, scale);
+  const float c = std::cos(rel_angle), s = std::sin(rel_angle);
+  return {rel_pos.x + c * v.x - s * v.y, rel_pos.y + s * v.x + c * v.y};
+}
+
+float FixtureBuilder::length_scale() const { return std::max(std::fabs(scale.x), std::fabs(scale.y)); }
+
+b2Fixture* FixtureBuilder::add(const b2Shape& shape) {
+  b2FixtureDef def = material;
+  def.shape = &shape;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(collider);
+  b2Fixture* f = body->CreateFixture(&def);
+  if (f) out->push_back(f);
+  return f;
+}
+
+World2D::World2D() {
+  world.SetContactListener(this);
+  world.SetContactFilter(this);
+  world.SetDestructionListener(this);
+}
+
+World2D::~World2D() = default;
+
+// ---- Box2D callbacks -------------------------------------------------------------------------
+
+PairData World2D::read_contact(b2Contact* c, const Collider2D* first) {
+  PairData d;
+  b2Body* a = c->GetFixtureA()->GetBody();
+  b2Body* b = c->GetFixtureB()->GetBody();
+  const int n = c->GetManifold()->pointCount;
+  b2Vec2 point = 0.5f * (a->GetWorldCenter() + b->GetWorldCenter());
+  b2Vec2 normal(0, 0);
+  if (n > 0) {
+    b2WorldManifold wm;
+    c->GetWorldManifold(&wm);
+    point.SetZero();
+    for (int i = 0; i < n; ++i) point += wm.points[i];
+    point *= 1.0f / static_cast<float>(n);
+    normal = wm.normal;
+  }
+  b2Vec2 rel = a->GetLinearVelocityFromWorldPoint(point) - b->GetLinearVelocityFromWorldPoint(point);
+  if (collider_of(c->GetFixtureA()) != first) {
+    normal = -normal;
+    rel = -rel;
+  }
+  d.point = to_pf(point);
+  d.normal = to_pf(normal);
+  d.rel_vel = to_pf(rel);
+  return d;
+}
+
+void World2D::BeginContact(b2Contact* c) {
+  b2Fixture* fa = c->GetFixtureA();
+  b2Fixture* fb = c->GetFixtureB();
+  Collider2D* ca = collider_of(fa);
+  Collider2D* cb = collider_of(fb);
+  if (!ca || !cb || ca == cb) return;
+  Collider2D* first = ca->serial_ < cb->serial_ ? ca : cb;
+  Collider2D* second = first == ca ? cb : ca;
+  const PairKey key{first->serial_, second->serial_};
+  PairState& st = pairs[key];
+  st.contacts.push_back(c);
+  if (st.contacts.size() > 1) return;  // another segment of a pair already touching
+  st.a = first;
+  st.b = second;
+  st.trigger = fa->IsSensor() || fb->IsSensor();
+  st.data = read_contact(c, first);
+  events.push_back({key, ContactPhase::Begin, st.a, st.b, st.trigger, st.data});
+}
+
+void World2D::EndContact(b2Contact* c) {
+  Collider2D* ca = collider_of(c->GetFixtureA());
+  Collider2D* cb = collider_of(c->GetFixtureB());
+  if (!ca || !cb || ca == cb) return;
+  const PairKey key{std::min(ca->serial_, cb->serial_), std::max(ca->serial_, cb->serial_)};
+  auto it = pairs.find(key);
+  if (it == pairs.end()) return;
+  PairState& st = it->second;
+  std::erase(st.contacts, c);
+  if (!st.contacts.empty()) return;
+  events.push_back({key, ContactPhase::End, st.a, st.b, st.trigger, st.data});
+  pairs.erase(it);
+}
+
+// The one rule for which pairs may touch. Box2D only pairs fixtures when at least one of the
+// two bodies is dynamic (b2Body::ShouldCollide runs before this filter), so kinematic or static
+// bodies never report touching static ground or a static trigger; move such things with a
+// dynamic body (zero gravity scale) when their overlaps matter. Restated here so it is visible
+// and so any further rule (layers) goes next to it.
+bool World2D::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+  if (a->GetBody()->GetType() != b2_dynamicBody && b->GetBody()->GetType() != b2_dynamicBody)
+    return false;
+  return b2ContactFilter::ShouldCollide(a, b);
+}
+
+void World2D::SayGoodbye(b2Joint* joint) {
+  auto* j = reinterpret_cast<Joint2D*>(joint->GetUserData().pointer);
+  if (j && j->joint_ == joint) j->joint_ = nullptr;
+}
+
+void World2D::SayGoodbye(b2Fixture* fixture) {
+  Collider2D* c = collider_of(fixture);
+  if (c && std::find(c->fixtures_.begin(), c->fixtures_.end(), fixture) != c->fixtures_.end())
+    c->fixtures_lost();
+}
+
+// ---- Registry --------------------------------------------------------------------------------
+
+void World2D::remove_body(Body2D* b) { std::erase(bodies, b); }
+void World2D::remove_standalone(Collider2D* c) { std::erase(standalone, c); }
+void World2D::remove_joint(Joint2D* j) { std::erase(joints, j); }
+
+void World2D::settle() {
+  if (!pending.empty()) {
+    std::vector<Ref<Collider2D>> list;
+    list.swap(pending);
+    for (auto& r : list)
+      if (Collider2D* c = r.get(); c && c->live_ && !c->host_ && !c->own_body_) c->attach();
+  }
+  make_joints();
+}
+
+void World2D::make_joints() {
+  for (size_t i = 0; i < joints.size(); ++i) joints[i]->try_make();
+}
+
+// ---- Step ------------------------------------------------------------------------------------
+
+void World2D::before_step() {
+  settle();
+  for (Body2D* b : bodies) b->sync_from_transform();
+  for (Collider2D* c : standalone) c->sync_own_body();
+  for (Body2D* b : bodies)
+    if (b->s_.freeze_position && b->s_.type != BodyType2D::Static) {
+      b->frozen_pos_ = to_pf(b->body_->GetPosition());
+      b->body_->SetLinearVelocity(b2Vec2(0, 0));
+    }
+}
+
+void World2D::step(float dt) {
+  world.Step(dt, settings.velocity_iterations, settings.position_iterations);
+  for (Body2D* b : bodies)
+    if (b->s_.freeze_position && b->s_.type != BodyType2D::Static) {
+      b->body_->SetTransform(to_b2(b->frozen_pos_), b->body_->GetAngle());
+      b->body_->SetLinearVelocity(b2Vec2(0, 0));
+    }
+  const float inv_dt = dt > 0 ? 1.0f / dt : 0.0f;
+  for (size_t i = 0; i < joints.size(); ++i) joints[i]->after_step(inv_dt);
+}
+
+void World2D::write_back() {
+  // Parents first, so a body on a child object ends where its own body is, not where its
+  // parent's movement carried it.
+  write_order.clear();
+  for (Body2D* b : bodies) {
+    if (b->s_.type == BodyType2D::Static) continue;
+    int depth = 0;
+    for (const Transform* t = b->transform().parent(); t; t = t->parent()) ++depth;
+    write_order.emplace_back(depth, b);
+  }
+  std::stable_sort(write_order.begin(), write_order.end(),
+                   [](const auto& x, const auto& y) { return x.first < y.first; });
+  for (auto& [depth, b] : write_order) b->write_to_transform();
+}
+
+// ---- Contact delivery ------------------------------------------------------------------------
+
+void World2D::deliver(const PairEvent& ev, bool first_side) {
+  Collider2D* self = first_side ? ev.a.get() : ev.b.get();
+  Collider2D* other = first_side ? ev.b.get() : ev.a.get();
+  if (!self || !other) return;
+  Contact2D contact;
+  contact.self = self;
+  contact.other = other;
+  contact.other_body = other->body();
+  contact.point = ev.data.point;
+  contact.normal = first_side ? -ev.data.normal : ev.data.normal;
+  contact.relative_velocity = first_side ? ev.data.rel_vel : -ev.data.rel_vel;
+
+  std::vector<Ref<SceneObject>> targets{Ref<SceneObject>(&self->object())};
+  if (Body2D* host = self->body(); host && &host->object() != &self->object())
+    targets.emplace_back(&host->object());
+  const Ref<Collider2D> other_ref = first_side ? ev.b : ev.a;
+  for (auto& target : targets) {
+    if (!target) continue;
+    std::vector<Ref<Component>> comps;
+    for (auto& c : target->components()) comps.emplace_back(c.get());
+    for (auto& r : comps) {
+      Component* c = r.get();
+      if (!c || !c->active_and_enabled()) continue;
+      if (!other_ref) return;
+      if (ev.trigger) {
+        c->on_trigger_2d(ev.phase, *other);
+      } else {
+        c->on_contact_2d(ev.phase, contact);
+      }
+    }
+  }
+}
+
+void World2D::dispatch() {
+  std::vector<PairEvent> evs;
+  evs.swap(events);
+  std::vector<PairKey> begun;
+  for (auto& e : evs)
+    if (e.phase == ContactPhase::Begin) begun.push_back(e.key);
+  std::sort(begun.begin(), begun.end());
+
+  for (auto& [key, st] : pairs) {
+    Collider2D* a = st.a.get();
+    Collider2D* b = st.b.get();
+    if (!a || !b || st.contacts.empty()) continue;
+    const bool trigger_now = a->s_.trigger || b->s_.trigger;
+    if (trigger_now != st.trigger) {
+      // A collider switched between trigger and solid while touching: Box2D keeps the contact
+      // going, but handlers see the old kind end and the new one begin.
+      evs.push_back({key, ContactPhase::End, st.a, st.b, st.trigger, st.data});
+      st.trigger = trigger_now;
+      st.data = read_contact(st.contacts.front(), a);
+      evs.push_back({key, ContactPhase::Begin, st.a, st.b, st.trigger, st.data});
+      continue;
+    }
+    if (std::binary_search(begun.begin(), begun.end(), key)) continue;
+    st.data = read_contact(st.contacts.front(), a);
+    evs.push_back({key, ContactPhase::Stay, st.a, st.b, st.trigger, st.data});
+  }
+  std::stable_sort(evs.begin(), evs.end(),
+                   [](const PairEvent& x, const PairEvent& y) { return x.key < y.key; });
+
+  // Handlers may switch things off or destroy them: each event holds Refs and is skipped once
+  // either collider is gone (or, except for End, no longer in the world).
+  for (auto& ev : evs) {
+    if (!ev.a || !ev.b) continue;
+    if (ev.phase != ContactPhase::End && (!ev.a->live_ || !ev.b->live_)) continue;
+    deliver(ev, true);
+    deliver(ev, false);
+  }
+}
+
+}  // namespace detail
+
+// ---- The system ------------------------------------------------------------------------------
+
+Physics2D::Physics2D(Engine&) : impl_(std::make_unique<detail::World2D>()) {
+  set_settings(impl_->settings);
+}
+
+Physics2D::~Physics2D() = default;
+
+const Physics2DSettings& Physics2D::settings() const { return impl_->settings; }
+
+void Physics2D::set_settings(const Physics2DSettings& settings) {
+  impl_->settings = settings;
+  impl_->world.SetGravity(detail::to_b2(settings.gravity));
+}
+
+void Physics2D::before_step(float) { impl_->before_step(); }
+void Physics2D::step(float dt) { impl_->step(dt); }
+void Physics2D::write_back() { impl_->write_back(); }
+void Physics2D::dispatch_contacts() { impl_->dispatch(); }
+
+Hit2D Physics2D::raycast(Vec2 origin, Vec2 direction, float length) {
+  impl_->settle();
+  const Vec2 dir = normalized(direction);
+  if (!(length > 1e-6f) || dir == Vec2{}) return {};
+  struct Closest : b2RayCastCallback {
+    Hit2D hit;
+    float fraction = 1;
+    float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float frac) override {
+      Collider2D* c = detail::collider_of(f);
+      if (f->IsSensor() || !c) return -1;  // triggers are not in the way of rays
+      hit.collider = c;
+      hit.point = detail::to_pf(p);
+      hit.normal = detail::to_pf(n);
+      fraction = frac;
+      return frac;
+    }
+  } cb;
+  impl_->world.RayCast(&cb, detail::to_b2(origin), detail::to_b2(origin + dir * length));
+  if (cb.hit) cb.hit.distance = cb.fraction * length;
+  return cb.hit;
+}
+
+std::vector<Collider2D*> Physics2D::overlap_point(Vec2 point) {
+  impl_->settle();
+  struct Query : b2QueryCallback {
+    b2Vec2 p;
+    std::vector<Collider2D*> out;
+    bool ReportFixture(b2Fixture* f) override {
+      Collider2D* c = detail::collider_of(f);
+      if (c && f->TestPoint(p) && std::find(out.begin(), out.end(), c) == out.end())
+        out.push_back(c);
+      return true;
+    }
+  } q;
+  q.p = detail::to_b2(point);
+  b2AABB box;
+  box.lowerBound = q.p - b2Vec2(1e-4f, 1e-4f);
+  box.upperBound = q.p + b2Vec2(1e-4f, 1e-4f);
+  impl_->world.QueryAABB(&q, box);
+  std::sort(q.out.begin(), q.out.end(), [](const Collider2D* a, const Collider2D* b) {
+    return a->creation_index() < b->creation_index();
+  });
+  return q.out;
+}
+
+Hit2D raycast_2d(Vec2 origin, Vec2 direction, float length) {
+  return Engine::current().system<Physics2D>().raycast(origin, direction, length);
+}
+
+std::vector<Collider2D*> overlap_point_2d(Vec2 point) {
+  return Engine::current().system<Physics2D>().overlap_point(point);
+}
+
+}  // namespace pf

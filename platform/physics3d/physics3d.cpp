@@ -1,0 +1,768 @@
+// The 3D world's Bullet plumbing: object bookkeeping, the per-step hooks, rays and contacts.
+#include "platform/physics3d/physics3d.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/log.hpp"
+#include "platform/core/scene_object.hpp"
+#include "platform/physics3d/world3d.hpp"
+
+namespace pf {
+
+using detail::ChildShape3D;
+using detail::Entry3D;
+using detail::from_bt;
+using detail::to_bt;
+
+namespace {
+
+// Solid pairs count as touching while their gap is below this (m): Bullet keeps points a little
+// before they touch, and resting contacts hover around zero.
+constexpr float k_touch_slop = 0.005f;
+
+bool valid_layer(int l) { return l >= 0 && l < Physics3D::k_layer_count; }
+int clamp_layer(int l) { return l < 0 ? 0 : (l >= Physics3D::k_layer_count ? 31 : l); }
+
+bool same_pose(Vec3 p, Quat q, Vec3 p2, Quat q2) {
+  return p == p2 && q.x == q2.x && q.y == q2.y && q.z == q2.z && q.w == q2.w;
+}
+
+btTransform shift(const btVector3& v) { return btTransform(btQuaternion::getIdentity(), v); }
+
+int depth_of(const SceneObject& o) {
+  int d = 0;
+  for (const SceneObject* p = o.parent(); p; p = p->parent()) ++d;
+  return d;
+}
+
+}  // namespace
+
+// ---- Impl: structure ---------------------------------------------------------------------------
+
+Physics3D::Impl::Impl(Physics3D& o) : owner(o) {
+  world.setInternalTickCallback(&Impl::post_tick, this, false);
+}
+
+Physics3D::Impl::~Impl() {
+  // Components release their objects before the systems go; anything left is only unhooked.
+  for (auto& e : entries)
+    if (e->in_world) world.removeRigidBody(e->rigid.get());
+}
+
+Entry3D& Physics3D::Impl::new_entry(Entry3D::Kind kind, SceneObject& object) {
+  auto e = std::make_unique<Entry3D>();
+  e->kind = kind;
+  e->object = &object;
+  e->layer = clamp_layer(object.layer());
+  e->compound = std::make_unique<btCompoundShape>();
+  Transform& t = object.transform();
+  e->last_pos = t.position();
+  e->last_rot = t.rotation();
+  e->motion = std::make_unique<btDefaultMotionState>(to_bt(e->last_pos, e->last_rot));
+  btRigidBody::btRigidBodyConstructionInfo info(0, e->motion.get(), e->compound.get(),
+                                                btVector3(0, 0, 0));
+  e->rigid = std::make_unique<btRigidBody>(info);
+  e->rigid->setUserPointer(e.get());
+  entries.push_back(std::move(e));
+  return *entries.back();
+}
+
+void Physics3D::Impl::delete_entry(Entry3D& e) {
+  remove_from_world(e);
+  auto it = std::find_if(entries.begin(), entries.end(), [&](auto& p) { return p.get() == &e; });
+  if (it != entries.end()) entries.erase(it);
+}
+
+void Physics3D::Impl::add_to_world(Entry3D& e) {
+  if (e.in_world) return;
+  const uint32_t group = 1u << e.layer;
+  const uint32_t mask = owner.masks_[static_cast<size_t>(e.layer)];
+  world.addRigidBody(e.rigid.get(), static_cast<int>(group), static_cast<int>(mask));
+  e.in_world = true;
+  // A sleeping body re-inserted would find no contacts until something woke it.
+  if (e.kind == Entry3D::Kind::Body && !e.body->kinematic_) e.rigid->activate(true);
+}
+
+void Physics3D::Impl::remove_from_world(Entry3D& e) {
+  if (!e.in_world) return;
+  world.removeRigidBody(e.rigid.get());
+  e.in_world = false;
+}
+
+void Physics3D::Impl::readd(Entry3D& e) {
+  if (!e.in_world) return;
+  remove_from_world(e);
+  add_to_world(e);
+}
+
+Body3D* Physics3D::Impl::nearest_live_body(const Collider3D& c) const {
+  for (const SceneObject* o = &c.object(); o; o = o->parent())
+    for (Body3D* b : o->get_all<Body3D>())
+      if (b->entry_) return b;
+  return nullptr;
+}
+
+void Physics3D::Impl::build_child(ChildShape3D& child, const Collider3D& c, bool allow_concave) {
+  child.collider = const_cast<Collider3D*>(&c);
+  const Vec3 ls = c.object().transform().lossy_scale();
+  const Vec3 s{std::fabs(ls.x), std::fabs(ls.y), std::fabs(ls.z)};
+  const float s_max = std::max({s.x, s.y, s.z});
+  constexpr float k_min = 1e-4f;  // Bullet misbehaves with zero-sized shapes
+  switch (c.shape()) {
+    case Shape3D::Box: {
+      const Vec3 size = scale(static_cast<const BoxCollider3D&>(c).size(), s);
+      const btVector3 half(std::max(std::fabs(size.x) * 0.5f, k_min),
+                           std::max(std::fabs(size.y) * 0.5f, k_min),
+                           std::max(std::fabs(size.z) * 0.5f, k_min));
+      child.shape = std::make_unique<btBoxShape>(half);
+      child.volume = 8 * half.x() * half.y() * half.z();
+      break;
+    }
+    case Shape3D::Sphere: {
+      const float r = std::max(static_cast<const SphereCollider3D&>(c).radius() * s_max, k_min);
+      child.shape = std::make_unique<btSphereShape>(r);
+      child.volume = 4.0f / 3.0f * k_pi * r * r * r;
+      break;
+    }
+    case Shape3D::Capsule: {
+      const auto& cap = static_cast<const CapsuleCollider3D&>(c);
+      float along = s.y, across = std::max(s.x, s.z);
+      if (cap.axis() == Axis3D::X) along = s.x, across = std::max(s.y, s.z);
+      if (cap.axis() == Axis3D::Z) along = s.z, across = std::max(s.x, s.y);
+      const float r = std::max(cap.radius() * across, k_min);
+      const float cyl = std::max(cap.height() * along - 2 * r, 0.0f);
+      if (cap.axis() == Axis3D::X) {
+        child.shape = std::make_unique<btCapsuleShapeX>(r, cyl);
+      } else if (cap.axis() == Axis3D::Z) {
+        child.shape = std::make_unique<btCapsuleShapeZ>(r, cyl);
+      } else {
+        child.shape = std::make_unique<btCapsuleShape>(r, cyl);
+      }
+      child.volume = k_pi * r * r * cyl + 4.0f / 3.0f * k_pi * r * r * r;
+      break;
+    }
+    case Shape3D::Mesh: {
+      const auto& mesh = static_cast<const MeshCollider3D&>(c);
+      const auto& v = mesh.vertices();
+      const auto& idx = mesh.indices();
+      if (v.empty() || idx.size() < 3) {
+        child.shape = std::make_unique<btEmptyShape>();
+        child.volume = 0;
+        break;
+      }
+      btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
+      for (Vec3 p : v) {
+        lo.setMin(to_bt(scale(p, ls)));
+        hi.setMax(to_bt(scale(p, ls)));
+      }
+      const btVector3 ext = hi - lo;
+      child.volume = ext.x() * ext.y() * ext.z();
+      if (allow_concave && !mesh.convex()) {
+        child.mesh = std::make_unique<btTriangleMesh>();
+        for (size_t i = 0; i + 2 < idx.size(); i += 3) {
+          if (idx[i] >= v.size() || idx[i + 1] >= v.size() || idx[i + 2] >= v.size()) continue;
+          child.mesh->addTriangle(to_bt(scale(v[idx[i]], ls)), to_bt(scale(v[idx[i + 1]], ls)),
+                                  to_bt(scale(v[idx[i + 2]], ls)));
+        }
+        if (child.mesh->getNumTriangles() == 0) {
+          child.mesh.reset();
+          child.shape = std::make_unique<btEmptyShape>();
+        } else {
+          child.shape = std::make_unique<btBvhTriangleMeshShape>(child.mesh.get(), true);
+        }
+      } else {
+        if (!mesh.convex())
+          log::warn("mesh collider on '" + c.object().name() +
+                    "' moves with a body: using its convex hull");
+        auto hull = std::make_unique<btConvexHullShape>();
+        for (Vec3 p : v) hull->addPoint(to_bt(scale(p, ls)), false);
+        hull->recalcLocalAabb();
+        child.shape = std::move(hull);
+      }
+      break;
+    }
+  }
+}
+
+btTransform Physics3D::Impl::object_pose(const Entry3D& e) const {
+  return e.rigid->getWorldTransform() * shift(-e.com);
+}
+
+void Physics3D::Impl::rebuild_shape(Entry3D& e) {
+  const bool was_in = e.in_world;
+  remove_from_world(e);
+  const btTransform pose = object_pose(e);
+  e.com = btVector3(0, 0, 0);
+  if (e.kind == Entry3D::Kind::Body) {
+    if (e.body->com_set_) {
+      e.com = to_bt(e.body->com_);
+    } else {
+      float total = 0;
+      btVector3 sum(0, 0, 0);
+      for (auto& ch : e.children) {
+        sum += ch.offset.getOrigin() * ch.volume;
+        total += ch.volume;
+      }
+      if (total > 0) e.com = sum / total;
+    }
+  }
+  auto compound = std::make_unique<btCompoundShape>();
+  for (auto& ch : e.children) compound->addChildShape(shift(-e.com) * ch.offset, ch.shape.get());
+  e.rigid->setCollisionShape(compound.get());
+  e.compound = std::move(compound);
+  const btTransform tf = pose * shift(e.com);
+  e.rigid->setWorldTransform(tf);
+  e.rigid->setInterpolationWorldTransform(tf);
+  e.motion->setWorldTransform(tf);
+  if (e.kind == Entry3D::Kind::Body) {
+    apply_body_settings(*e.body);  // mass properties depend on the shape
+    release_joints_of(*e.body);    // their frames are relative to the centre of mass
+  }
+  if (was_in) add_to_world(e);
+  if (was_in && e.kind == Entry3D::Kind::Body) ensure_joints();
+}
+
+void Physics3D::Impl::apply_body_settings(Body3D& b) {
+  Entry3D& e = *b.entry_;
+  btRigidBody& r = *e.rigid;
+  const bool was_in = e.in_world;
+  remove_from_world(e);
+  if (b.kinematic_) {
+    r.setMassProps(0, btVector3(0, 0, 0));
+    r.setCollisionFlags((r.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
+                        btCollisionObject::CF_KINEMATIC_OBJECT);
+    r.forceActivationState(DISABLE_DEACTIVATION);
+  } else {
+    btVector3 inertia(0, 0, 0);
+    if (e.children.empty()) {
+      // No shape yet: behave like a half-metre sphere so the body can still turn.
+      inertia.setValue(0.1f, 0.1f, 0.1f);
+      inertia *= b.mass_;
+    } else if (e.children.size() == 1 && e.children[0].offset.getBasis() == btMatrix3x3::getIdentity()) {
+      // One unrotated shape: its exact inertia, moved to the centre of mass.
+      e.children[0].shape->calculateLocalInertia(b.mass_, inertia);
+      const btVector3 d = e.children[0].offset.getOrigin() - e.com;
+      inertia += b.mass_ * btVector3(d.y() * d.y() + d.z() * d.z(), d.x() * d.x() + d.z() * d.z(),
+                                     d.x() * d.x() + d.y() * d.y());
+    } else {
+      e.compound->calculateLocalInertia(b.mass_, inertia);
+    }
+    r.setCollisionFlags(r.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT |
+                                                  btCollisionObject::CF_STATIC_OBJECT));
+    r.setMassProps(b.mass_, inertia);
+    if (r.getActivationState() == DISABLE_DEACTIVATION) r.forceActivationState(ACTIVE_TAG);
+  }
+  r.updateInertiaTensor();
+  r.setDamping(0, 0);  // drag is the layer's own formula, applied after each step
+  if (b.gravity_) {
+    r.setFlags(r.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+    r.setGravity(to_bt(owner.settings_.gravity));
+  } else {
+    r.setFlags(r.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    r.setGravity(btVector3(0, 0, 0));
+  }
+  const auto& f = b.freeze_;
+  r.setLinearFactor(btVector3(f[0] ? 0 : 1, f[1] ? 0 : 1, f[2] ? 0 : 1));
+  r.setAngularFactor(btVector3(f[3] ? 0 : 1, f[4] ? 0 : 1, f[5] ? 0 : 1));
+  if (was_in) add_to_world(e);
+}
+
+void Physics3D::Impl::make_body(Body3D& b) {
+  Entry3D& e = new_entry(Entry3D::Kind::Body, b.object());
+  e.body = &b;
+  b.entry_ = &e;
+  b.system_ = &owner;
+  rebuild_shape(e);
+  e.rigid->setLinearVelocity(to_bt(b.initial_velocity_));
+  e.rigid->setAngularVelocity(to_bt(b.initial_angular_velocity_));
+  add_to_world(e);
+  // Colliders already live below this body now belong to it, unless a nearer body owns them.
+  for (Collider3D* c : b.object().get_all_in_children<Collider3D>()) {
+    if (!c->entry_ || c->body_ == &b || nearest_live_body(*c) != &b) continue;
+    detach_collider(*c);
+    attach_collider(*c);
+  }
+  ensure_joints();
+}
+
+void Physics3D::Impl::release_body(Body3D& b, bool quiet) {
+  Entry3D* e = b.entry_;
+  if (!e) return;
+  release_joints_of(b);
+  std::vector<Collider3D*> riders;
+  for (auto& ch : e->children) {
+    ch.collider->entry_ = nullptr;
+    ch.collider->body_ = nullptr;
+    riders.push_back(ch.collider);
+  }
+  e->children.clear();
+  std::vector<Entry3D*> following;
+  for (auto& other : entries)
+    if (other->kind == Entry3D::Kind::Free && other->body == &b) following.push_back(other.get());
+  for (Entry3D* f : following) {
+    Collider3D* c = f->collider_at(0);
+    c->entry_ = nullptr;
+    c->body_ = nullptr;
+    riders.push_back(c);
+    delete_entry(*f);
+  }
+  b.entry_ = nullptr;
+  delete_entry(*e);
+  if (quiet) return;
+  // The colliders fall back to a body further up, or stand on their own.
+  for (Collider3D* c : riders)
+    if (c->active_and_enabled()) attach_collider(*c);
+}
+
+void Physics3D::Impl::attach_collider(Collider3D& c) {
+  if (c.entry_) return;
+  c.system_ = &owner;
+  Body3D* b = nearest_live_body(c);
+  if (b && !c.trigger_) {
+    Entry3D& e = *b->entry_;
+    ChildShape3D child;
+    build_child(child, c, false);
+    const Transform& bt = b->object().transform();
+    const Transform& ct = c.object().transform();
+    const Quat inv = inverse(bt.rotation());
+    const Vec3 centre = ct.to_world(c.centre_);
+    child.offset = to_bt(inv * (centre - bt.position()), normalized(inv * ct.rotation()));
+    e.children.push_back(std::move(child));
+    c.entry_ = &e;
+    c.body_ = b;
+    rebuild_shape(e);
+    return;
+  }
+  Entry3D& e = new_entry(Entry3D::Kind::Free, c.object());
+  e.body = b;
+  ChildShape3D child;
+  build_child(child, c, b == nullptr);
+  child.offset = shift(to_bt(scale(c.centre_, c.object().transform().lossy_scale())));
+  e.children.push_back(std::move(child));
+  c.entry_ = &e;
+  c.body_ = b;
+  if (c.trigger_)
+    e.rigid->setCollisionFlags(e.rigid->getCollisionFlags() |
+                               btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  rebuild_shape(e);
+  if (b) {
+    // A trigger riding on a body moves every step and never reports its own body.
+    e.rigid->setIgnoreCollisionCheck(b->entry_->rigid.get(), true);
+    make_moving(e);
+  }
+  add_to_world(e);
+}
+
+void Physics3D::Impl::detach_collider(Collider3D& c) {
+  Entry3D* e = c.entry_;
+  if (!e) return;
+  c.entry_ = nullptr;
+  c.body_ = nullptr;
+  if (e->kind == Entry3D::Kind::Body) {
+    std::erase_if(e->children, [&](const ChildShape3D& ch) { return ch.collider == &c; });
+    rebuild_shape(*e);
+  } else {
+    delete_entry(*e);
+  }
+}
+
+void Physics3D::Impl::make_moving(Entry3D& e) {
+  if (e.moving) return;
+  const bool was_in = e.in_world;
+  remove_from_world(e);
+  btRigidBody& r = *e.rigid;
+  r.setCollisionFlags((r.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
+                      btCollisionObject::CF_KINEMATIC_OBJECT);
+  r.forceActivationState(DISABLE_DEACTIVATION);
+  e.moving = true;
+  if (was_in) add_to_world(e);
+}
+
+void Physics3D::Impl::sync_free_pose(Entry3D& e, bool force) {
+  const Transform& t = e.object->transform();
+  const Vec3 p = t.position();
+  const Quat q = t.rotation();
+  if (!force && same_pose(p, q, e.last_pos, e.last_rot)) {
+    if (e.moving) e.motion->setWorldTransform(e.rigid->getWorldTransform());
+    return;
+  }
+  make_moving(e);
+  e.last_pos = p;
+  e.last_rot = q;
+  const btTransform tf = to_bt(p, normalized(q));
+  // The motion state drives the kinematic step (and its velocity); the direct write keeps rays
+  // and bounds right until then.
+  e.motion->setWorldTransform(tf);
+  e.rigid->setWorldTransform(tf);
+  if (e.in_world) world.updateSingleAabb(e.rigid.get());
+}
+
+// ---- Impl: joints ------------------------------------------------------------------------------
+
+void Physics3D::Impl::make_joint(HingeJoint3D& j) {
+  if (j.joint_) return;
+  Body3D* a = j.object().get<Body3D>();
+  if (!a || !a->entry_ || !a->entry_->in_world) return;
+  Body3D* b = j.connected_.get();
+  if (j.has_connected_ && (!b || !b->entry_ || !b->entry_->in_world)) return;
+  if (b == a) return;
+  const Transform& t = j.transform();
+  Vec3 axis = normalized(t.rotation() * j.axis_);
+  if (axis == Vec3{}) axis = k_forward;
+  // The joint frame: origin at the anchor, z along the hinge axis; both bodies start at angle 0.
+  const btQuaternion turn = shortestArcQuat(btVector3(0, 0, 1), to_bt(axis));
+  const btTransform frame(turn, to_bt(t.to_world(j.anchor_)));
+  auto joint = std::make_unique<detail::Joint3D>();
+  joint->a = a;
+  joint->b = b;
+  btRigidBody& ra = *a->entry_->rigid;
+  const btTransform in_a = ra.getWorldTransform().inverse() * frame;
+  if (b) {
+    btRigidBody& rb = *b->entry_->rigid;
+    joint->hinge = std::make_unique<btHingeConstraint>(ra, rb, in_a,
+                                                       rb.getWorldTransform().inverse() * frame);
+  } else {
+    joint->hinge = std::make_unique<btHingeConstraint>(ra, in_a);
+  }
+  if (j.use_limits_) joint->hinge->setLimit(deg_to_rad(j.min_deg_), deg_to_rad(j.max_deg_));
+  world.addConstraint(joint->hinge.get(), true);
+  ra.activate(true);
+  j.joint_ = joint.release();
+}
+
+void Physics3D::Impl::release_joint(HingeJoint3D& j) {
+  if (!j.joint_) return;
+  world.removeConstraint(j.joint_->hinge.get());
+  if (j.joint_->a && j.joint_->a->entry_) j.joint_->a->entry_->rigid->activate(true);
+  if (j.joint_->b && j.joint_->b->entry_) j.joint_->b->entry_->rigid->activate(true);
+  delete j.joint_;
+  j.joint_ = nullptr;
+}
+
+void Physics3D::Impl::release_joints_of(Body3D& body) {
+  for (HingeJoint3D* j : joints)
+    if (j->joint_ && (j->joint_->a == &body || j->joint_->b == &body)) release_joint(*j);
+}
+
+void Physics3D::Impl::ensure_joints() {
+  for (HingeJoint3D* j : joints)
+    if (!j->joint_) make_joint(*j);
+}
+
+// ---- Impl: stepping ----------------------------------------------------------------------------
+
+void Physics3D::Impl::post_tick(btDynamicsWorld* w, btScalar dt) {
+  auto* self = static_cast<Impl*>(w->getWorldUserInfo());
+  for (auto& e : self->entries) {
+    if (e->kind != Entry3D::Kind::Body || e->body->kinematic_ || !e->rigid->isActive()) continue;
+    const Body3D& b = *e->body;
+    btRigidBody& r = *e->rigid;
+    if (b.drag_ > 0) r.setLinearVelocity(r.getLinearVelocity() / (1 + dt * b.drag_));
+    btVector3 av = r.getAngularVelocity();
+    if (b.angular_drag_ > 0) av /= (1 + dt * b.angular_drag_);
+    const btScalar speed = av.length();
+    if (speed > b.max_angular_velocity_) av *= b.max_angular_velocity_ / speed;
+    r.setAngularVelocity(av);
+  }
+}
+
+void Physics3D::Impl::collect_contacts() {
+  for (auto& [key, state] : pairs) state.seen = false;
+  std::map<PairKey, float> best;
+  const int n = dispatcher.getNumManifolds();
+  for (int i = 0; i < n; ++i) {
+    const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+    const auto* e0 = static_cast<const Entry3D*>(m->getBody0()->getUserPointer());
+    const auto* e1 = static_cast<const Entry3D*>(m->getBody1()->getUserPointer());
+    if (!e0 || !e1) continue;
+    for (int k = 0; k < m->getNumContacts(); ++k) {
+      const btManifoldPoint& pt = m->getContactPoint(k);
+      Collider3D* c0 = e0->collider_at(pt.m_index0);
+      Collider3D* c1 = e1->collider_at(pt.m_index1);
+      if (!c0 || !c1 || c0 == c1 || (c0->body_ && c0->body_ == c1->body_)) continue;
+      const bool trigger = c0->trigger_ || c1->trigger_;
+      const float gap = pt.getDistance();
+      if (trigger ? gap >= 0 : gap > k_touch_slop) continue;
+      const bool first = c0->serial_ < c1->serial_;
+      Collider3D* a = first ? c0 : c1;
+      Collider3D* b = first ? c1 : c0;
+      const PairKey key{a->serial_, b->serial_, trigger};
+      auto [bit, fresh] = best.try_emplace(key, gap);
+      if (!fresh && gap >= bit->second) continue;
+      bit->second = gap;
+      auto vel = [](const Entry3D& e) {
+        const bool dynamic = e.kind == Entry3D::Kind::Body && !e.body->kinematic_;
+        return from_bt(dynamic ? e.pre_step_velocity : e.rigid->getLinearVelocity());
+      };
+      const Vec3 n0 = from_bt(pt.m_normalWorldOnB);  // from body1 towards body0
+      const Vec3 rel0 = vel(*e0) - vel(*e1);
+      PairState& s = pairs[key];
+      if (!s.a) {
+        s.a = Ref<Collider3D>(a);
+        s.b = Ref<Collider3D>(b);
+      }
+      s.seen = true;
+      s.point = from_bt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
+      s.normal = first ? n0 : -n0;
+      s.relative_velocity = first ? rel0 : -rel0;
+    }
+  }
+}
+
+// ---- Physics3D ---------------------------------------------------------------------------------
+
+Physics3D::Physics3D(Engine& engine) : engine_(engine) {
+  masks_.fill(~0u);
+  impl_ = std::make_unique<Impl>(*this);
+  set_settings(settings_);
+}
+
+Physics3D::~Physics3D() = default;
+
+void Physics3D::set_settings(const Physics3DSettings& s) {
+  settings_ = s;
+  settings_.bullet_solver_iterations = std::max(1, s.bullet_solver_iterations);
+  impl_->world.getSolverInfo().m_numIterations = settings_.bullet_solver_iterations;
+  impl_->world.setGravity(to_bt(settings_.gravity));
+  for (auto& e : impl_->entries)
+    if (e->kind == Entry3D::Kind::Body && !e->body->kinematic_ && e->body->gravity_)
+      e->rigid->activate(true);
+}
+
+void Physics3D::set_gravity(Vec3 g) {
+  Physics3DSettings s = settings_;
+  s.gravity = g;
+  set_settings(s);
+}
+
+void Physics3D::set_layers_collide(int a, int b, bool collide) {
+  if (!valid_layer(a) || !valid_layer(b)) {
+    log::error("set_layers_collide: layer out of range");
+    return;
+  }
+  const uint32_t before_a = masks_[static_cast<size_t>(a)];
+  const uint32_t before_b = masks_[static_cast<size_t>(b)];
+  auto set_bit = [&](int row, int bit) {
+    uint32_t& m = masks_[static_cast<size_t>(row)];
+    m = collide ? (m | (1u << bit)) : (m & ~(1u << bit));
+  };
+  set_bit(a, b);
+  set_bit(b, a);
+  if (masks_[static_cast<size_t>(a)] != before_a || masks_[static_cast<size_t>(b)] != before_b)
+    refilter_layers(a, b);
+}
+
+void Physics3D::refilter_layers(int a, int b) {
+  for (auto& e : impl_->entries)
+    if (e->layer == a || e->layer == b) impl_->readd(*e);
+}
+
+bool Physics3D::layers_collide(int a, int b) const {
+  if (!valid_layer(a) || !valid_layer(b)) return false;
+  return (masks_[static_cast<size_t>(a)] >> b) & 1u;
+}
+
+uint32_t Physics3D::collision_mask(int layer) const {
+  return valid_layer(layer) ? masks_[static_cast<size_t>(layer)] : 0u;
+}
+
+int Physics3D::layer_by_name(std::string_view name) const {
+  if (name.empty()) return -1;
+  for (int i = 0; i < k_layer_count; ++i)
+    if (layer_names_[static_cast<size_t>(i)] == name) return i;
+  return -1;
+}
+
+void Physics3D::set_layer_name(int layer, std::string name) {
+  if (!valid_layer(layer)) {
+    log::error("set_layer_name: layer out of range");
+    return;
+  }
+  layer_names_[static_cast<size_t>(layer)] = std::move(name);
+}
+
+const std::string& Physics3D::layer_name(int layer) const {
+  static const std::string none;
+  return valid_layer(layer) ? layer_names_[static_cast<size_t>(layer)] : none;
+}
+
+void Physics3D::before_step(float /*dt*/) {
+  impl_->ensure_joints();
+  for (auto& ep : impl_->entries) {
+    Entry3D& e = *ep;
+    const int layer = clamp_layer(e.object->layer());
+    if (layer != e.layer) {
+      e.layer = layer;
+      impl_->readd(e);
+    }
+    if (e.kind == Entry3D::Kind::Free) {
+      impl_->sync_free_pose(e, false);
+      continue;
+    }
+    // Bodies: kinematic ones follow their transform every step; dynamic ones only when code
+    // moved the object (or a parent) since the layer last wrote it, keeping their velocity.
+    const Transform& t = e.object->transform();
+    const Vec3 p = t.position();
+    const Quat q = t.rotation();
+    btRigidBody& r = *e.rigid;
+    const btTransform tf = to_bt(p, normalized(q)) * shift(e.com);
+    if (e.body->kinematic_) {
+      e.motion->setWorldTransform(tf);
+    } else if (!same_pose(p, q, e.last_pos, e.last_rot)) {
+      r.setWorldTransform(tf);
+      r.setInterpolationWorldTransform(tf);
+      e.motion->setWorldTransform(tf);
+      r.activate(true);
+      if (e.in_world) impl_->world.updateSingleAabb(&r);
+    }
+    e.last_pos = p;
+    e.last_rot = q;
+    e.pre_step_velocity = r.getLinearVelocity();
+  }
+}
+
+void Physics3D::step(float dt) { impl_->world.stepSimulation(dt, 0); }
+
+void Physics3D::write_back() {
+  std::vector<std::pair<int, Entry3D*>> order;
+  for (auto& e : impl_->entries)
+    if (e->kind == Entry3D::Kind::Body && !e->body->kinematic_)
+      order.emplace_back(depth_of(*e->object), e.get());
+  std::stable_sort(order.begin(), order.end(),
+                   [](const auto& x, const auto& y) { return x.first < y.first; });
+  for (auto& [depth, e] : order) {
+    const btTransform pose = impl_->object_pose(*e);
+    const Vec3 p = from_bt(pose.getOrigin());
+    const Quat q = from_bt(pose.getRotation());
+    Transform& t = e->object->transform();
+    if (same_pose(p, q, e->last_pos, e->last_rot)) continue;
+    t.set_position(p);
+    t.set_rotation(q);
+    e->last_pos = t.position();
+    e->last_rot = t.rotation();
+  }
+}
+
+void Physics3D::dispatch_contacts() {
+  Impl& im = *impl_;
+  im.collect_contacts();
+  struct Event {
+    ContactPhase phase;
+    bool trigger;
+    Ref<Collider3D> a, b;
+    Vec3 point, normal, relative_velocity;
+  };
+  std::vector<Event> events;
+  for (auto it = im.pairs.begin(); it != im.pairs.end();) {
+    auto& [key, s] = *it;
+    if (s.seen) {
+      events.push_back({s.reported ? ContactPhase::Stay : ContactPhase::Begin, key.trigger, s.a,
+                        s.b, s.point, s.normal, s.relative_velocity});
+      s.reported = true;
+      ++it;
+    } else {
+      if (s.reported)
+        events.push_back({ContactPhase::End, key.trigger, s.a, s.b, s.point, s.normal,
+                          s.relative_velocity});
+      it = im.pairs.erase(it);
+    }
+  }
+  // Handlers may create, move or destroy anything: everything is re-checked through Refs.
+  auto deliver = [](const Event& ev, const Ref<Collider3D>& self_ref,
+                    const Ref<Collider3D>& other_ref, bool flip) {
+    Collider3D* self = self_ref.get();
+    Collider3D* other = other_ref.get();
+    if (!self || !other || !self->live()) return;
+    std::vector<Ref<SceneObject>> targets{Ref<SceneObject>(&self->object())};
+    if (self->body() && &self->body()->object() != &self->object())
+      targets.emplace_back(&self->body()->object());
+    std::vector<Ref<Component>> receivers;
+    for (auto& o : targets)
+      for (auto& c : o->components()) receivers.emplace_back(c.get());
+    Contact3D contact{self,
+                      other,
+                      other->body(),
+                      ev.point,
+                      flip ? -ev.normal : ev.normal,
+                      flip ? -ev.relative_velocity : ev.relative_velocity};
+    for (auto& r : receivers) {
+      Component* c = r.get();
+      if (!c || !c->active_and_enabled() || !self_ref || !other_ref) continue;
+      if (ev.trigger) {
+        c->on_trigger_3d(ev.phase, *other);
+      } else {
+        contact.other_body = other->body();
+        c->on_contact_3d(ev.phase, contact);
+      }
+    }
+  };
+  for (const Event& ev : events) {
+    deliver(ev, ev.a, ev.b, false);
+    deliver(ev, ev.b, ev.a, true);
+  }
+}
+
+// ---- Rays --------------------------------------------------------------------------------------
+
+namespace {
+
+struct ClosestSolidRay : btCollisionWorld::RayResultCallback {
+  uint32_t layer_mask = ~0u;
+  btVector3 direction;
+  Collider3D* collider = nullptr;
+  btVector3 normal;
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const auto* co = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    return co && co->getUserPointer();
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normal_in_world) override {
+    const auto* e = static_cast<const Entry3D*>(r.m_collisionObject->getUserPointer());
+    const int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : 0;
+    Collider3D* c = e->collider_at(index);
+    if (!c || c->trigger()) return m_closestHitFraction;
+    const int layer = c->object().layer();
+    if (layer < 0 || layer >= 32 || !((layer_mask >> layer) & 1u)) return m_closestHitFraction;
+    const btVector3 n = normal_in_world
+                            ? r.m_hitNormalLocal
+                            : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    // Only surfaces the ray enters count; a shape around the origin is not a hit.
+    if (n.dot(direction) >= 0) return m_closestHitFraction;
+    if (r.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;
+    m_closestHitFraction = r.m_hitFraction;
+    m_collisionObject = r.m_collisionObject;
+    collider = c;
+    normal = n;
+    return r.m_hitFraction;
+  }
+};
+
+}  // namespace
+
+Hit3D Physics3D::raycast(const Ray3& ray, float max_length, uint32_t layer_mask) {
+  const Vec3 dir = normalized(ray.direction);
+  if (dir == Vec3{} || !(max_length > 0)) return {};
+  const float length = std::min(max_length, k_max_ray_length);
+  const btVector3 from = to_bt(ray.origin);
+  const btVector3 to = to_bt(ray.origin + dir * length);
+  ClosestSolidRay cb;
+  cb.layer_mask = layer_mask;
+  cb.direction = to_bt(dir);
+  cb.m_collisionFilterGroup = -1;
+  cb.m_collisionFilterMask = -1;
+  impl_->world.rayTest(from, to, cb);
+  if (!cb.collider) return {};
+  Hit3D hit;
+  hit.collider = cb.collider;
+  hit.distance = cb.m_closestHitFraction * length;
+  hit.point = ray.origin + dir * hit.distance;
+  hit.normal = normalized(from_bt(cb.normal));
+  return hit;
+}
+
+Hit3D raycast_3d(const Ray3& ray, float max_length, uint32_t layer_mask) {
+  return Engine::current().system<Physics3D>().raycast(ray, max_length, layer_mask);
+}
+
+}  // namespace pf

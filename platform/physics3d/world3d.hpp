@@ -1,0 +1,133 @@
+// Bullet-side state of the 3D world, shared by the physics3d sources only (never by the game).
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/core/ref.hpp"
+#include "platform/math/quat.hpp"
+#include "platform/math/vec.hpp"
+#include "platform/physics3d/body3d.hpp"
+#include "platform/physics3d/collider3d.hpp"
+#include "platform/physics3d/hinge_joint3d.hpp"
+#include "platform/physics3d/physics3d.hpp"
+
+namespace pf {
+
+class SceneObject;
+
+namespace detail {
+
+inline btVector3 to_bt(Vec3 v) { return {v.x, v.y, v.z}; }
+inline Vec3 from_bt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+// Both sides use the same component formula for rotating vectors, so no axis flips are needed.
+inline btQuaternion to_bt(Quat q) { return {q.x, q.y, q.z, q.w}; }
+inline Quat from_bt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+inline btTransform to_bt(Vec3 p, Quat q) { return btTransform(to_bt(q), to_bt(p)); }
+
+struct ChildShape3D {
+  Collider3D* collider = nullptr;
+  std::unique_ptr<btCollisionShape> shape;
+  std::unique_ptr<btTriangleMesh> mesh;  // storage a concave mesh shape points into
+  btTransform offset;                    // relative to the owner object's origin and axes
+  float volume = 0;                      // m^3, weights the automatic centre of mass
+};
+
+// One Bullet collision object: a Body3D's rigid body (its solid colliders are the compound's
+// children) or a collider of its own (body-less solids and every trigger), stored as a mass-0
+// rigid body that is static until code moves it and kinematic from then on.
+struct Entry3D {
+  enum class Kind { Body, Free };
+  Kind kind = Kind::Free;
+  Body3D* body = nullptr;         // the body; for a Free entry the body a trigger rides on
+  SceneObject* object = nullptr;  // whose transform drives or receives the pose
+  std::vector<ChildShape3D> children;
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btDefaultMotionState> motion;
+  std::unique_ptr<btRigidBody> rigid;
+  btVector3 com{0, 0, 0};  // Body: centre of mass in the object's local axes
+  bool in_world = false;
+  int layer = 0;
+  bool moving = false;  // Free: kinematic (moved by code once, or riding on a body)
+  Vec3 last_pos;        // object pose the layer last read or wrote
+  Quat last_rot;
+  btVector3 pre_step_velocity{0, 0, 0};
+
+  Collider3D* collider_at(int child_index) const {
+    if (children.empty()) return nullptr;
+    if (child_index < 0 || child_index >= static_cast<int>(children.size())) child_index = 0;
+    return children[static_cast<size_t>(child_index)].collider;
+  }
+};
+
+struct Joint3D {
+  std::unique_ptr<btHingeConstraint> hinge;
+  Body3D* a = nullptr;
+  Body3D* b = nullptr;
+};
+
+}  // namespace detail
+
+struct Physics3D::Impl {
+  explicit Impl(Physics3D& owner);
+  ~Impl();
+
+  Physics3D& owner;
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  std::vector<std::unique_ptr<detail::Entry3D>> entries;  // creation order
+  std::vector<HingeJoint3D*> joints;                      // enabled joints, live or waiting
+
+  struct PairKey {
+    uint64_t a = 0, b = 0;  // collider serials, a < b
+    bool trigger = false;
+    auto operator<=>(const PairKey&) const = default;
+  };
+  struct PairState {
+    Ref<Collider3D> a, b;
+    Vec3 point, normal;  // normal points from b to a
+    Vec3 relative_velocity;  // a minus b
+    bool seen = false;
+    bool reported = false;
+  };
+  std::map<PairKey, PairState> pairs;
+
+  // ---- Structure.
+  detail::Entry3D& new_entry(detail::Entry3D::Kind kind, SceneObject& object);
+  void delete_entry(detail::Entry3D& e);
+  void add_to_world(detail::Entry3D& e);
+  void remove_from_world(detail::Entry3D& e);
+  void readd(detail::Entry3D& e);
+  void make_body(Body3D& body);
+  // quiet: the engine is tearing down, leave the colliders alone.
+  void release_body(Body3D& body, bool quiet);
+  void attach_collider(Collider3D& c);
+  void detach_collider(Collider3D& c);
+  // Rebuilds the compound (and mass properties) of e from its children, keeping the pose.
+  void rebuild_shape(detail::Entry3D& e);
+  void apply_body_settings(Body3D& body);
+  Body3D* nearest_live_body(const Collider3D& c) const;
+  void build_child(detail::ChildShape3D& child, const Collider3D& c, bool allow_concave);
+  void sync_free_pose(detail::Entry3D& e, bool force);
+  btTransform object_pose(const detail::Entry3D& e) const;
+  void make_moving(detail::Entry3D& e);
+  void forget_pairs_of(const Collider3D& c);
+
+  // ---- Joints.
+  void make_joint(HingeJoint3D& j);
+  void release_joint(HingeJoint3D& j);
+  void release_joints_of(Body3D& body);
+  void ensure_joints();
+
+  // ---- Stepping.
+  static void post_tick(btDynamicsWorld* world, btScalar dt);
+  void collect_contacts();
+};
+
+}  // namespace pf

@@ -1,0 +1,78 @@
+// Renderers: shared materials and the per-object instances made from them.
+#include "platform/render/renderer.hpp"
+
+#include "platform/core/scene_object.hpp"
+
+namespace pf {
+
+namespace {
+std::vector<std::unique_ptr<Material>> copy_instances(
+    const std::vector<std::unique_ptr<Material>>& from) {
+  std::vector<std::unique_ptr<Material>> out;
+  for (const auto& inst : from) out.push_back(inst ? std::make_unique<Material>(*inst) : nullptr);
+  return out;
+}
+}  // namespace
+
+Renderer::Renderer(const Renderer& other)
+    : Copyable<Renderer>(other),
+      sorting_order(other.sorting_order),
+      shared_(other.shared_),
+      instances_(copy_instances(other.instances_)) {}
+
+Renderer& Renderer::operator=(const Renderer& other) {
+  if (this == &other) return *this;
+  Copyable<Renderer>::operator=(other);
+  sorting_order = other.sorting_order;
+  shared_ = other.shared_;
+  instances_ = copy_instances(other.instances_);
+  return *this;
+}
+
+bool Renderer::visible() const {
+  return enabled() && object().active_in_hierarchy();
+}
+
+Material* Renderer::shared_material(int i) const {
+  if (i < 0 || i >= material_count()) return nullptr;
+  return shared_[static_cast<size_t>(i)].get();
+}
+
+void Renderer::set_shared_materials(std::vector<std::shared_ptr<Material>> materials) {
+  shared_ = std::move(materials);
+  instances_.clear();
+  instances_.resize(shared_.size());
+}
+
+void Renderer::set_shared_material(int i, std::shared_ptr<Material> material) {
+  if (i < 0) return;
+  const size_t slot = static_cast<size_t>(i);
+  if (slot >= shared_.size()) {
+    shared_.resize(slot + 1);
+    instances_.resize(slot + 1);
+  }
+  shared_[slot] = std::move(material);
+  instances_[slot].reset();
+}
+
+Material* Renderer::material(int i) {
+  Material* shared = shared_material(i);
+  if (!shared) return nullptr;
+  std::unique_ptr<Material>& inst = instances_[static_cast<size_t>(i)];
+  if (!inst) {
+    inst = std::make_unique<Material>(*shared);
+    inst->name = shared->name + " (Instance)";
+  }
+  return inst.get();
+}
+
+bool Renderer::has_instance(int i) const {
+  return i >= 0 && i < material_count() && instances_[static_cast<size_t>(i)] != nullptr;
+}
+
+const Material* Renderer::drawn_material(int i) const {
+  if (has_instance(i)) return instances_[static_cast<size_t>(i)].get();
+  return shared_material(i);
+}
+
+}  // namespace pf

@@ -1,0 +1,59 @@
+// Renderers: what an object draws with (materials, order), sprites and meshes. State only for
+// now; the drawing pass reads it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/component.hpp"
+#include "platform/core/ref.hpp"
+#include "platform/math/vec.hpp"
+#include "platform/render/material.hpp"
+#include "platform/render/texture.hpp"
+
+namespace pf {
+
+class Renderer : public Copyable<Renderer> {
+ public:
+  Renderer() = default;
+  // Copies share the shared materials and get their own copy of any instance.
+  Renderer(const Renderer& other);
+  Renderer& operator=(const Renderer& other);
+
+  int sorting_order = 0;  // within a render queue, larger draws later
+
+  // Enabled, and its object active.
+  bool visible() const;
+
+  // Shared materials may be used by many renderers: editing one changes them all.
+  int material_count() const { return static_cast<int>(shared_.size()); }
+  Material* shared_material(int i) const;
+  void set_shared_materials(std::vector<std::shared_ptr<Material>> materials);
+  // Replaces a slot (growing the list if needed) and drops that slot's instance.
+  void set_shared_material(int i, std::shared_ptr<Material> material);
+  // This renderer's own copy of slot i, made from the shared one on first access and named
+  // "<name> (Instance)", so edits stay on this object. nullptr for a missing slot.
+  Material* material(int i = 0);
+  bool has_instance(int i) const;
+  // What slot i draws with: the instance if one was made, else the shared material.
+  const Material* drawn_material(int i) const;
+
+ private:
+  std::vector<std::shared_ptr<Material>> shared_;
+  std::vector<std::unique_ptr<Material>> instances_;  // parallel to shared_, null until made
+};
+
+class SpriteRenderer : public Copyable<SpriteRenderer, Renderer> {
+ public:
+  Ref<Sprite> sprite;
+  Vec2 size{1, 1};  // world units
+  Color color;      // multiplies the material's colour
+};
+
+class MeshRenderer : public Copyable<MeshRenderer, Renderer> {
+ public:
+  std::string mesh;  // mesh asset name
+};
+
+}  // namespace pf

@@ -1,0 +1,131 @@
+// Scripted input: parsing and playing by real time.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/core/time.hpp"
+#include "platform/input/input.hpp"
+#include "tests/support/test_world.hpp"
+
+namespace pf {
+namespace {
+
+TEST(InputScriptParse, ReadsEventsCommentsAndBlankLinesInTimeOrder) {
+  std::string error;
+  auto script = InputScript::parse(
+      "# ride forward, then brake\n"
+      "\n"
+      "2 release ForwardInput   # let go\n"
+      "0.5 press ForwardInput\n"
+      "  1.25 press 640, 100.5\r\n"
+      "3 press Drag Button\n",
+      &error);
+  ASSERT_TRUE(script) << error;
+  const auto& e = script->events();
+  ASSERT_EQ(e.size(), 4u);
+  EXPECT_EQ(e[0].time_us, 500'000);
+  EXPECT_EQ(e[0].verb, ScriptVerb::Press);
+  EXPECT_EQ(e[0].target.name, "ForwardInput");
+  EXPECT_EQ(e[0].line, 4);
+  EXPECT_EQ(e[1].time_us, 1'250'000);
+  EXPECT_EQ(e[1].target.pixel, (Vec2{640, 100.5f}));
+  EXPECT_EQ(e[2].verb, ScriptVerb::Release);
+  EXPECT_EQ(e[2].time_us, 2'000'000);
+  EXPECT_EQ(e[3].target.name, "Drag Button");
+}
+
+TEST(InputScriptParse, BadLinesAreRejectedNamingTheLine) {
+  const std::string head = "# header\n\n0.5 press A\n";  // the bad line is line 4
+  const char* bad[] = {
+      "1.0 press",            // no target
+      "1.0",                  // no action
+      "soon press A",         // time is not a number
+      "-1 press A",           // negative time
+      "1x press A",           // trailing junk on the time
+      "1 click StartButton",  // an action not known yet
+      "1 tap A",
+      "1 press 10,abc",  // half a position
+      "1 press ,5",
+  };
+  for (const char* line : bad) {
+    std::string error;
+    EXPECT_FALSE(InputScript::parse(head + line + "\n0.7 release A\n", &error)) << line;
+    EXPECT_NE(error.find("line 4"), std::string::npos) << line << " -> " << error;
+  }
+}
+
+TEST(InputScriptParse, LoadReadsAFileAndNamesItInErrors) {
+  test::TempDir dir;
+  const auto good = dir.path() / "good.txt";
+  const auto bad = dir.path() / "bad.txt";
+  std::ofstream(good) << "0 press 1,2\n";
+  std::ofstream(bad) << "0 press 1,2\nnonsense\n";
+  std::string error;
+  auto script = InputScript::load(good, &error);
+  ASSERT_TRUE(script) << error;
+  EXPECT_EQ(script->events().size(), 1u);
+  EXPECT_FALSE(InputScript::load(bad, &error));
+  EXPECT_NE(error.find("bad.txt"), std::string::npos) << error;
+  EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+  EXPECT_FALSE(InputScript::load(dir.path() / "missing.txt", &error));
+  EXPECT_NE(error.find("missing.txt"), std::string::npos) << error;
+}
+
+class ScriptPlayTest : public test::TestWorld {
+ protected:
+  Input& in = engine.system<Input>();
+  // Steps until pred holds; returns the real time of that frame, or -1.
+  template <class P>
+  int64_t run_until(P pred, int max_frames = 300) {
+    for (int i = 0; i < max_frames; ++i) {
+      engine.step_frame();
+      if (pred()) return engine.real_now_us();
+    }
+    return -1;
+  }
+};
+
+TEST_F(ScriptPlayTest, EventsApplyByRealTimeWhileTheGameIsPaused) {
+  engine.set_time_scale(0);
+  std::string error;
+  auto script = InputScript::parse("0.5 press 100,200\n0.75 release 100,200\n", &error);
+  ASSERT_TRUE(script) << error;
+  in.play(*script);
+
+  const int64_t began = run_until([&] { return in.touch_count() == 1; });
+  EXPECT_GE(began, 500'000);
+  EXPECT_LT(began - 500'000, 16'667);  // the first frame that reached it, not a later one
+  EXPECT_EQ(in.touch(0).phase, TouchPhase::Began);
+  EXPECT_EQ(in.touch(0).position, (Vec2{100, 200}));
+
+  const int64_t ended = run_until([&] { return in.touch(0).phase == TouchPhase::Ended; });
+  EXPECT_GE(ended, 750'000);
+  EXPECT_LT(ended - 750'000, 16'667);
+  EXPECT_EQ(time::now(), 0.0);
+}
+
+TEST_F(ScriptPlayTest, PressesTakeTheSmallestFreeFingerAndUnknownTargetsAreSkipped) {
+  in.set_target_resolver([](std::string_view name) -> std::optional<Vec2> {
+    if (name == "A") return Vec2{1, 1};
+    return std::nullopt;
+  });
+  std::string error;
+  auto script = InputScript::parse(
+      "0.1 press A\n0.2 press 10,10\n0.3 release A\n0.4 press 20,20\n"
+      "0.5 press Nowhere\n0.6 release Nowhere\n",
+      &error);
+  ASSERT_TRUE(script) << error;
+  in.play(*script);
+  test::LogTap log;
+  run_for(1.0);
+  ASSERT_EQ(in.touch_count(), 2);
+  EXPECT_EQ(in.touch(0).position, (Vec2{10, 10}));
+  EXPECT_EQ(in.touch(0).finger, 1);
+  EXPECT_EQ(in.touch(1).position, (Vec2{20, 20}));
+  EXPECT_EQ(in.touch(1).finger, 0);  // freed by the release of A
+  EXPECT_TRUE(log.contains("Nowhere"));
+  EXPECT_EQ(log.lines().size(), 1u);  // the skipped press warns; its release does not
+}
+
+}  // namespace
+}  // namespace pf
