@@ -12,9 +12,13 @@
 
 namespace content {
 
-void register_all() { pf::scene::add("Demo", demo::build_demo_scene); }
+void register_all() {
+  pf::scene::add("Demo", demo::build_demo_scene);
+}
 
-const char* default_scene() { return "Demo"; }
+const char* default_scene() {
+  return "Demo";
+}
 
 void report_end() {
   if (auto body = pf::SceneObject::find("RigBody")) {

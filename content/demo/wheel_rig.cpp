@@ -40,7 +40,8 @@ class RigReporter : public pf::Copyable<RigReporter> {
     if (now + 1e-9 >= next_report_) {
       next_report_ += 1.0;
       const pf::Vec3 p = body->transform().position();
-      pf::log::event(fmt("rig at (%.2f, %.2f)", p.x, p.y) + fmt(" speed %.2f m/s", body->speed(), 0));
+      pf::log::event(fmt("rig at (%.2f, %.2f)", p.x, p.y) +
+                     fmt(" speed %.2f m/s", body->speed(), 0));
     }
   }
 

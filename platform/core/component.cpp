@@ -9,7 +9,9 @@
 
 namespace pf {
 namespace {
-int64_t to_us(float seconds) { return std::llround(static_cast<double>(seconds) * 1e6); }
+int64_t to_us(float seconds) {
+  return std::llround(static_cast<double>(seconds) * 1e6);
+}
 }  // namespace
 
 Component::Component(const Component& other)
@@ -23,7 +25,9 @@ Component& Component::operator=(const Component& other) {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+  return owner_->transform();
+}
 
 bool Component::active_and_enabled() const {
   return owner_ && enabled_ && owner_->active_in_hierarchy() && !destroy_pending_;
@@ -59,7 +63,9 @@ const Component::Exposed* Component::find_exposed(std::string_view name) const {
   return nullptr;
 }
 
-bool Component::exposes(std::string_view name) const { return find_exposed(name) != nullptr; }
+bool Component::exposes(std::string_view name) const {
+  return find_exposed(name) != nullptr;
+}
 
 bool Component::invoke(std::string_view name) {
   const Exposed* e = find_exposed(name);
@@ -119,7 +125,11 @@ RoutineId Component::start_routine(std::string_view exposed_name) {
   return start_routine(make(*this));
 }
 
-void Component::stop_routine(RoutineId id) { Engine::current().scheduler().stop(id); }
-void Component::stop_all_routines() { Engine::current().scheduler().stop_owned_by(*this); }
+void Component::stop_routine(RoutineId id) {
+  Engine::current().scheduler().stop(id);
+}
+void Component::stop_all_routines() {
+  Engine::current().scheduler().stop_owned_by(*this);
+}
 
 }  // namespace pf

@@ -48,10 +48,10 @@ class Component : public Tracked {
   bool started() const { return started_; }
 
   // ---- Callbacks (override what is used). Inactive objects and disabled components get none.
-  virtual void on_create() {}   // once, when the object is first active
-  virtual void on_enable() {}   // each time the component becomes active and enabled
-  virtual void on_start() {}    // once, before the component's first frame callback
-  virtual void on_frame() {}    // each frame, also at time scale 0
+  virtual void on_create() {}        // once, when the object is first active
+  virtual void on_enable() {}        // each time the component becomes active and enabled
+  virtual void on_start() {}         // once, before the component's first frame callback
+  virtual void on_frame() {}         // each frame, also at time scale 0
   virtual void on_physics_step() {}  // each 0.02 s physics step, before the worlds step
   virtual void on_late_frame() {}    // after every frame callback and timed call
   virtual void on_disable() {}
@@ -68,14 +68,14 @@ class Component : public Tracked {
   // ---- Methods reachable by name (timed calls, messages, tween completions, routines).
   template <class T>
   void expose(std::string_view name, void (T::*method)()) {
-    add_exposed(name, Exposed{[method](Component& c) { (static_cast<T&>(c).*method)(); },
-                              nullptr, nullptr});
+    add_exposed(name, Exposed{[method](Component& c) { (static_cast<T&>(c).*method)(); }, nullptr,
+                              nullptr});
   }
   template <class T>
   void expose(std::string_view name, void (T::*method)(float)) {
-    add_exposed(name, Exposed{nullptr,
-                              [method](Component& c, float v) { (static_cast<T&>(c).*method)(v); },
-                              nullptr});
+    add_exposed(
+        name, Exposed{nullptr, [method](Component& c, float v) { (static_cast<T&>(c).*method)(v); },
+                      nullptr});
   }
   template <class T>
   void expose_routine(std::string_view name, Routine (T::*method)()) {

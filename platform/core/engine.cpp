@@ -34,14 +34,17 @@ Engine::~Engine() {
   g_current = previous_;
 }
 
-Engine& Engine::current() { return *g_current; }
-Engine* Engine::current_or_null() { return g_current; }
+Engine& Engine::current() {
+  return *g_current;
+}
+Engine* Engine::current_or_null() {
+  return g_current;
+}
 
 KeyValueStore& Engine::store() {
   if (!store_) {
-    store_ = config_.data_dir.empty()
-                 ? KeyValueStore::open_in_memory()
-                 : KeyValueStore::open(config_.data_dir / k_store_file_name);
+    store_ = config_.data_dir.empty() ? KeyValueStore::open_in_memory()
+                                      : KeyValueStore::open(config_.data_dir / k_store_file_name);
   }
   return *store_;
 }
@@ -175,7 +178,9 @@ const std::vector<SceneObject*>& Engine::live_objects() {
   return live_view_;
 }
 
-void Engine::begin_build() { ++build_depth_; }
+void Engine::begin_build() {
+  ++build_depth_;
+}
 
 void Engine::end_build() {
   if (--build_depth_ > 0) return;

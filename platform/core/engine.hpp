@@ -13,8 +13,8 @@
 #include "platform/core/event.hpp"
 #include "platform/core/frame_clock.hpp"
 #include "platform/core/random.hpp"
-#include "platform/core/resources.hpp"
 #include "platform/core/ref.hpp"
+#include "platform/core/resources.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/scheduler.hpp"
 
@@ -31,7 +31,7 @@ class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
   virtual int order() const { return 0; }
-  virtual void begin_frame() {}           // before first-frame callbacks (input is read here)
+  virtual void begin_frame() {}              // before first-frame callbacks (input is read here)
   virtual void before_step(float /*dt*/) {}  // after physics-step callbacks: transforms -> bodies
   virtual void step(float /*dt*/) {}         // advance the world
   virtual void write_back() {}               // bodies -> transforms

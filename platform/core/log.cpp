@@ -11,18 +11,27 @@ Level g_min = Level::Info;
 
 const char* label(Level level) {
   switch (level) {
-    case Level::Debug: return "debug";
-    case Level::Info: return "info";
-    case Level::Warning: return "warning";
-    case Level::Error: return "error";
-    case Level::Event: return "event";
+    case Level::Debug:
+      return "debug";
+    case Level::Info:
+      return "info";
+    case Level::Warning:
+      return "warning";
+    case Level::Error:
+      return "error";
+    case Level::Event:
+      return "event";
   }
   return "?";
 }
 }  // namespace
 
-Sink set_sink(Sink sink) { return std::exchange(g_sink, std::move(sink)); }
-void set_min_level(Level level) { g_min = level; }
+Sink set_sink(Sink sink) {
+  return std::exchange(g_sink, std::move(sink));
+}
+void set_min_level(Level level) {
+  g_min = level;
+}
 
 void write(Level level, std::string_view message) {
   if (level < g_min) return;
@@ -34,7 +43,8 @@ void write(Level level, std::string_view message) {
     std::fprintf(stdout, "%.*s\n", static_cast<int>(message.size()), message.data());
     return;
   }
-  std::fprintf(stderr, "[%s] %.*s\n", label(level), static_cast<int>(message.size()), message.data());
+  std::fprintf(stderr, "[%s] %.*s\n", label(level), static_cast<int>(message.size()),
+               message.data());
 }
 
 }  // namespace pf::log

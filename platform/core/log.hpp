@@ -18,10 +18,20 @@ Sink set_sink(Sink sink);
 void set_min_level(Level level);
 
 void write(Level level, std::string_view message);
-inline void debug(std::string_view m) { write(Level::Debug, m); }
-inline void info(std::string_view m) { write(Level::Info, m); }
-inline void warn(std::string_view m) { write(Level::Warning, m); }
-inline void error(std::string_view m) { write(Level::Error, m); }
-inline void event(std::string_view m) { write(Level::Event, m); }
+inline void debug(std::string_view m) {
+  write(Level::Debug, m);
+}
+inline void info(std::string_view m) {
+  write(Level::Info, m);
+}
+inline void warn(std::string_view m) {
+  write(Level::Warning, m);
+}
+inline void error(std::string_view m) {
+  write(Level::Error, m);
+}
+inline void event(std::string_view m) {
+  write(Level::Event, m);
+}
 
 }  // namespace pf::log

@@ -9,7 +9,9 @@ uint64_t splitmix(uint64_t& x) {
   z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
   return z ^ (z >> 31);
 }
-uint64_t rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+uint64_t rotl(uint64_t x, int k) {
+  return (x << k) | (x >> (64 - k));
+}
 }  // namespace
 
 void Random::set_seed(uint64_t seed) {
@@ -41,8 +43,12 @@ int Random::range(int first, int second) {
   return static_cast<int>(lo + int64_t(pick));
 }
 
-float Random::unit() { return static_cast<float>(next_u64() >> 40) / float((1ull << 24) - 1); }
+float Random::unit() {
+  return static_cast<float>(next_u64() >> 40) / float((1ull << 24) - 1);
+}
 
-float Random::range(float min, float max) { return min + (max - min) * unit(); }
+float Random::range(float min, float max) {
+  return min + (max - min) * unit();
+}
 
 }  // namespace pf

@@ -40,10 +40,7 @@ class Ref {
   Ref(std::nullptr_t) {}
   Ref(T* target) { reset(target); }
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) {
-    reset(other.get());
-  }
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) { reset(other.get()); }
   Ref(const Ref& other) : target_(other.target_), token_(other.token_) { remap_for_clone(); }
   Ref& operator=(const Ref& other) {
     target_ = other.target_;

@@ -19,8 +19,8 @@ namespace pf {
 struct RoutineWait {
   enum class Kind { None, Seconds, NextFrame, EndOfFrame, Until };
   Kind kind = Kind::None;
-  int64_t until_us = 0;       // Seconds: game time to reach
-  uint64_t since_frame = 0;   // the frame the wait began in; resumes in a later frame
+  int64_t until_us = 0;             // Seconds: game time to reach
+  uint64_t since_frame = 0;         // the frame the wait began in; resumes in a later frame
   std::function<bool()> condition;  // Until
 };
 

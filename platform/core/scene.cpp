@@ -12,8 +12,12 @@ int add(std::string name, Builder builder) {
   return static_cast<int>(table.size()) - 1;
 }
 
-SceneInfo active() { return Engine::current().active_scene(); }
-int count() { return static_cast<int>(Engine::current().scene_table().size()); }
+SceneInfo active() {
+  return Engine::current().active_scene();
+}
+int count() {
+  return static_cast<int>(Engine::current().scene_table().size());
+}
 
 std::string name_of(int index) {
   auto& table = Engine::current().scene_table();
@@ -37,7 +41,9 @@ void load(std::string_view name) {
   load(index);
 }
 
-void load(int index) { Engine::current().request_load(index, {}); }
+void load(int index) {
+  Engine::current().request_load(index, {});
+}
 
 Ref<SceneLoad> load_async(int index) {
   Engine& e = Engine::current();
@@ -60,6 +66,8 @@ Ref<SceneLoad> load_async(std::string_view name) {
   return load_async(index);
 }
 
-Event<const SceneInfo&>& loaded() { return Engine::current().scene_loaded(); }
+Event<const SceneInfo&>& loaded() {
+  return Engine::current().scene_loaded();
+}
 
 }  // namespace pf::scene

@@ -37,7 +37,10 @@ void SceneObject::destroy(SceneObject& object, float delay_s) {
   if (delay_s > 0) {
     Ref<SceneObject> ref(&object);
     e.scheduler().call(
-        Ref<Tracked>(&object), [ref] { if (ref) ref->engine_->mark_destroy(*ref.get()); },
+        Ref<Tracked>(&object),
+        [ref] {
+          if (ref) ref->engine_->mark_destroy(*ref.get());
+        },
         static_cast<int64_t>(static_cast<double>(delay_s) * 1e6 + 0.5));
     return;
   }
@@ -49,7 +52,10 @@ void SceneObject::destroy(Component& component, float delay_s) {
   if (delay_s > 0) {
     Ref<Component> ref(&component);
     e.scheduler().call(
-        Ref<Tracked>(&component), [ref] { if (ref) ref->object().engine_->mark_destroy(*ref.get()); },
+        Ref<Tracked>(&component),
+        [ref] {
+          if (ref) ref->object().engine_->mark_destroy(*ref.get());
+        },
         static_cast<int64_t>(static_cast<double>(delay_s) * 1e6 + 0.5));
     return;
   }
@@ -183,8 +189,12 @@ bool SceneObject::deliver(std::string_view method, const float* arg) {
   return any;
 }
 
-void SceneObject::send(std::string_view method) { deliver(method, nullptr); }
-void SceneObject::send(std::string_view method, float arg) { deliver(method, &arg); }
+void SceneObject::send(std::string_view method) {
+  deliver(method, nullptr);
+}
+void SceneObject::send(std::string_view method, float arg) {
+  deliver(method, &arg);
+}
 
 void SceneObject::send_upwards(std::string_view method) {
   std::vector<Ref<SceneObject>> chain;

@@ -74,7 +74,8 @@ void Scheduler::run_due() {
       calls_.emplace(Key{now_us_, ++seq_}, std::move(again));
     }
     if (!target->invoke(c.method))
-      log::debug("timed call '" + c.method + "' has no receiver on '" + target->object().name() + "'");
+      log::debug("timed call '" + c.method + "' has no receiver on '" + target->object().name() +
+                 "'");
   }
 }
 
@@ -134,11 +135,16 @@ bool Scheduler::wait_over(const RoutineWait& w, bool end_of_frame) const {
   using K = RoutineWait::Kind;
   if (end_of_frame) return w.kind == K::EndOfFrame;
   switch (w.kind) {
-    case K::None: return true;
-    case K::EndOfFrame: return false;
-    case K::NextFrame: return frame_ > w.since_frame;
-    case K::Seconds: return frame_ > w.since_frame && now_us_ >= w.until_us;
-    case K::Until: return frame_ > w.since_frame && (!w.condition || w.condition());
+    case K::None:
+      return true;
+    case K::EndOfFrame:
+      return false;
+    case K::NextFrame:
+      return frame_ > w.since_frame;
+    case K::Seconds:
+      return frame_ > w.since_frame && now_us_ >= w.until_us;
+    case K::Until:
+      return frame_ > w.since_frame && (!w.condition || w.condition());
   }
   return true;
 }

@@ -49,7 +49,9 @@ class Scheduler {
   struct Key {
     int64_t due_us;
     uint64_t seq;
-    bool operator<(const Key& o) const { return due_us != o.due_us ? due_us < o.due_us : seq < o.seq; }
+    bool operator<(const Key& o) const {
+      return due_us != o.due_us ? due_us < o.due_us : seq < o.seq;
+    }
   };
   struct Call {
     Ref<Component> target;

@@ -12,7 +12,9 @@ Mat4 Transform::local_to_world() const {
   return parent_ ? parent_->local_to_world() * local : local;
 }
 
-Mat4 Transform::world_to_local() const { return inverse(local_to_world()); }
+Mat4 Transform::world_to_local() const {
+  return inverse(local_to_world());
+}
 
 Vec3 Transform::position() const {
   return parent_ ? transform_point(parent_->local_to_world(), local_pos_) : local_pos_;
@@ -32,8 +34,12 @@ void Transform::set_rotation(Quat q) {
   touched();
 }
 
-Vec3 Transform::euler() const { return to_euler_deg(rotation()); }
-void Transform::set_euler(Vec3 deg) { set_rotation(from_euler_deg(deg)); }
+Vec3 Transform::euler() const {
+  return to_euler_deg(rotation());
+}
+void Transform::set_euler(Vec3 deg) {
+  set_rotation(from_euler_deg(deg));
+}
 
 void Transform::set_local_position(Vec3 p) {
   local_pos_ = p;
@@ -43,8 +49,12 @@ void Transform::set_local_rotation(Quat q) {
   local_rot_ = q;
   touched();
 }
-Vec3 Transform::local_euler() const { return to_euler_deg(local_rot_); }
-void Transform::set_local_euler(Vec3 deg) { set_local_rotation(from_euler_deg(deg)); }
+Vec3 Transform::local_euler() const {
+  return to_euler_deg(local_rot_);
+}
+void Transform::set_local_euler(Vec3 deg) {
+  set_local_rotation(from_euler_deg(deg));
+}
 void Transform::set_local_scale(Vec3 s) {
   local_scale_ = s;
   touched();
@@ -56,9 +66,15 @@ Vec3 Transform::lossy_scale() const {
   return s;
 }
 
-Vec3 Transform::right() const { return rotation() * Vec3{1, 0, 0}; }
-Vec3 Transform::up() const { return rotation() * Vec3{0, 1, 0}; }
-Vec3 Transform::forward() const { return rotation() * Vec3{0, 0, 1}; }
+Vec3 Transform::right() const {
+  return rotation() * Vec3{1, 0, 0};
+}
+Vec3 Transform::up() const {
+  return rotation() * Vec3{0, 1, 0};
+}
+Vec3 Transform::forward() const {
+  return rotation() * Vec3{0, 0, 1};
+}
 
 void Transform::translate(Vec3 offset, Space space) {
   set_position(position() + (space == Space::Self ? rotation() * offset : offset));
@@ -85,7 +101,9 @@ Vec3 Transform::to_world(Vec3 local_point) const {
 Vec3 Transform::to_local(Vec3 world_point) const {
   return transform_point(world_to_local(), world_point);
 }
-Vec3 Transform::direction_to_world(Vec3 local_dir) const { return rotation() * local_dir; }
+Vec3 Transform::direction_to_world(Vec3 local_dir) const {
+  return rotation() * local_dir;
+}
 
 void Transform::set_parent(Transform* parent, bool keep_world) {
   if (parent == parent_) return;
@@ -131,6 +149,8 @@ bool Transform::is_child_of(const Transform& ancestor) const {
   return false;
 }
 
-void Transform::touched() { ++version_; }
+void Transform::touched() {
+  ++version_;
+}
 
 }  // namespace pf

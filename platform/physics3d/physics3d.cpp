@@ -219,8 +219,8 @@ void Physics3D::Impl::rebuild_shape(Entry3D& e) {
     apply_body_settings(*e.body);  // mass properties depend on the shape
     release_joints_of(*e.body);    // their frames are relative to the centre of mass
   }
+  // Released joints come back at the next step (not here: this also runs from destructors).
   if (was_in) add_to_world(e);
-  if (was_in && e.kind == Entry3D::Kind::Body) ensure_joints();
 }
 
 void Physics3D::Impl::apply_body_settings(Body3D& b) {
@@ -387,7 +387,6 @@ void Physics3D::Impl::sync_free_pose(Entry3D& e, bool force) {
     if (e.moving) e.motion->setWorldTransform(e.rigid->getWorldTransform());
     return;
   }
-  make_moving(e);
   e.last_pos = p;
   e.last_rot = q;
   const btTransform tf = to_bt(p, normalized(q));

@@ -6,8 +6,8 @@
 
 #include "platform/core/resources.hpp"
 #include "platform/core/scene.hpp"
-#include "platform/core/time.hpp"
 #include "platform/core/scene_object.hpp"
+#include "platform/core/time.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace pf {
@@ -58,8 +58,8 @@ TEST_F(Lifecycle, ComponentSwitchedOffInItsFrameGetsNoFurtherCallbacks) {
   p.log_frames = true;
   p.switch_off_in_frame = true;
   frames(3);
-  EXPECT_EQ(g_calls, (std::vector<std::string>{"a.create", "a.enable", "a.start", "a.frame",
-                                               "a.disable"}));
+  EXPECT_EQ(g_calls,
+            (std::vector<std::string>{"a.create", "a.enable", "a.start", "a.frame", "a.disable"}));
 }
 
 TEST_F(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrameAndRefsReadNone) {
@@ -132,8 +132,8 @@ TEST_F(Lifecycle, LoadedSceneCreatesEverythingBeforeAnyFirstFrame) {
   scene::load("Second");
   EXPECT_TRUE(g_calls.empty());  // at the end of the frame, not now
   frames(1);
-  EXPECT_EQ(seen_at_load, (std::vector<std::string>{"one.create", "one.enable", "two.create",
-                                                     "two.enable"}));
+  EXPECT_EQ(seen_at_load,
+            (std::vector<std::string>{"one.create", "one.enable", "two.create", "two.enable"}));
   frames(1);
   EXPECT_EQ(g_calls.size(), 6u);
   EXPECT_EQ(g_calls[4], "one.start");

@@ -1,8 +1,8 @@
 // Test support implementation.
 #include "tests/support/test_world.hpp"
 
-#include <atomic>
 #include <unistd.h>
+#include <atomic>
 
 namespace pf::test {
 
@@ -22,7 +22,9 @@ TempDir::~TempDir() {
 LogTap::LogTap() {
   previous_ = log::set_sink([this](log::Level, std::string_view m) { lines_.emplace_back(m); });
 }
-LogTap::~LogTap() { log::set_sink(previous_); }
+LogTap::~LogTap() {
+  log::set_sink(previous_);
+}
 
 bool LogTap::contains(std::string_view text) const {
   for (auto& l : lines_)
