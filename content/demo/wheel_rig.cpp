@@ -9,10 +9,6 @@
 #include "platform/core/time.hpp"
 #include "platform/math/quat.hpp"
 #include "platform/math/scalar.hpp"
-#include "platform/physics2d/body2d.hpp"
-#include "platform/physics2d/collider2d.hpp"
-#include "platform/physics2d/joint2d.hpp"
-#include "platform/physics2d/world2d.hpp"
 
 namespace content::demo {
 namespace {
@@ -66,68 +62,73 @@ class TouchReporter : public pf::Copyable<TouchReporter> {
 
 std::vector<pf::Vec2> slope_outline() {
   // A 10 degree slope from x = -5 down to x = 40, then a flat run-out.
-  std::vector<pf::Vec2> pts;
   const float slope = std::tan(pf::deg_to_rad(10));
-  pts.push_back({-10, 45 * slope + 5});
-  pts.push_back({-5, 45 * slope});
-  pts.push_back({40, 0});
-  pts.push_back({120, 0});
-  return pts;
+  return {{-10, 45 * slope + 5}, {-5, 45 * slope}, {40, 0}, {120, 0}};
 }
 
-pf::SceneObject& build_ground(const std::vector<pf::Vec2>& points, float friction) {
-  auto ground = pf::SceneObject::create("Ground");
-  auto& chain = ground->add<pf::EdgeChainCollider2D>();
-  chain.set_points(points);
-  chain.set_friction(friction);
-  return *ground;
+pf::Ref<pf::SceneObject> build_ground(std::vector<pf::Vec2> points, bool loop) {
+  pf::Ref<pf::SceneObject> g = pf::SceneObject::create("Ground");
+  g->add<pf::EdgeChainCollider2D>(std::move(points), loop).set_friction(0.8f);
+  return g;
 }
 
-Rig build_rig(pf::Vec2 at, const RigTuning& t) {
-  Rig rig;
-  rig.root = pf::SceneObject::create("WheelRig");
-  rig.root->transform().set_position({at.x, at.y, 0});
-  rig.body = pf::SceneObject::create("RigBody", &rig.root->transform());
-  auto& body = rig.body->add<pf::Body2D>();
-  body.set_mass(t.body_mass);
-  body.set_inertia(t.body_inertia);
-  body.set_angular_drag(2.0f);
-  rig.body->add<pf::BoxCollider2D>(t.body_size);
+namespace {
+pf::Ref<pf::SceneObject> build_wheel(const char* name, pf::Transform* parent, pf::Vec2 local) {
+  pf::Ref<pf::SceneObject> w = pf::SceneObject::create(name, parent);
+  w->transform().set_local_position({local.x, local.y, 0});
+  w->add<pf::CircleCollider2D>(k_wheel_radius).set_friction(1.0f);
+  auto& rb = w->add<pf::Body2D>();
+  rb.set_mass(12);
+  rb.set_angular_drag(0.05f);
+  return w;
+}
+}  // namespace
 
-  auto make_wheel = [&](const char* name, float x) {
-    auto w = pf::SceneObject::create(name, &rig.root->transform());
-    w->transform().set_local_position({x, -t.axle_below_body, 0});
-    auto& wb = w->add<pf::Body2D>();
-    wb.set_angular_drag(0.05f);
-    auto& wc = w->add<pf::CircleCollider2D>(t.wheel_radius);
-    wc.set_friction(t.wheel_friction);
-    const float area = pf::k_pi * t.wheel_radius * t.wheel_radius;
-    wc.set_density(t.wheel_mass / area);
-    return w;
-  };
-  rig.rear_wheel = make_wheel("RearWheel", -t.wheelbase / 2);
-  rig.front_wheel = make_wheel("FrontWheel", t.wheelbase / 2);
+Rig build_rig(pf::Vec2 axles) {
+  Rig r;
+  r.root = pf::SceneObject::create("WheelRig");
+  r.root->transform().set_position({axles.x, axles.y, 0});
+  pf::Transform* root = &r.root->transform();
 
-  auto joint = [&](pf::SceneObject& wheel, float axis_deg, float ratio) {
-    auto& j = rig.body->add<pf::WheelJoint2D>();
-    j.set_connected_body(wheel.get<pf::Body2D>());
+  // Body origin 0.45 m above the axles; its box 0.5 m above them; the centre of mass 0.05 m
+  // behind the middle and 0.10 m above the axle line. The rider's box adds no mass.
+  r.body = pf::SceneObject::create("RigBody", root);
+  r.body->transform().set_local_position({0, 0.45f, 0});
+  r.body->add<pf::BoxCollider2D>(pf::Vec2{1.6f, 0.4f}).set_offset({0, 0.05f});
+  pf::Ref<pf::SceneObject> rider = pf::SceneObject::create("Rider", &r.body->transform());
+  rider->transform().set_local_position({-0.15f, 0.75f, 0});
+  rider->add<pf::BoxCollider2D>(pf::Vec2{0.4f, 0.9f}).set_density(0);
+  r.body_rb = &r.body->add<pf::Body2D>();
+  r.body_rb->set_mass(200);
+  r.body_rb->set_inertia(100);
+  r.body_rb->set_center_of_mass({-0.05f, -0.35f});
+  r.body_rb->set_angular_drag(2.0f);
+
+  r.rear = build_wheel("RearWheel", root, {-0.75f, 0});
+  r.front = build_wheel("FrontWheel", root, {0.75f, 0});
+  r.rear_rb = r.rear->get<pf::Body2D>();
+  r.front_rb = r.front->get<pf::Body2D>();
+
+  auto spring = [&](float axis_deg, float ratio, pf::Body2D* wheel) {
+    auto& j = r.body->add<pf::WheelJoint2D>();
     j.set_suspension_angle(axis_deg);
-    j.set_spring(t.suspension_hz, ratio);
+    j.set_spring(8, ratio);
+    j.set_connected_body(wheel);
+    return &j;
   };
-  joint(*rig.rear_wheel, t.rear_axis_deg, t.rear_damping_ratio);
-  joint(*rig.front_wheel, t.front_axis_deg, t.front_damping_ratio);
-  return rig;
+  r.rear_joint = spring(100, 1.4f, r.rear_rb);
+  r.front_joint = spring(125, 1.0f, r.front_rb);
+  return r;
 }
 
 void build_demo_scene() {
-  const RigTuning tuning;
-  build_ground(slope_outline(), tuning.ground_friction);
+  build_ground(slope_outline());
   const float slope = std::tan(pf::deg_to_rad(10));
-  // Start just above the slope near its top.
-  Rig rig = build_rig({0, 40 * slope + 1.2f}, tuning);
-  rig.root->add<RigReporter>().body = rig.body->get<pf::Body2D>();
-  rig.rear_wheel->add<TouchReporter>();
-  rig.front_wheel->add<TouchReporter>();
+  // Just above the slope near its top.
+  Rig rig = build_rig({0, 40 * slope + 0.6f});
+  rig.root->add<RigReporter>().body = rig.body_rb;
+  rig.rear->add<TouchReporter>();
+  rig.front->add<TouchReporter>();
 }
 
 }  // namespace content::demo

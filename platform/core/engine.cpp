@@ -22,10 +22,17 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config
 
 Engine::~Engine() {
   // Objects go first (their components release physics bodies), then the systems.
+  // No callbacks run at teardown. Hierarchy links are cut first so no destructor can reach
+  // an object already freed.
   scene_loaded_.clear();
-  for (auto& o : objects_) o->expire_refs();
-  objects_.clear();
-  template_objects_.clear();
+  for (auto* list : {&objects_, &template_objects_})
+    for (auto& o : *list) {
+      o->expire_refs();
+      o->transform_.parent_ = nullptr;
+      o->transform_.children_.clear();
+    }
+  while (!objects_.empty()) objects_.pop_back();
+  while (!template_objects_.empty()) template_objects_.pop_back();
   assets_.clear();
   system_order_.clear();
   systems_.clear();

@@ -40,7 +40,9 @@ Body2D::~Body2D() {
   if (body_) release();
 }
 
-void Body2D::on_enable() { make(); }
+void Body2D::on_enable() {
+  make();
+}
 void Body2D::on_disable() {
   if (body_) release();
 }
@@ -158,9 +160,13 @@ void Body2D::set_type(BodyType2D type) {
   apply_mass();
 }
 
-void Body2D::set_kinematic(bool on) { set_type(on ? BodyType2D::Kinematic : BodyType2D::Dynamic); }
+void Body2D::set_kinematic(bool on) {
+  set_type(on ? BodyType2D::Kinematic : BodyType2D::Dynamic);
+}
 
-Vec2 Body2D::velocity() const { return body_ ? to_pf(body_->GetLinearVelocity()) : s_.velocity; }
+Vec2 Body2D::velocity() const {
+  return body_ ? to_pf(body_->GetLinearVelocity()) : s_.velocity;
+}
 
 void Body2D::set_velocity(Vec2 v) {
   s_.velocity = v;
@@ -176,7 +182,9 @@ void Body2D::set_angular_velocity(float deg_per_s) {
   if (body_) body_->SetAngularVelocity(deg_to_rad(deg_per_s));
 }
 
-float Body2D::speed() const { return length(velocity()); }
+float Body2D::speed() const {
+  return length(velocity());
+}
 
 void Body2D::add_force(Vec2 force) {
   if (body_) body_->ApplyForceToCenter(to_b2(force), true);
@@ -194,7 +202,9 @@ void Body2D::add_torque(float torque) {
   if (body_) body_->ApplyTorque(torque, true);
 }
 
-float Body2D::mass() const { return body_ ? body_->GetMass() : s_.mass; }
+float Body2D::mass() const {
+  return body_ ? body_->GetMass() : s_.mass;
+}
 
 void Body2D::set_mass(float kg) {
   s_.mass = kg > 0 ? kg : 0;
@@ -263,7 +273,9 @@ void Body2D::set_bullet(bool on) {
   if (body_) body_->SetBullet(on);
 }
 
-bool Body2D::sleeping() const { return body_ && !body_->IsAwake(); }
+bool Body2D::sleeping() const {
+  return body_ && !body_->IsAwake();
+}
 
 void Body2D::wake_up() {
   if (body_) body_->SetAwake(true);

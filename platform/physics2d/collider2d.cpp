@@ -179,7 +179,8 @@ void Collider2D::each_contact(F&& fn) {
     return std::find(fixtures_.begin(), fixtures_.end(), f) != fixtures_.end();
   };
   for (b2ContactEdge* e = b->GetContactList(); e; e = e->next)
-    if (mine(e->contact->GetFixtureA()) || mine(e->contact->GetFixtureB())) fn(e->contact, e->other);
+    if (mine(e->contact->GetFixtureA()) || mine(e->contact->GetFixtureB()))
+      fn(e->contact, e->other);
 }
 
 void Collider2D::set_trigger(bool on) {
@@ -213,7 +214,9 @@ void Collider2D::set_offset(Vec2 local) {
   shape_changed();
 }
 
-void Collider2D::refresh() { shape_changed(); }
+void Collider2D::refresh() {
+  shape_changed();
+}
 
 void Collider2D::shape_changed() {
   if (live_) attach();

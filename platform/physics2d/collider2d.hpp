@@ -19,7 +19,7 @@ class Body2D;
 namespace detail {
 struct FixtureBuilder;
 struct World2D;
-}
+}  // namespace detail
 
 class Collider2D : public Component {
  public:
@@ -29,7 +29,8 @@ class Collider2D : public Component {
   Collider2D& operator=(const Collider2D& other);
   ~Collider2D() override;
 
-  // A trigger reports overlaps and pushes nothing.
+  // A trigger reports overlaps and pushes nothing. Like every pair, it only ever touches
+  // dynamic bodies (the rule lives in World2D::ShouldCollide).
   bool trigger() const { return s_.trigger; }
   void set_trigger(bool on);
   float friction() const { return s_.friction; }

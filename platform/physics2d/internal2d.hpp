@@ -17,8 +17,12 @@
 
 namespace pf::detail {
 
-inline b2Vec2 to_b2(Vec2 v) { return {v.x, v.y}; }
-inline Vec2 to_pf(b2Vec2 v) { return {v.x, v.y}; }
+inline b2Vec2 to_b2(Vec2 v) {
+  return {v.x, v.y};
+}
+inline Vec2 to_pf(b2Vec2 v) {
+  return {v.x, v.y};
+}
 
 // World position (x, y) and turn about z in radians, as the physics layer sees an object.
 struct Pose2 {
@@ -42,8 +46,8 @@ struct FixtureBuilder {
   Collider2D* collider = nullptr;
   b2FixtureDef material;
   Vec2 scale{1, 1};
-  float rel_angle = 0;  // collider object relative to the body, rad
-  Vec2 rel_pos;         // m, in the body's frame
+  float rel_angle = 0;   // collider object relative to the body, rad
+  Vec2 rel_pos;          // m, in the body's frame
   float body_angle = 0;  // body's turn in the world, rad
   std::vector<b2Fixture*>* out = nullptr;
 
@@ -61,8 +65,8 @@ struct PairKey {
 // Contact data seen from the pair's first collider (lower creation index).
 struct PairData {
   Vec2 point;
-  Vec2 normal;    // from the first collider towards the second
-  Vec2 rel_vel;   // first minus second
+  Vec2 normal;   // from the first collider towards the second
+  Vec2 rel_vel;  // first minus second
 };
 
 struct PairState {

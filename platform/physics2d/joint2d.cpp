@@ -124,8 +124,7 @@ b2Joint* WheelJoint2D::make_joint(b2World& world, b2Body* a, b2Body* b) {
   def.enableMotor = s_.motor;
   def.motorSpeed = deg_to_rad(s_.motor_speed_deg);
   def.maxMotorTorque = s_.max_torque;
-  spring_of(def.stiffness, def.damping, s_.use_hz, s_.hz, s_.ratio, s_.stiffness, s_.damping, a,
-            b);
+  spring_of(def.stiffness, def.damping, s_.use_hz, s_.hz, s_.ratio, s_.stiffness, s_.damping, a, b);
   def.collideConnected = false;
   return world.CreateJoint(&def);
 }
@@ -248,6 +247,8 @@ float HingeJoint2D::angle() const {
   return j ? rad_to_deg(j->GetJointAngle()) : 0;
 }
 
-void HingeJoint2D::set_break_force(float newtons) { break_force_ = newtons; }
+void HingeJoint2D::set_break_force(float newtons) {
+  break_force_ = newtons;
+}
 
 }  // namespace pf

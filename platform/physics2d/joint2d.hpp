@@ -138,10 +138,11 @@ class HingeJoint2D : public Copyable<HingeJoint2D, Joint2D> {
   // In this object's frame (m). A joint made again (re-enabled) pins the bodies where they are.
   Vec2 anchor() const { return anchor_; }
   void set_anchor(Vec2 local);
-  // Turn of the connected body relative to this one since the joint was made, degrees.
+  // Limits on the turn of the connected body relative to this one, degrees.
   bool limits_enabled() const { return use_limits_; }
   void set_limits(float lower_deg, float upper_deg);
   void clear_limits();
+  // Turn of the connected body relative to this one since the joint was made, degrees.
   float angle() const;
   // Reaction force (N) above which the joint breaks after a step; 0 never breaks. A broken
   // joint stays gone until the component is switched off and on again.

@@ -25,7 +25,9 @@ b2Vec2 FixtureBuilder::point(Vec2 local) const {
   return {rel_pos.x + c * v.x - s * v.y, rel_pos.y + s * v.x + c * v.y};
 }
 
-float FixtureBuilder::length_scale() const { return std::max(std::fabs(scale.x), std::fabs(scale.y)); }
+float FixtureBuilder::length_scale() const {
+  return std::max(std::fabs(scale.x), std::fabs(scale.y));
+}
 
 b2Fixture* FixtureBuilder::add(const b2Shape& shape) {
   b2FixtureDef def = material;
@@ -61,7 +63,8 @@ PairData World2D::read_contact(b2Contact* c, const Collider2D* first) {
     point *= 1.0f / static_cast<float>(n);
     normal = wm.normal;
   }
-  b2Vec2 rel = a->GetLinearVelocityFromWorldPoint(point) - b->GetLinearVelocityFromWorldPoint(point);
+  b2Vec2 rel =
+      a->GetLinearVelocityFromWorldPoint(point) - b->GetLinearVelocityFromWorldPoint(point);
   if (collider_of(c->GetFixtureA()) != first) {
     normal = -normal;
     rel = -rel;
@@ -129,9 +132,15 @@ void World2D::SayGoodbye(b2Fixture* fixture) {
 
 // ---- Registry --------------------------------------------------------------------------------
 
-void World2D::remove_body(Body2D* b) { std::erase(bodies, b); }
-void World2D::remove_standalone(Collider2D* c) { std::erase(standalone, c); }
-void World2D::remove_joint(Joint2D* j) { std::erase(joints, j); }
+void World2D::remove_body(Body2D* b) {
+  std::erase(bodies, b);
+}
+void World2D::remove_standalone(Collider2D* c) {
+  std::erase(standalone, c);
+}
+void World2D::remove_joint(Joint2D* j) {
+  std::erase(joints, j);
+}
 
 void World2D::settle() {
   if (!pending.empty()) {
@@ -270,17 +279,27 @@ Physics2D::Physics2D(Engine&) : impl_(std::make_unique<detail::World2D>()) {
 
 Physics2D::~Physics2D() = default;
 
-const Physics2DSettings& Physics2D::settings() const { return impl_->settings; }
+const Physics2DSettings& Physics2D::settings() const {
+  return impl_->settings;
+}
 
 void Physics2D::set_settings(const Physics2DSettings& settings) {
   impl_->settings = settings;
   impl_->world.SetGravity(detail::to_b2(settings.gravity));
 }
 
-void Physics2D::before_step(float) { impl_->before_step(); }
-void Physics2D::step(float dt) { impl_->step(dt); }
-void Physics2D::write_back() { impl_->write_back(); }
-void Physics2D::dispatch_contacts() { impl_->dispatch(); }
+void Physics2D::before_step(float) {
+  impl_->before_step();
+}
+void Physics2D::step(float dt) {
+  impl_->step(dt);
+}
+void Physics2D::write_back() {
+  impl_->write_back();
+}
+void Physics2D::dispatch_contacts() {
+  impl_->dispatch();
+}
 
 Hit2D Physics2D::raycast(Vec2 origin, Vec2 direction, float length) {
   impl_->settle();

@@ -5,14 +5,16 @@
 
 #include "platform/core/engine.hpp"
 #include "platform/core/scene_object.hpp"
-#include "platform/physics3d/world3d.hpp"
+#include "platform/physics3d/internal3d.hpp"
 
 namespace pf {
 
 using detail::from_bt;
 using detail::to_bt;
 
-Body3D::Body3D(const Body3D& other) : Copyable(other) { copy_settings(other); }
+Body3D::Body3D(const Body3D& other) : Copyable(other) {
+  copy_settings(other);
+}
 
 Body3D& Body3D::operator=(const Body3D& other) {
   Component::operator=(other);
@@ -40,7 +42,9 @@ Body3D::~Body3D() {
   if (entry_) system_->impl_->release_body(*this, true);
 }
 
-void Body3D::on_enable() { Engine::current().system<Physics3D>().impl_->make_body(*this); }
+void Body3D::on_enable() {
+  Engine::current().system<Physics3D>().impl_->make_body(*this);
+}
 
 void Body3D::on_disable() {
   if (entry_) system_->impl_->release_body(*this, false);
@@ -68,13 +72,19 @@ void Body3D::set_gravity(bool on) {
   if (entry_) system_->impl_->apply_body_settings(*this);
 }
 
-void Body3D::set_drag(float per_s) { drag_ = std::max(per_s, 0.0f); }
-void Body3D::set_angular_drag(float per_s) { angular_drag_ = std::max(per_s, 0.0f); }
+void Body3D::set_drag(float per_s) {
+  drag_ = std::max(per_s, 0.0f);
+}
+void Body3D::set_angular_drag(float per_s) {
+  angular_drag_ = std::max(per_s, 0.0f);
+}
 void Body3D::set_max_angular_velocity(float rad_per_s) {
   max_angular_velocity_ = std::max(rad_per_s, 0.0f);
 }
 
-Vec3 Body3D::center_of_mass() const { return entry_ ? from_bt(entry_->com) : com_; }
+Vec3 Body3D::center_of_mass() const {
+  return entry_ ? from_bt(entry_->com) : com_;
+}
 
 void Body3D::set_center_of_mass(Vec3 local) {
   com_set_ = true;
@@ -88,7 +98,9 @@ void Body3D::reset_center_of_mass() {
   if (entry_) system_->impl_->rebuild_shape(*entry_);
 }
 
-bool Body3D::freeze_rotation() const { return freeze_[3] && freeze_[4] && freeze_[5]; }
+bool Body3D::freeze_rotation() const {
+  return freeze_[3] && freeze_[4] && freeze_[5];
+}
 
 void Body3D::set_freeze_rotation(bool on) {
   freeze_[3] = freeze_[4] = freeze_[5] = on;
@@ -100,7 +112,9 @@ void Body3D::set_constraints(bool fpx, bool fpy, bool fpz, bool frx, bool fry, b
   if (entry_) system_->impl_->apply_body_settings(*this);
 }
 
-void Body3D::clear_constraints() { set_constraints(false, false, false, false, false, false); }
+void Body3D::clear_constraints() {
+  set_constraints(false, false, false, false, false, false);
+}
 
 Vec3 Body3D::velocity() const {
   return entry_ ? from_bt(entry_->rigid->getLinearVelocity()) : initial_velocity_;
@@ -145,9 +159,8 @@ void Body3D::set_position(Vec3 p) {
     return;
   }
   btRigidBody& r = *entry_->rigid;
-  const btTransform tf =
-      btTransform(r.getWorldTransform().getRotation(), to_bt(p)) *
-      btTransform(btQuaternion::getIdentity(), entry_->com);
+  const btTransform tf = btTransform(r.getWorldTransform().getRotation(), to_bt(p)) *
+                         btTransform(btQuaternion::getIdentity(), entry_->com);
   r.setWorldTransform(tf);
   r.setInterpolationWorldTransform(tf);
   entry_->motion->setWorldTransform(tf);
@@ -155,7 +168,9 @@ void Body3D::set_position(Vec3 p) {
   if (entry_->in_world) system_->impl_->world.updateSingleAabb(&r);
 }
 
-bool Body3D::sleeping() const { return entry_ && !entry_->rigid->isActive(); }
+bool Body3D::sleeping() const {
+  return entry_ && !entry_->rigid->isActive();
+}
 
 void Body3D::wake_up() {
   if (entry_) entry_->rigid->activate(true);

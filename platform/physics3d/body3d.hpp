@@ -74,9 +74,9 @@ class Body3D : public Copyable<Body3D> {
 
   // ---- Forces. Force-mode forces and torques last the coming step only. Ignored while the
   // body does not exist or is kinematic.
-  void add_force(Vec3 force, ForceMode3D mode = ForceMode3D::Force);  // world axes
+  void add_force(Vec3 force, ForceMode3D mode = ForceMode3D::Force);           // world axes
   void add_relative_force(Vec3 force, ForceMode3D mode = ForceMode3D::Force);  // body axes
-  void add_torque(Vec3 torque, ForceMode3D mode = ForceMode3D::Force);  // N*m, world axes
+  void add_torque(Vec3 torque, ForceMode3D mode = ForceMode3D::Force);         // N*m, world axes
   void add_relative_torque(Vec3 torque, ForceMode3D mode = ForceMode3D::Force);
   // Pushes the body away from `centre`: magnitude force * (1 - d / radius), where d is the
   // distance from centre to the centre of mass, nothing at d >= radius (or radius <= 0). The

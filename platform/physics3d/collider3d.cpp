@@ -6,7 +6,7 @@
 
 #include "platform/core/engine.hpp"
 #include "platform/core/scene_object.hpp"
-#include "platform/physics3d/world3d.hpp"
+#include "platform/physics3d/internal3d.hpp"
 
 namespace pf {
 
@@ -37,7 +37,9 @@ Collider3D::~Collider3D() {
   if (entry_) system_->impl_->detach_collider(*this);
 }
 
-void Collider3D::on_enable() { Engine::current().system<Physics3D>().impl_->attach_collider(*this); }
+void Collider3D::on_enable() {
+  Engine::current().system<Physics3D>().impl_->attach_collider(*this);
+}
 
 void Collider3D::on_disable() {
   if (entry_) system_->impl_->detach_collider(*this);

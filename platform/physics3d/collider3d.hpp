@@ -20,6 +20,10 @@ enum class Shape3D { Box, Sphere, Capsule, Mesh };
 
 // Base of every 3D collider. Shape sizes are in the object's local units and are multiplied by
 // the transform's lossy scale when the shape is built (on enable or after a setting change).
+// Collision filtering uses the layer of the object that owns the Bullet object: the body's
+// object for a collider that is part of a body, else the collider's own; rays test each
+// collider's own object's layer. A collider's place within its body is fixed when it joins
+// (moving a child object relative to its body takes effect when the collider is re-enabled).
 class Collider3D : public Component {
  public:
   ~Collider3D() override;

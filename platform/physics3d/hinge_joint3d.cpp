@@ -5,7 +5,7 @@
 
 #include "platform/core/engine.hpp"
 #include "platform/core/scene_object.hpp"
-#include "platform/physics3d/world3d.hpp"
+#include "platform/physics3d/internal3d.hpp"
 
 namespace pf {
 
@@ -94,6 +94,8 @@ float HingeJoint3D::angle_deg() const {
   return joint_ ? rad_to_deg(joint_->hinge->getHingeAngle()) : 0.0f;
 }
 
-bool HingeJoint3D::live() const { return joint_ != nullptr; }
+bool HingeJoint3D::live() const {
+  return joint_ != nullptr;
+}
 
 }  // namespace pf

@@ -6,7 +6,7 @@
 
 #include "platform/core/log.hpp"
 #include "platform/core/scene_object.hpp"
-#include "platform/physics3d/world3d.hpp"
+#include "platform/physics3d/internal3d.hpp"
 
 namespace pf {
 
@@ -21,14 +21,20 @@ namespace {
 // before they touch, and resting contacts hover around zero.
 constexpr float k_touch_slop = 0.005f;
 
-bool valid_layer(int l) { return l >= 0 && l < Physics3D::k_layer_count; }
-int clamp_layer(int l) { return l < 0 ? 0 : (l >= Physics3D::k_layer_count ? 31 : l); }
+bool valid_layer(int l) {
+  return l >= 0 && l < Physics3D::k_layer_count;
+}
+int clamp_layer(int l) {
+  return l < 0 ? 0 : (l >= Physics3D::k_layer_count ? 31 : l);
+}
 
 bool same_pose(Vec3 p, Quat q, Vec3 p2, Quat q2) {
   return p == p2 && q.x == q2.x && q.y == q2.y && q.z == q2.z && q.w == q2.w;
 }
 
-btTransform shift(const btVector3& v) { return btTransform(btQuaternion::getIdentity(), v); }
+btTransform shift(const btVector3& v) {
+  return btTransform(btQuaternion::getIdentity(), v);
+}
 
 int depth_of(const SceneObject& o) {
   int d = 0;
@@ -239,7 +245,8 @@ void Physics3D::Impl::apply_body_settings(Body3D& b) {
       // No shape yet: behave like a half-metre sphere so the body can still turn.
       inertia.setValue(0.1f, 0.1f, 0.1f);
       inertia *= b.mass_;
-    } else if (e.children.size() == 1 && e.children[0].offset.getBasis() == btMatrix3x3::getIdentity()) {
+    } else if (e.children.size() == 1 &&
+               e.children[0].offset.getBasis() == btMatrix3x3::getIdentity()) {
       // One unrotated shape: its exact inertia, moved to the centre of mass.
       e.children[0].shape->calculateLocalInertia(b.mass_, inertia);
       const btVector3 d = e.children[0].offset.getOrigin() - e.com;
@@ -387,6 +394,7 @@ void Physics3D::Impl::sync_free_pose(Entry3D& e, bool force) {
     if (e.moving) e.motion->setWorldTransform(e.rigid->getWorldTransform());
     return;
   }
+  make_moving(e);
   e.last_pos = p;
   e.last_rot = q;
   const btTransform tf = to_bt(p, normalized(q));
@@ -419,8 +427,8 @@ void Physics3D::Impl::make_joint(HingeJoint3D& j) {
   const btTransform in_a = ra.getWorldTransform().inverse() * frame;
   if (b) {
     btRigidBody& rb = *b->entry_->rigid;
-    joint->hinge = std::make_unique<btHingeConstraint>(ra, rb, in_a,
-                                                       rb.getWorldTransform().inverse() * frame);
+    joint->hinge =
+        std::make_unique<btHingeConstraint>(ra, rb, in_a, rb.getWorldTransform().inverse() * frame);
   } else {
     joint->hinge = std::make_unique<btHingeConstraint>(ra, in_a);
   }
@@ -621,7 +629,9 @@ void Physics3D::before_step(float /*dt*/) {
   }
 }
 
-void Physics3D::step(float dt) { impl_->world.stepSimulation(dt, 0); }
+void Physics3D::step(float dt) {
+  impl_->world.stepSimulation(dt, 0);
+}
 
 void Physics3D::write_back() {
   std::vector<std::pair<int, Entry3D*>> order;
@@ -662,8 +672,8 @@ void Physics3D::dispatch_contacts() {
       ++it;
     } else {
       if (s.reported)
-        events.push_back({ContactPhase::End, key.trigger, s.a, s.b, s.point, s.normal,
-                          s.relative_velocity});
+        events.push_back(
+            {ContactPhase::End, key.trigger, s.a, s.b, s.point, s.normal, s.relative_velocity});
       it = im.pairs.erase(it);
     }
   }
@@ -723,9 +733,9 @@ struct ClosestSolidRay : btCollisionWorld::RayResultCallback {
     if (!c || c->trigger()) return m_closestHitFraction;
     const int layer = c->object().layer();
     if (layer < 0 || layer >= 32 || !((layer_mask >> layer) & 1u)) return m_closestHitFraction;
-    const btVector3 n = normal_in_world
-                            ? r.m_hitNormalLocal
-                            : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    const btVector3 n =
+        normal_in_world ? r.m_hitNormalLocal
+                        : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     // Only surfaces the ray enters count; a shape around the origin is not a hit.
     if (n.dot(direction) >= 0) return m_closestHitFraction;
     if (r.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;

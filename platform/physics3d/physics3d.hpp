@@ -61,6 +61,13 @@ struct Physics3DSettings {
   int bullet_solver_iterations = 10;
 };
 
+// Contacts and triggers: after each step every touching pair is reported to the active and
+// enabled components of each collider's object (and of its body's object when that differs):
+// Begin on the first step touching, Stay on each later one, End on the first step apart. Pairs
+// where either side is a trigger (two triggers included) go to on_trigger_3d, whatever moves
+// them: bodies, kinematic bodies, or colliders moved by code. Pairs are delivered in collider
+// creation order. A disabled collider ends its pairs (only the other side hears End); a
+// destroyed one ends them silently. Colliders of one body never report each other.
 class Physics3D : public EngineSystem {
  public:
   static constexpr int k_layer_count = 32;

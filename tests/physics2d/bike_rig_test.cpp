@@ -7,24 +7,26 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/physics2d/physics2d.hpp"
-#include "tests/support/bike_rig_2d.hpp"
+#include "content/demo/wheel_rig.hpp"
 
 namespace pf {
 namespace {
 
-using rig2d::k_wheel_radius;
+using content::demo::k_wheel_radius;
 
 void run_frames(Engine& engine, int frames) {
   for (int i = 0; i < frames; ++i) engine.step_frame();
 }
 
-Vec2 pos2(const Ref<SceneObject>& o) { return to_vec2(o->transform().position()); }
+Vec2 pos2(const Ref<SceneObject>& o) {
+  return to_vec2(o->transform().position());
+}
 
 TEST(BikeRig, RollsDownASlopeGivenLeftToRight) {
   Engine engine;
   // 1 in 4 downhill to the right; content lists the points left to right.
-  rig2d::make_ground({{-40, 10}, {40, -10}});
-  rig2d::BikeRig bike = rig2d::make_bike({0, 1.0f});
+  content::demo::build_ground({{-40, 10}, {40, -10}});
+  content::demo::Rig bike = content::demo::build_rig({0, 1.0f});
   ASSERT_TRUE(bike.rear_joint->exists());
   ASSERT_TRUE(bike.front_joint->exists());
   EXPECT_NEAR(bike.body_rb->mass(), 200, 1e-3);
@@ -48,13 +50,13 @@ TEST(BikeRig, RollsDownASlopeGivenLeftToRight) {
 class RestingBike : public ::testing::Test {
  protected:
   void SetUp() override {
-    ground_ = rig2d::make_ground({{-50, 0}, {50, 0}});
-    bike_ = rig2d::make_bike({0, k_wheel_radius + 0.05f});
+    ground_ = content::demo::build_ground({{-50, 0}, {50, 0}});
+    bike_ = content::demo::build_rig({0, k_wheel_radius + 0.05f});
     run_frames(engine_, 90);
   }
   Engine engine_;
   Ref<SceneObject> ground_;
-  rig2d::BikeRig bike_;
+  content::demo::Rig bike_;
 };
 
 TEST_F(RestingBike, GroundRayFromJustUnderAWheelHitsTheGroundNotTheWheel) {
@@ -62,8 +64,8 @@ TEST_F(RestingBike, GroundRayFromJustUnderAWheelHitsTheGroundNotTheWheel) {
     const Vec2 c = pos2(wheel);
     ASSERT_NEAR(c.y, k_wheel_radius + EdgeChainCollider2D::k_skin, 0.02f);
     // As the drive model casts it: from r + 0.01 below the centre, r + 0.02 long.
-    const Hit2D hit = raycast_2d(c - Vec2{0, k_wheel_radius + 0.01f}, {0, -1},
-                                 k_wheel_radius + 0.02f);
+    const Hit2D hit =
+        raycast_2d(c - Vec2{0, k_wheel_radius + 0.01f}, {0, -1}, k_wheel_radius + 0.02f);
     ASSERT_TRUE(hit) << wheel->name();
     EXPECT_EQ(&hit.collider->object(), ground_.get());
     EXPECT_NEAR(hit.point.y, 0, 1e-4);
@@ -90,11 +92,47 @@ TEST_F(RestingBike, RaysPassThroughTriggersAndStartInsideShapes) {
   EXPECT_FALSE(raycast_2d({5, 2}, {0, 1}, 10));
 }
 
+TEST_F(RestingBike, TurningASuspensionAxisKeepsItsSpringAndRestPosition) {
+  const float stiffness = bike_.front_joint->stiffness();
+  ASSERT_GT(stiffness, 1000);
+  const float wheelbase = distance(pos2(bike_.rear), pos2(bike_.front));
+  bike_.front_joint->set_suspension_angle(90);
+  ASSERT_TRUE(bike_.front_joint->exists());
+  EXPECT_FLOAT_EQ(bike_.front_joint->stiffness(), stiffness);
+  run_frames(engine_, 60);
+  EXPECT_NEAR(distance(pos2(bike_.rear), pos2(bike_.front)), wheelbase, 0.05f);
+  EXPECT_NEAR(pos2(bike_.front).y, k_wheel_radius + EdgeChainCollider2D::k_skin, 0.02f);
+}
+
+TEST(BikeRig, ACopiedRigRidesOnItsOwnWheels) {
+  Engine engine;
+  content::demo::build_ground({{-50, 0}, {50, 0}});
+  content::demo::Rig bike = content::demo::build_rig({0, k_wheel_radius + 0.05f});
+  Ref<SceneObject> copy =
+      SceneObject::copy(*bike.root, {10, k_wheel_radius + 0.05f, 0}, Quat::identity());
+  run_frames(engine, 90);
+
+  SceneObject* body = &copy->transform().child(0).object();
+  ASSERT_EQ(body->name(), "RigBody");
+  const std::vector<WheelJoint2D*> joints = body->get_all<WheelJoint2D>();
+  ASSERT_EQ(joints.size(), 2u);
+  for (WheelJoint2D* j : joints) {
+    ASSERT_TRUE(j->exists());
+    ASSERT_NE(j->connected_body(), nullptr);
+    EXPECT_EQ(j->connected_body()->object().parent(), copy.get()) << "points into the copy";
+    EXPECT_GT(j->stiffness(), 20000) << "converted with the copy's own masses";
+    const Vec2 w = to_vec2(j->connected_body()->transform().position());
+    EXPECT_NEAR(w.y, k_wheel_radius + EdgeChainCollider2D::k_skin, 0.02f);
+    EXPECT_GT(w.x, 8);
+  }
+  EXPECT_LT(pos2(bike.body).x, 2) << "the original stays where it was";
+}
+
 TEST(BikeRig, SameRunGivesBitIdenticalPoses) {
   auto run = [] {
     Engine engine;
-    rig2d::make_ground({{-40, 10}, {0, 0}, {10, 0}, {12, 0.5f}, {14, 0}, {60, 0}});
-    rig2d::BikeRig bike = rig2d::make_bike({-20, 6.5f});
+    content::demo::build_ground({{-40, 10}, {0, 0}, {10, 0}, {12, 0.5f}, {14, 0}, {60, 0}});
+    content::demo::Rig bike = content::demo::build_rig({-20, 6.5f});
     for (int i = 0; i < 300; ++i) engine.step_frame();
     std::vector<uint32_t> bits;
     for (const Ref<SceneObject>& o : {bike.body, bike.rear, bike.front}) {

@@ -67,9 +67,9 @@ TEST_F(World3DTest, ExplosionFallsOffLinearlyWithDistance) {
     float upwards;
     Vec3 expected_velocity;
   } cases[] = {
-      {{1, 0, 0}, 0, {7.5f, 0, 0}},   // 10 * (1 - 1/4)
-      {{0, 0, -2}, 0, {0, 0, -5}},    // 10 * (1 - 2/4)
-      {{5, 0, 0}, 0, {0, 0, 0}},      // outside the radius
+      {{1, 0, 0}, 0, {7.5f, 0, 0}},                                   // 10 * (1 - 1/4)
+      {{0, 0, -2}, 0, {0, 0, -5}},                                    // 10 * (1 - 2/4)
+      {{5, 0, 0}, 0, {0, 0, 0}},                                      // outside the radius
       {{2, 0, 0}, 2, {5 / std::sqrt(2.0f), 5 / std::sqrt(2.0f), 0}},  // lifted by the modifier
   };
   for (const Case& c : cases) {

@@ -21,7 +21,7 @@ TEST_F(World3DTest, FallingBoxReportsBeginStayEndToBothSides) {
   EXPECT_EQ(begin.other, "floor");
   // Delivered after the step's write-back: the crate's transform is already at the floor.
   EXPECT_NEAR(begin.self_y, 1.0f, 0.1f);
-  EXPECT_NEAR(begin.contact.normal.y, 1.0f, 1e-3f);  // pushes the crate up
+  EXPECT_NEAR(begin.contact.normal.y, 1.0f, 1e-3f);     // pushes the crate up
   EXPECT_LT(begin.contact.relative_velocity.y, -3.0f);  // impact speed, not the rest speed
   EXPECT_EQ(begin.contact.other_body, nullptr);
   EXPECT_NEAR(crate.transform().position().y, 1.0f, 0.02f);
@@ -47,7 +47,9 @@ struct TriggerCase {
   std::function<void(SceneObject&)> setup;  // called on a fresh object at x = -3
   bool moved_by_transform;                  // the test loop moves it along +x
 };
-void PrintTo(const TriggerCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TriggerCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class TriggerTest : public World3DTest, public ::testing::WithParamInterface<TriggerCase> {};
 
@@ -73,30 +75,28 @@ TEST_P(TriggerTest, BeginStayEnd) {
   EXPECT_TRUE(mover_rec.contacts.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Movers, TriggerTest,
-    ::testing::Values(
-        TriggerCase{"FallingBody",
-                    [](SceneObject& o) {
-                      o.transform().set_position({0, 3, 0});
-                      o.add<Body3D>();
-                      o.add<SphereCollider3D>(0.25f);
-                    },
-                    false},
-        TriggerCase{"BodylessCollider",
-                    [](SceneObject& o) {
-                      o.transform().set_position({-3, 0, 0});
-                      o.add<SphereCollider3D>(0.25f);
-                    },
-                    true},
-        TriggerCase{"KinematicBody",
-                    [](SceneObject& o) {
-                      o.transform().set_position({-3, 0, 0});
-                      o.add<Body3D>().set_kinematic(true);
-                      o.add<SphereCollider3D>(0.25f);
-                    },
-                    true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Movers, TriggerTest,
+                         ::testing::Values(TriggerCase{"FallingBody",
+                                                       [](SceneObject& o) {
+                                                         o.transform().set_position({0, 3, 0});
+                                                         o.add<Body3D>();
+                                                         o.add<SphereCollider3D>(0.25f);
+                                                       },
+                                                       false},
+                                           TriggerCase{"BodylessCollider",
+                                                       [](SceneObject& o) {
+                                                         o.transform().set_position({-3, 0, 0});
+                                                         o.add<SphereCollider3D>(0.25f);
+                                                       },
+                                                       true},
+                                           TriggerCase{"KinematicBody",
+                                                       [](SceneObject& o) {
+                                                         o.transform().set_position({-3, 0, 0});
+                                                         o.add<Body3D>().set_kinematic(true);
+                                                         o.add<SphereCollider3D>(0.25f);
+                                                       },
+                                                       true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(World3DTest, LayerMatrixSwitchesContactsOffAndOn) {
   EXPECT_EQ(physics.layer_by_name("Ground"), -1);

@@ -40,7 +40,9 @@ inline std::string phases(const std::vector<Recorder::Event>& events) {
   for (auto& e : events) {
     if (any && e.phase == ContactPhase::Stay && last == ContactPhase::Stay) continue;
     if (!out.empty()) out += ' ';
-    out += e.phase == ContactPhase::Begin ? "Begin" : e.phase == ContactPhase::Stay ? "Stay" : "End";
+    out += e.phase == ContactPhase::Begin  ? "Begin"
+           : e.phase == ContactPhase::Stay ? "Stay"
+                                           : "End";
     last = e.phase;
     any = true;
   }

@@ -19,8 +19,8 @@ class KeyValueStoreTest : public ::testing::Test {
  protected:
   fs::path store_path() const { return folder_.path() / k_store_file_name; }
 
-  test::TempFolder folder_;
-  test::LogCapture log_;
+  test::TempDir folder_;
+  test::LogTap log_;
 };
 
 TEST_F(KeyValueStoreTest, ValuesSurviveReopening) {
@@ -107,7 +107,7 @@ TEST_F(KeyValueStoreTest, DamagedFileIsMovedAsideAndReplaced) {
   const Case cases[] = {{"garbage file", false}, {"overwritten table page", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    test::TempFolder folder;
+    test::TempDir folder;
     const fs::path file = folder.path() / k_store_file_name;
     std::string damaged;
     if (c.valid_header) {
@@ -123,7 +123,7 @@ TEST_F(KeyValueStoreTest, DamagedFileIsMovedAsideAndReplaced) {
       damaged.append(3000, '\x7f');
     }
     test::write_file(file, damaged);
-    test::LogCapture log;
+    test::LogTap log;
 
     {
       auto store = KeyValueStore::open(file);

@@ -20,7 +20,8 @@ TempDir::~TempDir() {
 }
 
 LogTap::LogTap() {
-  previous_ = log::set_sink([this](log::Level, std::string_view m) { lines_.emplace_back(m); });
+  previous_ = log::set_sink(
+      [this](log::Level level, std::string_view m) { lines_.push_back({level, std::string(m)}); });
 }
 LogTap::~LogTap() {
   log::set_sink(previous_);
@@ -28,8 +29,14 @@ LogTap::~LogTap() {
 
 bool LogTap::contains(std::string_view text) const {
   for (auto& l : lines_)
-    if (l.find(text) != std::string::npos) return true;
+    if (l.text.find(text) != std::string::npos) return true;
   return false;
+}
+
+int LogTap::count_at_least(log::Level level) const {
+  int n = 0;
+  for (const Line& l : lines_) n += l.level >= level ? 1 : 0;
+  return n;
 }
 
 }  // namespace pf::test

@@ -25,16 +25,23 @@ class TempDir {
   std::filesystem::path path_;
 };
 
-// Collects log lines while alive.
+// Collects log lines while alive and puts the previous sink back afterwards.
 class LogTap {
  public:
+  struct Line {
+    log::Level level;
+    std::string text;
+  };
   LogTap();
   ~LogTap();
-  const std::vector<std::string>& lines() const { return lines_; }
+  LogTap(const LogTap&) = delete;
+  LogTap& operator=(const LogTap&) = delete;
+  const std::vector<Line>& lines() const { return lines_; }
   bool contains(std::string_view text) const;
+  int count_at_least(log::Level level) const;
 
  private:
-  std::vector<std::string> lines_;
+  std::vector<Line> lines_;
   log::Sink previous_;
 };
 

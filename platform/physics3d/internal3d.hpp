@@ -21,12 +21,22 @@ class SceneObject;
 
 namespace detail {
 
-inline btVector3 to_bt(Vec3 v) { return {v.x, v.y, v.z}; }
-inline Vec3 from_bt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btVector3 to_bt(Vec3 v) {
+  return {v.x, v.y, v.z};
+}
+inline Vec3 from_bt(const btVector3& v) {
+  return {v.x(), v.y(), v.z()};
+}
 // Both sides use the same component formula for rotating vectors, so no axis flips are needed.
-inline btQuaternion to_bt(Quat q) { return {q.x, q.y, q.z, q.w}; }
-inline Quat from_bt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
-inline btTransform to_bt(Vec3 p, Quat q) { return btTransform(to_bt(q), to_bt(p)); }
+inline btQuaternion to_bt(Quat q) {
+  return {q.x, q.y, q.z, q.w};
+}
+inline Quat from_bt(const btQuaternion& q) {
+  return {q.x(), q.y(), q.z(), q.w()};
+}
+inline btTransform to_bt(Vec3 p, Quat q) {
+  return btTransform(to_bt(q), to_bt(p));
+}
 
 struct ChildShape3D {
   Collider3D* collider = nullptr;
@@ -91,7 +101,7 @@ struct Physics3D::Impl {
   };
   struct PairState {
     Ref<Collider3D> a, b;
-    Vec3 point, normal;  // normal points from b to a
+    Vec3 point, normal;      // normal points from b to a
     Vec3 relative_velocity;  // a minus b
     bool seen = false;
     bool reported = false;
@@ -117,7 +127,6 @@ struct Physics3D::Impl {
   void sync_free_pose(detail::Entry3D& e, bool force);
   btTransform object_pose(const detail::Entry3D& e) const;
   void make_moving(detail::Entry3D& e);
-  void forget_pairs_of(const Collider3D& c);
 
   // ---- Joints.
   void make_joint(HingeJoint3D& j);
