@@ -1,11 +1,11 @@
 // Cost of a frame of 2D physics: the two-wheel bike on edge-chain ground among N dynamic boxes.
 #include <benchmark/benchmark.h>
 
+#include "content/demo/wheel_rig.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/core/time.hpp"
 #include "platform/physics2d/physics2d.hpp"
-#include "content/demo/wheel_rig.hpp"
 
 namespace {
 

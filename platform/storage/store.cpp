@@ -6,14 +6,20 @@
 
 namespace pf::store {
 
-int get_int(std::string_view key, int def) { return Engine::current().store().get_int(key, def); }
-void set_int(std::string_view key, int value) { Engine::current().store().set_int(key, value); }
+int get_int(std::string_view key, int def) {
+  return Engine::current().store().get_int(key, def);
+}
+void set_int(std::string_view key, int value) {
+  Engine::current().store().set_int(key, value);
+}
 std::string get_string(std::string_view key, std::string_view def) {
   return Engine::current().store().get_string(key, def);
 }
 void set_string(std::string_view key, std::string_view value) {
   Engine::current().store().set_string(key, value);
 }
-bool has_key(std::string_view key) { return Engine::current().store().has_key(key); }
+bool has_key(std::string_view key) {
+  return Engine::current().store().has_key(key);
+}
 
 }  // namespace pf::store

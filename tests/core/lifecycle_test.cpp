@@ -141,7 +141,9 @@ TEST_F(Lifecycle, LoadedSceneCreatesEverythingBeforeAnyFirstFrame) {
 }
 
 TEST_F(Lifecycle, SceneLoadReplacesAllButKeptObjects) {
+  static Ref<Probe> level_singleton;  // a game static that outlives the scene it points into
   scene::add("A", [] {
+    level_singleton = &SceneObject::create("controller")->add<Probe>();
     SceneObject::create("scene-a");
     auto kept = SceneObject::create("kept");
     SceneObject::keep_across_loads(*kept);
@@ -155,6 +157,7 @@ TEST_F(Lifecycle, SceneLoadReplacesAllButKeptObjects) {
   scene::load(1);
   frames(1);
   EXPECT_FALSE(a);
+  EXPECT_FALSE(level_singleton);
   EXPECT_TRUE(kept);
   EXPECT_TRUE(SceneObject::find("scene-b"));
 }

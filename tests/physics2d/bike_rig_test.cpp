@@ -4,10 +4,10 @@
 #include <bit>
 #include <cstdint>
 
+#include "content/demo/wheel_rig.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/physics2d/physics2d.hpp"
-#include "content/demo/wheel_rig.hpp"
 
 namespace pf {
 namespace {

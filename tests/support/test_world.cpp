@@ -20,8 +20,9 @@ TempDir::~TempDir() {
 }
 
 LogTap::LogTap() {
-  previous_ = log::set_sink(
-      [this](log::Level level, std::string_view m) { lines_.push_back({level, std::string(m)}); });
+  previous_ = log::set_sink([this](log::Level level, std::string_view m) {
+    lines_.push_back({level, std::string(m)});
+  });
 }
 LogTap::~LogTap() {
   log::set_sink(previous_);
