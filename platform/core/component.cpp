@@ -38,14 +38,26 @@ void Component::set_enabled(bool on) {
   enabled_ = on;
   if (!owner_ || !owner_->active_in_hierarchy() || !created_) return;
   if (on) {
-    on_enable();
-    if (!started_ && !start_queued_ && owner_->engine_) {
-      start_queued_ = true;
-      owner_->engine_->start_queue_.push_back(Ref<Component>(this));
-    }
+    run_enable();
   } else {
-    on_disable();
+    run_disable();
   }
+}
+
+void Component::run_enable() {
+  if (enable_ran_) return;
+  enable_ran_ = true;
+  on_enable();
+  if (!started_ && !start_queued_ && owner_->engine_) {
+    start_queued_ = true;
+    owner_->engine_->start_queue_.push_back(Ref<Component>(this));
+  }
+}
+
+void Component::run_disable() {
+  if (!enable_ran_) return;
+  enable_ran_ = false;
+  on_disable();
 }
 
 void Component::add_exposed(std::string_view name, Exposed e) {

@@ -112,12 +112,17 @@ class Component : public Tracked {
   };
   void add_exposed(std::string_view name, Exposed e);
   const Exposed* find_exposed(std::string_view name) const;
+  // Enable and disable callbacks always come in pairs, whichever path (activation, set_enabled,
+  // a component added from a callback, destruction) reaches them first.
+  void run_enable();
+  void run_disable();
 
   SceneObject* owner_ = nullptr;
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;
   bool start_queued_ = false;
+  bool enable_ran_ = false;  // on_enable ran and on_disable has not yet
   bool destroy_pending_ = false;
   std::vector<std::pair<std::string, Exposed>> exposed_;
 };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "platform/core/log.hpp"
 #include "platform/core/scene_object.hpp"
@@ -25,6 +26,8 @@ Engine::~Engine() {
   // No callbacks run at teardown. Hierarchy links are cut first so no destructor can reach
   // an object already freed.
   scene_loaded_.clear();
+  // Routine frames go before the objects their locals may point into.
+  scheduler_.clear();
   for (auto* list : {&objects_, &template_objects_})
     for (auto& o : *list) {
       o->expire_refs();
@@ -39,6 +42,7 @@ Engine::~Engine() {
   if (store_) store_->flush();
   store_.reset();
   g_current = previous_;
+  if (previous_) previous_->scheduler_.set_clock(previous_->now_us_, previous_->frame_);
 }
 
 Engine& Engine::current() {
@@ -194,12 +198,14 @@ void Engine::end_build() {
   std::vector<Ref<SceneObject>> built;
   for (SceneObject* o : built_roots_) built.emplace_back(o);
   built_roots_.clear();
+  // One object at a time in creation order: the ones not yet reached stay dormant, so waking a
+  // parent does not run its children's callbacks ahead of objects made before them. A child
+  // made before its parent wakes with the parent.
   for (auto& o : built)
-    if (o) o->dormant_ = false;
-  // Creation order puts parents before children, and waking is idempotent, so each object
-  // wakes with (or after) its parent: creation and enable callbacks run in scene order.
-  for (auto& o : built)
-    if (o) wake(*o);
+    if (o) {
+      o->dormant_ = false;
+      wake(*o);
+    }
 }
 
 void Engine::wake(SceneObject& root) {
@@ -305,9 +311,8 @@ void Engine::flush_destroys() {
 
 void Engine::destroy_component_now(Component& c) {
   SceneObject& o = c.object();
-  const bool was_running = c.created_ && c.enabled_ && o.active_in_hierarchy_;
   c.destroy_pending_ = true;
-  if (was_running) c.on_disable();
+  c.run_disable();
   if (c.created_) c.on_destroy();
   scheduler_.stop_owned_by(c);
   c.expire_refs();
@@ -318,25 +323,40 @@ void Engine::destroy_component_now(Component& c) {
 
 void Engine::destroy_now(SceneObject& object) {
   if (object.dead_) return;
-  // Disable callbacks (if it was active), then destroy callbacks, children first.
-  std::vector<SceneObject*> subtree;
+  // Disable callbacks (if it was active), then destroy callbacks, children first. Callbacks may
+  // move objects into or out of the dying tree, so everything that was in it or has joined it
+  // since dies together and is cut from the hierarchy: no live transform keeps a link to one.
+  std::vector<SceneObject*> dying;
+  std::unordered_set<SceneObject*> seen;
   auto collect = [&](auto& self, SceneObject& o) -> void {
     for (Transform* child : o.transform_.children()) self(self, child->object());
-    subtree.push_back(&o);
+    if (seen.insert(&o).second) {
+      o.destroy_pending_ = true;
+      dying.push_back(&o);
+    }
   };
   collect(collect, object);
-  for (SceneObject* o : subtree) o->destroy_pending_ = true;
-  if (object.active_in_hierarchy_) {
-    object.active_self_ = false;
-    object.refresh_activity();  // runs the disable callbacks of the subtree
+  for (size_t done = 0; done < dying.size();) {
+    const size_t end = dying.size();
+    for (size_t i = end; i-- > done;) {  // parents first
+      SceneObject* o = dying[i];
+      if (o->active_in_hierarchy_) {
+        o->active_self_ = false;
+        o->refresh_activity();  // runs the disable callbacks of what is below it
+      }
+    }
+    for (size_t i = done; i < end; ++i) {
+      auto& comps = dying[i]->components_;  // a callback may add to it
+      const size_t n = comps.size();
+      for (size_t j = 0; j < n; ++j)
+        if (comps[j]->created_) comps[j]->on_destroy();
+      scheduler_.stop_owned_by_object(*dying[i]);
+    }
+    done = end;
+    for (size_t i = 0; i < end; ++i) collect(collect, *dying[i]);
   }
-  for (SceneObject* o : subtree) {
-    for (auto& c : o->components_)
-      if (c->created_) c->on_destroy();
-    scheduler_.stop_owned_by_object(*o);
-  }
-  object.transform_.detach_quietly();
-  for (SceneObject* o : subtree) {
+  for (SceneObject* o : dying) {
+    o->transform_.detach_quietly();
     o->dead_ = true;
     o->active_in_hierarchy_ = false;
     for (auto& c : o->components_) c->expire_refs();
@@ -353,6 +373,9 @@ void Engine::request_load(int index, Ref<SceneLoad> async) {
     log::error("scene " + std::to_string(index) + " is not registered; load ignored");
     return;
   }
+  // A newer request replaces a pending one; a replaced asynchronous load still ends (done) when
+  // the newer scene is in, so nothing waits on it for ever.
+  if (pending_async_ && pending_async_ != async) superseded_.push_back(pending_async_);
   pending_index_ = index;
   pending_async_ = std::move(async);
 }
@@ -374,21 +397,30 @@ void Engine::finish_pending_load() {
   Ref<SceneLoad> async = std::move(pending_async_);
   pending_async_ = {};
   switch_scene(index);
-  if (SceneLoad* load = async.get()) {
-    load->progress_ = 1;
-    load->done_ = true;
-  }
-  // Finished loads nobody holds any more can go.
-  std::erase_if(loads_, [&](const std::unique_ptr<SceneLoad>& l) {
-    return l->done_ && l.get() != async.get();
-  });
+  superseded_.push_back(async);
+  for (auto& r : superseded_)
+    if (SceneLoad* load = r.get()) {
+      load->progress_ = 1;
+      load->done_ = true;
+    }
+  superseded_.clear();
+  // Finished loads stay for the run (a few bytes each), so a handle held anywhere stays valid.
 }
 
 void Engine::switch_scene(int index) {
   each_system([&](EngineSystem& s) { s.scene_unloading(); });
-  for (auto& o : objects_)
-    if (!o->dead_ && !o->parent() && !o->keep_) mark_destroy(*o);
-  flush_destroys();
+  // Objects made by the old scene's disable and destroy callbacks belong to it too; a few
+  // rounds catch them without looping forever on a callback that always makes another.
+  for (int round = 0; round < 4; ++round) {
+    bool any = false;
+    for (auto& o : objects_)
+      if (!o->dead_ && !o->parent() && !o->keep_) {
+        mark_destroy(*o);
+        any = true;
+      }
+    if (!any) break;
+    flush_destroys();
+  }
   start_queue_.erase(std::remove_if(start_queue_.begin(), start_queue_.end(),
                                     [](const Ref<Component>& r) { return !r; }),
                      start_queue_.end());

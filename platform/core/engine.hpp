@@ -186,6 +186,7 @@ class Engine {
   int pending_index_ = -1;
   std::vector<std::unique_ptr<SceneLoad>> loads_;
   Ref<SceneLoad> pending_async_;
+  std::vector<Ref<SceneLoad>> superseded_;
   Event<const SceneInfo&> scene_loaded_;
   std::unordered_map<std::string, TemplateEntry> templates_;
   std::unordered_map<std::string, std::unique_ptr<Asset>> assets_;

@@ -66,8 +66,10 @@ class Ref {
   }
   void remap_for_clone() {
     detail::CloneMap* map = detail::active_clone_map();
-    if (!map || !target_) return;
-    auto it = map->find(static_cast<const Tracked*>(target_));
+    if (!map) return;
+    T* live = get();  // an expired Ref stays expired whatever now lives at its old address
+    if (!live) return;
+    auto it = map->find(static_cast<const Tracked*>(live));
     if (it != map->end()) reset(static_cast<T*>(it->second));
   }
 

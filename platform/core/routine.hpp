@@ -11,7 +11,11 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <type_traits>
 #include <utility>
+
+#include "platform/core/ref.hpp"
 
 namespace pf {
 
@@ -30,6 +34,15 @@ class Routine {
     RoutineWait wait;
     std::coroutine_handle<promise_type> child;   // inner routine being awaited
     std::coroutine_handle<promise_type> parent;  // set on an inner routine
+    // The component whose method this routine is (or the one it takes first). Its code reads
+    // that component, so the routine ends once it is destroyed, whoever owns the routine.
+    std::weak_ptr<const char> code_owner;
+    bool has_code_owner = false;
+
+    promise_type() = default;
+    template <class Self, class... Args>
+    requires std::is_base_of_v<Tracked, std::remove_cvref_t<Self>>
+    explicit promise_type(Self& self, Args&...) : code_owner(self.token()), has_code_owner(true) {}
 
     Routine get_return_object() {
       return Routine(std::coroutine_handle<promise_type>::from_promise(*this));

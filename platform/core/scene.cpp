@@ -47,12 +47,11 @@ void load(int index) {
 
 Ref<SceneLoad> load_async(int index) {
   Engine& e = Engine::current();
-  SceneLoad& l = e.new_scene_load();
-  Ref<SceneLoad> ref(&l);
   if (index < 0 || index >= count()) {
     log::error("scene " + std::to_string(index) + " is not registered; load ignored");
     return {};
   }
+  Ref<SceneLoad> ref(&e.new_scene_load());
   e.request_load(index, ref);
   return ref;
 }

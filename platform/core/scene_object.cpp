@@ -72,30 +72,36 @@ bool SceneObject::kept_across_loads() const {
 
 Ref<SceneObject> SceneObject::find(std::string_view name) {
   for (SceneObject* o : Engine::current().live_objects())
-    if (o->active_in_hierarchy_ && !o->destroy_pending_ && o->name_ == name)
-      return Ref<SceneObject>(o);
+    if (o->findable() && o->name_ == name) return Ref<SceneObject>(o);
   return {};
 }
 
 Ref<SceneObject> SceneObject::find_with_tag(std::string_view tag) {
   for (SceneObject* o : Engine::current().live_objects())
-    if (o->active_in_hierarchy_ && !o->destroy_pending_ && o->tag_ == tag)
-      return Ref<SceneObject>(o);
+    if (o->findable() && o->tag_ == tag) return Ref<SceneObject>(o);
   return {};
 }
 
 std::vector<Ref<SceneObject>> SceneObject::find_all_with_tag(std::string_view tag) {
   std::vector<Ref<SceneObject>> out;
   for (SceneObject* o : Engine::current().live_objects())
-    if (o->active_in_hierarchy_ && !o->destroy_pending_ && o->tag_ == tag) out.emplace_back(o);
+    if (o->findable() && o->tag_ == tag) out.emplace_back(o);
   return out;
 }
 
 std::vector<Ref<SceneObject>> SceneObject::all_active() {
   std::vector<Ref<SceneObject>> out;
   for (SceneObject* o : Engine::current().live_objects())
-    if (o->active_in_hierarchy_ && !o->destroy_pending_) out.emplace_back(o);
+    if (o->findable()) out.emplace_back(o);
   return out;
+}
+
+bool SceneObject::findable() const {
+  if (destroy_pending_ || dead_) return false;
+  if (!dormant_) return active_in_hierarchy_;
+  // A scene being built is findable from its creation callbacks as it will be once awake.
+  const SceneObject* p = parent();
+  return active_self_ && (!p || p->findable());
 }
 
 SceneObject* SceneObject::parent() const {
@@ -137,21 +143,12 @@ void SceneObject::became_active() {
       c->on_create();
       if (!active_in_hierarchy_) return;
     }
-    if (c->enabled_) {
-      c->on_enable();
-      if (!c->started_ && !c->start_queued_) {
-        c->start_queued_ = true;
-        engine_->start_queue_.push_back(Ref<Component>(c));
-      }
-    }
+    if (c->enabled_) c->run_enable();
   }
 }
 
 void SceneObject::became_inactive() {
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i].get();
-    if (c->created_ && c->enabled_ && !c->destroy_pending_) c->on_disable();
-  }
+  for (size_t i = 0; i < components_.size(); ++i) components_[i]->run_disable();
   engine_->scheduler().stop_owned_by_object(*this);
 }
 
@@ -162,13 +159,7 @@ void SceneObject::attach(std::unique_ptr<Component> c) {
   if (!active_in_hierarchy_) return;
   raw->created_ = true;
   raw->on_create();
-  if (raw->enabled_ && active_in_hierarchy_ && !raw->destroy_pending_) {
-    raw->on_enable();
-    if (!raw->started_ && !raw->start_queued_) {
-      raw->start_queued_ = true;
-      engine_->start_queue_.push_back(Ref<Component>(raw));
-    }
-  }
+  if (raw->enabled_ && active_in_hierarchy_ && !raw->destroy_pending_) raw->run_enable();
 }
 
 bool SceneObject::deliver(std::string_view method, const float* arg) {

@@ -57,6 +57,8 @@ class SceneObject : public Tracked {
   bool is_template() const { return is_template_; }
   bool kept_across_loads() const;
   bool destroy_pending() const { return destroy_pending_; }
+  // What the find queries see: active (or, while its scene is built, about to be) and not dying.
+  bool findable() const;
 
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
@@ -161,7 +163,7 @@ class SceneObject : public Tracked {
 template <class T>
 pf::Ref<T> pf::SceneObject::find_of_type() {
   for (SceneObject* o : Engine::current().live_objects())
-    if (o->active_in_hierarchy_)
+    if (o->findable())
       if (T* t = o->get<T>()) return Ref<T>(t);
   return {};
 }

@@ -13,6 +13,13 @@ Scheduler::~Scheduler() {
     if (r.handle) r.handle.destroy();
 }
 
+void Scheduler::clear() {
+  calls_.clear();
+  for (auto& r : routines_)
+    if (r.handle) r.handle.destroy();
+  routines_.clear();
+}
+
 void Scheduler::set_clock(int64_t now_us, uint64_t frame) {
   now_us_ = now_us;
   frame_ = frame;
@@ -151,7 +158,12 @@ bool Scheduler::wait_over(const RoutineWait& w, bool end_of_frame) const {
 
 bool Scheduler::advance(Routine::Handle top, bool end_of_frame) {
   Routine::Handle h = top;
-  while (h.promise().child) h = h.promise().child;
+  for (;;) {
+    // Code of a destroyed component must not run: the whole chain ends.
+    if (h.promise().has_code_owner && h.promise().code_owner.expired()) return true;
+    if (!h.promise().child) break;
+    h = h.promise().child;
+  }
   if (!wait_over(h.promise().wait, end_of_frame)) return false;
   h.promise().wait = {};
   h.resume();

@@ -36,6 +36,8 @@ class Scheduler {
   void stop(RoutineId id);
   void stop_owned_by(const Component& owner);
   void stop_owned_by_object(const SceneObject& object);
+  // Ends every routine and drops every pending call (engine teardown).
+  void clear();
   bool running(RoutineId id) const;
   size_t routine_count() const { return routines_.size(); }
   // Resumes each routine whose wait is over (at most once per frame). end_of_frame selects the
@@ -68,7 +70,8 @@ class Scheduler {
     bool stop_requested = false;  // stopped while it was running: ends at its next wait
   };
   void stop_entry(Running& r);
-  // Resumes the innermost routine of a chain if its wait is over; true when the chain ended.
+  // Resumes the innermost routine of a chain if its wait is over; true when the chain ended or
+  // can no longer run (the component whose code it is was destroyed).
   bool advance(Routine::Handle top, bool end_of_frame);
   bool wait_over(const RoutineWait& w, bool end_of_frame) const;
 

@@ -191,6 +191,38 @@ TEST_F(Lifecycle, AsyncLoadReportsProgressThenSwitches) {
   EXPECT_TRUE(SceneObject::find("b"));
 }
 
+// Creation callbacks of a scene find the scene's other objects, also ones made after them.
+class FindsAtCreation : public Copyable<FindsAtCreation> {
+ public:
+  void on_create() override { found = SceneObject::find("Levelfail"); }
+  Ref<SceneObject> found;
+};
+
+TEST_F(Lifecycle, CreationCallbacksFindTheRestOfTheirScene) {
+  static Ref<FindsAtCreation> finder;
+  scene::add("Level", [] {
+    finder = &SceneObject::create("session")->add<FindsAtCreation>();
+    auto page = SceneObject::create("Levelfail");
+    SceneObject::create("hidden")->set_active(false);
+  });
+  scene::load("Level");
+  frames(1);
+  ASSERT_TRUE(finder);
+  EXPECT_TRUE(finder->found);
+  EXPECT_FALSE(SceneObject::find("hidden"));
+}
+
+TEST_F(Lifecycle, AReplacedAsyncLoadStillEnds) {
+  scene::add("A", [] {});
+  scene::add("B", [] { SceneObject::create("b"); });
+  Ref<SceneLoad> first = scene::load_async("A");
+  scene::load("B");
+  frames(1);
+  EXPECT_TRUE(first->done());
+  EXPECT_EQ(scene::active().name, "B");
+  EXPECT_FALSE(scene::load_async(7));  // unknown index: none, and nothing left pending
+}
+
 // Templates: copies are named "(Clone)", refs inside the template point into the copy.
 class Wheel : public Copyable<Wheel> {};
 class Bike : public Copyable<Bike> {
