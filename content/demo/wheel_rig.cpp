@@ -13,13 +13,14 @@
 namespace content::demo {
 namespace {
 
-std::string fmt(const char* pattern, double a, double b) {
+// Formats a line with up to three numbers.
+std::string fmt(const char* pattern, double a, double b, double c = 0) {
   char buf[128];
-  std::snprintf(buf, sizeof buf, pattern, a, b);
+  std::snprintf(buf, sizeof buf, pattern, a, b, c);
   return buf;
 }
 
-// Reports the rig's first ground contact, its progress each second and its final resting place.
+// Reports where the rig starts and, each second, where it is and how fast it goes.
 class RigReporter : public pf::Copyable<RigReporter> {
  public:
   pf::Ref<pf::Body2D> body;
@@ -36,8 +37,7 @@ class RigReporter : public pf::Copyable<RigReporter> {
     if (now + 1e-9 >= next_report_) {
       next_report_ += 1.0;
       const pf::Vec3 p = body->transform().position();
-      pf::log::event(fmt("rig at (%.2f, %.2f)", p.x, p.y) +
-                     fmt(" speed %.2f m/s", body->speed(), 0));
+      pf::log::event(fmt("rig at (%.2f, %.2f) speed %.2f m/s", p.x, p.y, body->speed()));
     }
   }
 
