@@ -37,9 +37,10 @@ void install_output() {
 
 int main(int argc, char** argv) {
   CLI::App cli{"bikegame: a side-view motorbike stunt and racing game"};
-  double seconds = 10;
+  double seconds = 120;
   std::string data_dir, scene_name, input_file, hold;
   uint64_t seed = 1;
+  int level = 0;
   cli.add_option("--seconds", seconds, "Seconds of real time to run (headless, 1/60 s frames)")
       ->check(CLI::PositiveNumber);
   cli.add_option("--data-dir", data_dir, "Folder of the store");
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
   cli.add_option("--scene", scene_name, "Scene to start in");
   cli.add_option("--input", input_file, "Scripted input file");
   cli.add_option("--hold", hold, "Touch target pressed from time 0");
+  cli.add_option("--level", level, "Play level N straight away")->check(CLI::PositiveNumber);
   CLI11_PARSE(cli, argc, argv);
 
   install_output();
@@ -66,6 +68,14 @@ int main(int argc, char** argv) {
   }
   if (!hold.empty()) input.hold(hold);
 
+  if (level > 0) {
+    std::string error;
+    scene_name = content::choose_level(level, &error);
+    if (scene_name.empty()) {
+      std::fprintf(stderr, "error: %s\n", error.c_str());
+      return 2;
+    }
+  }
   if (scene_name.empty()) scene_name = content::default_scene();
   if (pf::scene::index_of(scene_name) < 0) {
     std::fprintf(stderr, "error: no scene named '%s'\n", scene_name.c_str());

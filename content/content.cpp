@@ -4,23 +4,55 @@
 #include <cstdio>
 #include <string>
 
+#include "content/bike/bike_template.hpp"
+#include "content/controls/control_overlay.hpp"
 #include "content/demo/wheel_rig.hpp"
+#include "content/theme/theme_scene.hpp"
+#include "menus/missionselectionpage.hpp"
+#include "menus/upgradepage.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/physics2d/body2d.hpp"
+#include "ride/game_controller.hpp"
 
 namespace content {
 
 void register_all() {
   pf::scene::add("Demo", demo::build_demo_scene);
+  register_bike_templates();
+  register_control_overlay();
+  register_theme_scenes();
 }
 
 const char* default_scene() {
   return "Demo";
 }
 
+namespace {
+int chosen_level = 0;  // the level a run was started in; 0 for none
+}  // namespace
+
+std::string choose_level(int number, std::string* error) {
+  std::string why;
+  if (!level_has_layout(number, &why)) {
+    if (error) *error = "level " + std::to_string(number) + " has no layout yet (" + why + ")";
+    return {};
+  }
+  Missionselectionpage::Levelselectedbyuser = number;
+  chosen_level = number;
+  return Missionselectionpage::GetThemeNumber(number);
+}
+
 void report_end() {
+  if (chosen_level > 0) {
+    const char* result = GameController::isLevelCompleted ? "complete"
+                         : GameController::isLevelFail    ? "failed"
+                                                          : "unfinished";
+    std::printf("level %d: %s\ncoins: %d\n", chosen_level, result, Upgradepage::CheckCash());
+    std::fflush(stdout);
+    return;
+  }
   if (auto body = pf::SceneObject::find("RigBody")) {
     const pf::Vec3 p = body->transform().position();
     char buf[96];

@@ -39,6 +39,7 @@ void Input::begin_frame() {
     t.frame_start = t.touch.position;
   }
 
+  press_pending_holds();
   script_.apply_due(engine_->real_now_us(), *this);
 
   std::vector<Queued> queue;
@@ -270,7 +271,15 @@ void Input::hold(std::string_view target) {
     log::warn("input: cannot hold '" + std::string(target) + "': " + error);
     return;
   }
-  script_.add(ScriptEvent{0, ScriptVerb::Press, std::move(*t), 0});
+  pending_holds_.push_back(std::move(*t));
+}
+
+void Input::press_pending_holds() {
+  std::erase_if(pending_holds_, [&](const ScriptTarget& t) {
+    if (!t.pixel && !resolve_target(t.name)) return false;  // not there yet: try next frame
+    script_.add(ScriptEvent{engine_->real_now_us(), ScriptVerb::Press, t, 0});
+    return true;
+  });
 }
 
 std::optional<Vec2> Input::resolve_target(std::string_view name) const {

@@ -88,7 +88,8 @@ class Input : public EngineSystem {
 
   // ---- Scripted input (times are real time since the start of the run).
   void play(const InputScript& script) { script_.play(script); }
-  // Presses the target at time 0 and never releases it.
+  // Presses the target as soon as it can be found (at once for a pixel) and never releases it:
+  // on-screen controls may appear only some seconds into a level.
   void hold(std::string_view target);
   void set_target_resolver(TargetResolver resolver) { resolver_ = std::move(resolver); }
   // Pixel of a named target, or nullopt (no resolver, or the resolver has no answer).
@@ -130,6 +131,7 @@ class Input : public EngineSystem {
   static Channel channel_of(const Queued& e);
   // False when the event has to wait for the next frame.
   bool apply(const Queued& e);
+  void press_pending_holds();
   bool apply_touch(const Queued& e);
   LiveTouch* find_touch(int finger);
   const LiveTouch* primary_touch() const;
@@ -153,6 +155,7 @@ class Input : public EngineSystem {
 
   Engine* engine_;
   ScriptedInput script_;
+  std::vector<ScriptTarget> pending_holds_;
   TargetResolver resolver_;
 };
 

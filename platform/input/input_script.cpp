@@ -92,7 +92,7 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
     const std::string_view time_word = next_word(rest);
     const std::string_view verb_word = next_word(rest);
     if (verb_word.empty() || rest.empty()) {
-      set_error(error, where + "expected 'TIME press TARGET' or 'TIME release TARGET', got '" +
+      set_error(error, where + "expected 'TIME press|release|click TARGET', got '" +
                            std::string(line) + "'");
       return std::nullopt;
     }
@@ -107,9 +107,11 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
       verb = ScriptVerb::Press;
     } else if (verb_word == "release") {
       verb = ScriptVerb::Release;
+    } else if (verb_word == "click") {
+      verb = ScriptVerb::Click;
     } else {
       set_error(error, where + "unknown action '" + std::string(verb_word) +
-                           "' (expected press or release)");
+                           "' (expected press, release or click)");
       return std::nullopt;
     }
     std::string target_error;
@@ -165,26 +167,39 @@ void ScriptedInput::apply_due(int64_t real_now_us, Input& input) {
   for (const ScriptEvent& e : now) apply(e, input);
 }
 
+int ScriptedInput::free_finger(const Input& input) const {
+  int finger = 0;
+  const auto taken = [&](int f) {
+    if (input.finger_in_use(f)) return true;
+    return std::any_of(held_.begin(), held_.end(), [f](const Held& h) { return h.finger == f; });
+  };
+  while (taken(finger)) ++finger;
+  return finger;
+}
+
 void ScriptedInput::apply(const ScriptEvent& e, Input& input) {
+  const auto where = [&] {
+    return e.line > 0 ? " (line " + std::to_string(e.line) + ")" : std::string{};
+  };
   switch (e.verb) {
-    case ScriptVerb::Press: {
+    case ScriptVerb::Press:
+    case ScriptVerb::Click: {
       std::optional<Vec2> px = e.target.pixel;
       if (!px) px = input.resolve_target(e.target.name);
+      const bool click = e.verb == ScriptVerb::Click;
       if (!px) {
-        log::warn("input script: no touch target named '" + e.target.name + "' to press" +
-                  (e.line > 0 ? " (line " + std::to_string(e.line) + ")" : std::string{}));
-        skipped_.push_back(e.target);
+        log::warn("input script: no touch target named '" + e.target.name + "' to " +
+                  (click ? "click" : "press") + where());
+        if (!click) skipped_.push_back(e.target);
         return;
       }
-      int finger = 0;
-      const auto taken = [&](int f) {
-        if (input.finger_in_use(f)) return true;
-        return std::any_of(held_.begin(), held_.end(),
-                           [f](const Held& h) { return h.finger == f; });
-      };
-      while (taken(finger)) ++finger;
-      held_.push_back({e.target, finger});
+      const int finger = free_finger(input);
       input.touch_down(finger, *px);
+      if (click) {
+        input.touch_up(finger);  // the Input holds the lift back to the next frame
+      } else {
+        held_.push_back({e.target, finger});
+      }
       return;
     }
     case ScriptVerb::Release: {
@@ -201,7 +216,7 @@ void ScriptedInput::apply(const ScriptEvent& e, Input& input) {
         return;
       }
       log::warn("input script: release of '" + e.target.text() + "', which is not pressed" +
-                (e.line > 0 ? " (line " + std::to_string(e.line) + ")" : std::string{}));
+                where());
       return;
     }
   }

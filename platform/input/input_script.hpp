@@ -1,5 +1,5 @@
-// Scripted input: timed presses and releases read from text, played into the Input by real time
-// so that scripted runs (and a paused game) can be driven without a window.
+// Scripted input: timed presses, releases and clicks read from text, played into the Input by real
+// time so that scripted runs (and a paused game) can be driven without a window.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +16,8 @@ namespace pf {
 class Input;
 
 // What a scripted event does. New actions are added here and in ScriptedInput::apply.
-enum class ScriptVerb { Press, Release };
+// A click is a press of a new finger followed by its release one frame later.
+enum class ScriptVerb { Press, Release, Click };
 
 // Where a scripted event lands: a named touch target (resolved when pressed) or a fixed pixel.
 struct ScriptTarget {
@@ -37,9 +38,9 @@ struct ScriptEvent {
 
 class InputScript {
  public:
-  // One event a line: `TIME press TARGET` or `TIME release TARGET`, TIME in seconds, TARGET a
-  // name or `x,y`; `#` starts a comment. On failure returns nullopt and, when error is given,
-  // sets it to a message naming the line.
+  // One event a line: `TIME press TARGET`, `TIME release TARGET` or `TIME click TARGET`, TIME
+  // in seconds, TARGET a name or `x,y`; `#` starts a comment. On failure returns nullopt and, when
+  // error is given, sets it to a message naming the line.
   static std::optional<InputScript> parse(std::string_view text, std::string* error);
   // Reads and parses a file; errors name the file as well.
   static std::optional<InputScript> load(const std::filesystem::path& path, std::string* error);
@@ -56,7 +57,8 @@ class InputScript {
 
 // Plays scripts into an Input: each event is applied in the first frame whose real time reaches
 // it. A press puts down a new finger (the smallest free id) that stays down until a release of
-// the same target. Driven by Input::begin_frame.
+// the same target; a click puts down a new finger and lifts it in the next frame. Driven by
+// Input::begin_frame.
 class ScriptedInput {
  public:
   void play(const InputScript& script);
@@ -67,6 +69,8 @@ class ScriptedInput {
 
  private:
   void apply(const ScriptEvent& event, Input& input);
+  // The smallest finger id neither down in the Input nor held by this script.
+  int free_finger(const Input& input) const;
 
   struct Held {
     ScriptTarget target;

@@ -42,7 +42,6 @@ TEST(InputScriptParse, BadLinesAreRejectedNamingTheLine) {
       "soon press A",         // time is not a number
       "-1 press A",           // negative time
       "1x press A",           // trailing junk on the time
-      "1 click StartButton",  // an action not known yet
       "1 tap A",
       "1 press 10,abc",  // half a position
       "1 press ,5",

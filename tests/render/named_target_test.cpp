@@ -63,11 +63,14 @@ TEST_F(NamedTargetTest, MissingObjectOrCameraResolvesToNothing) {
   EXPECT_FALSE(named_target_pixel("ForwardInput"));
   EXPECT_TRUE(named_target_pixel("BrakeInput"));
 
-  test::LogTap log;
+  // A hold waits for its target: on-screen controls may appear some seconds into a level.
   in.hold("ForwardInput");
-  frames(1);
+  frames(3);
   EXPECT_EQ(in.touch_count(), 0);
-  EXPECT_TRUE(log.contains("ForwardInput"));
+  main_camera->object().set_active(true);
+  frames(2);
+  ASSERT_EQ(in.touch_count(), 1);
+  EXPECT_EQ(in.touch(0).position, *named_target_pixel("ForwardInput"));
 }
 
 }  // namespace

@@ -1,0 +1,193 @@
+// Builds the bike template from the tuning table.
+#include "content/bike/bike_template.hpp"
+
+#include <memory>
+#include <string>
+
+#include "content/bike/bike_tuning.hpp"
+#include "platform/core/resources.hpp"
+#include "platform/core/scene_object.hpp"
+#include "platform/physics2d/physics2d.hpp"
+#include "platform/physics3d/body3d.hpp"
+#include "platform/physics3d/collider3d.hpp"
+#include "platform/physics3d/hinge_joint3d.hpp"
+#include "platform/render/animator.hpp"
+#include "platform/render/material.hpp"
+#include "platform/render/renderer.hpp"
+#include "ride/char_controller.hpp"
+#include "ride/rbike.hpp"
+
+namespace content {
+namespace {
+
+using pf::Ref;
+using pf::SceneObject;
+using pf::Vec3;
+namespace t = tuning;
+
+Ref<SceneObject> child(const char* name, SceneObject& parent, Vec3 local) {
+  Ref<SceneObject> o = SceneObject::create(name, &parent.transform());
+  o->transform().set_local_position(local);
+  return o;
+}
+
+std::shared_ptr<pf::Material> material(const char* name, pf::Color c) {
+  auto m = std::make_shared<pf::Material>();
+  m->name = name;
+  m->color = c;
+  return m;
+}
+
+pf::Renderer& paint(SceneObject& o, const char* name, pf::Color c) {
+  auto& r = o.add<pf::MeshRenderer>();
+  r.set_shared_materials({material(name, c)});
+  return r;
+}
+
+Ref<SceneObject> wheel(const char* name, SceneObject& body, float x) {
+  Ref<SceneObject> w = child(name, body, {x, -t::k_body_origin_height, 0});
+  w->add<pf::CircleCollider2D>(t::k_wheel_radius).set_friction(t::k_wheel_friction);
+  auto& rb = w->add<pf::Body2D>();
+  rb.set_mass(t::k_wheel_mass);
+  rb.set_angular_drag(t::k_wheel_angular_drag);
+  paint(*w, "Tyre", {0.1f, 0.1f, 0.12f, 1});
+  return w;
+}
+
+pf::Body3D& rider_body(SceneObject& o, float mass) {
+  o.set_layer(k_layer_rider);
+  auto& b = o.add<pf::Body3D>();
+  b.set_mass(mass);
+  b.set_drag(t::k_rider_drag);
+  b.set_angular_drag(t::k_rider_drag);
+  return b;
+}
+
+// A limb hangs from the hips on a limited hinge about z.
+Ref<SceneObject> limb(const char* name, SceneObject& hips, Vec3 local, Vec3 size, pf::Color c) {
+  Ref<SceneObject> l = child(name, hips, local);
+  rider_body(*l, t::k_limb_mass);
+  l->add<pf::BoxCollider3D>(size);
+  auto& hinge = l->add<pf::HingeJoint3D>();
+  hinge.set_anchor({0, size.y / 2, 0});
+  hinge.set_axis({0, 0, 1});
+  hinge.set_limits(-t::k_limb_swing_limit_deg, t::k_limb_swing_limit_deg);
+  hinge.set_connected_body(hips.get<pf::Body3D>());
+  paint(*l, "Suit", c);
+  return l;
+}
+
+SceneObject& build_bike_1() {
+  Ref<SceneObject> root = SceneObject::create("Bike_1");
+
+  // The body: origin 0.45 m above the midpoint of the axles.
+  Ref<SceneObject> bike = child("Bike", *root, {0, t::k_body_origin_height, 0});
+  auto& body = bike->add<pf::Body2D>();
+  body.set_mass(t::k_body_mass);
+  body.set_inertia(t::k_body_inertia);
+  body.set_angular_drag(t::k_body_angular_drag);
+  auto& drive = bike->add<RBike>();
+
+  Ref<SceneObject> hull = child("BikeCollisionBody", *bike, {0, t::k_body_box_y, 0});
+  hull->add<pf::BoxCollider2D>(pf::Vec2{t::k_body_box_w, t::k_body_box_h});
+  paint(*hull, "Frame", {0.85f, 0.15f, 0.1f, 1});
+  Ref<SceneObject> com = child("COM", *bike, {t::k_com_x, t::k_com_y, 0});
+
+  Ref<SceneObject> rear = wheel("coll_rear_wheel", *bike, -t::k_half_wheelbase);
+  Ref<SceneObject> front = wheel("coll_front_wheel", *bike, t::k_half_wheelbase);
+  auto spring = [&](pf::Body2D* w, float ratio) -> pf::WheelJoint2D& {
+    auto& j = bike->add<pf::WheelJoint2D>();
+    j.set_spring(t::k_spring_hz, ratio);
+    j.set_connected_body(w);
+    return j;
+  };
+  auto& rear_joint = spring(rear->get<pf::Body2D>(), t::k_rear_damping_ratio);
+  auto& front_joint = spring(front->get<pf::Body2D>(), t::k_front_damping_ratio);
+
+  Ref<SceneObject> fork = child("FSuspension", *bike, {t::k_half_wheelbase, -0.2f, 0});
+  auto& fork_look = fork->add<pf::SpriteRenderer>();
+  fork_look.size = {0.12f, 0.7f};
+  fork_look.color = {0.6f, 0.6f, 0.65f, 1};
+  Ref<SceneObject> rod = child("BWheelRod", *bike, {-0.35f, -0.3f, 0});
+  auto& rod_look = rod->add<pf::SpriteRenderer>();
+  rod_look.size = {0.8f, 0.1f};
+  rod_look.color = {0.6f, 0.6f, 0.65f, 1};
+
+  // The 3D collision body follows the bike until a crash hands the bike to it.
+  Ref<SceneObject> body3d = child("bike3d_col", *bike, {0, 0, 0});
+  body3d->set_layer(k_layer_bike3d);
+  auto& b3 = body3d->add<pf::Body3D>();
+  b3.set_mass(t::k_body_mass);
+  b3.set_kinematic(true);
+  Ref<SceneObject> bike_body3d = child("BikeBody", *body3d, {0, t::k_body_box_y, 0});
+  bike_body3d->set_layer(k_layer_bike3d);
+  bike_body3d->add<pf::BoxCollider3D>(Vec3{t::k_body_box_w, t::k_body_box_h, 0.4f});
+
+  // The animated rider: hips on a hinge at the seat, limbs on hinges at the hips.
+  Ref<SceneObject> anim = child("AnChar", *bike, {-0.15f, 0.3f, 0});
+  auto& animator = anim->add<pf::Animator>();
+  animator.set_int("CharPoseNo", 0);
+  anim->add<CharController>();
+  Ref<SceneObject> hips = child("Hipp", *anim, {0, 0.45f, 0});
+  rider_body(*hips, t::k_hips_mass);
+  hips->add<pf::BoxCollider3D>(Vec3{0.35f, 0.7f, 0.3f});
+  auto& seat = hips->add<pf::HingeJoint3D>();
+  seat.set_anchor({0, -0.35f, 0});
+  seat.set_axis({0, 0, 1});
+  seat.set_limits(-t::k_hips_lean_limit_deg, t::k_hips_lean_limit_deg);
+  seat.set_connected_body(&b3);
+  auto& jacket = paint(*hips, "Jacket", {0.15f, 0.35f, 0.8f, 1});
+  Ref<SceneObject> head = child("Helmet", *hips, {0.05f, 0.5f, 0});
+  head->add<pf::SphereCollider3D>(0.17f);
+  auto& helmet = paint(*head, "Helmet", {0.95f, 0.85f, 0.1f, 1});
+  Ref<SceneObject> r_leg =
+      limb("RightLeg", *hips, {0.2f, -0.45f, -0.1f}, {0.16f, 0.55f, 0.16f}, {0.1f, 0.1f, 0.3f, 1});
+  Ref<SceneObject> l_leg =
+      limb("LeftLeg", *hips, {0.2f, -0.45f, 0.1f}, {0.16f, 0.55f, 0.16f}, {0.1f, 0.1f, 0.3f, 1});
+  Ref<SceneObject> r_arm =
+      limb("RightHand", *hips, {0.3f, 0.1f, -0.15f}, {0.12f, 0.5f, 0.12f}, {0.15f, 0.35f, 0.8f, 1});
+  Ref<SceneObject> l_arm =
+      limb("LeftHand", *hips, {0.3f, 0.1f, 0.15f}, {0.12f, 0.5f, 0.12f}, {0.15f, 0.35f, 0.8f, 1});
+  auto* pants = l_leg->get<pf::Renderer>();
+
+  // The ragdoll rides along, still and weightless, until a crash sets it loose.
+  Ref<SceneObject> ragdoll = child("PhChar", *bike, {-0.15f, 0.75f, 0});
+  Ref<SceneObject> rag_hips = child("Hips001", *ragdoll, {0, 0, 0});
+  rider_body(*rag_hips, t::k_hips_mass).set_gravity(false);
+  Ref<SceneObject> rag_helmet = child("RagdollHelmet", *rag_hips, {0.05f, 0.5f, 0});
+  Ref<SceneObject> rag_jacket = child("RagdollJacket", *rag_hips, {0, 0, 0});
+  Ref<SceneObject> rag_pant = child("RagdollPant", *rag_hips, {0.2f, -0.45f, 0});
+
+  drive.body = &body;
+  drive.frontwheel = front->get<pf::Body2D>();
+  drive.backwheel = rear->get<pf::Body2D>();
+  drive.backwheeljoint = &rear_joint;
+  drive.frontwheeljoint = &front_joint;
+  drive.FSuspension = fork;
+  drive.BWheelRod = rod;
+  drive.COM = &com->transform();
+  drive.AnChar = anim;
+  drive.PhChar = ragdoll;
+  drive.bike3d_col = body3d;
+  drive.Hipp = hips;
+  drive.rightLeg = r_leg;
+  drive.leftleg = l_leg;
+  drive.righthand = r_arm;
+  drive.lefthand = l_arm;
+  drive.BikeParent = root;
+  drive.anim_helmet = &helmet;
+  drive.anim_jacket = &jacket;
+  drive.anim_pant = pants;
+  drive.ragdoll_helmet = &paint(*rag_helmet, "Helmet", {0.95f, 0.85f, 0.1f, 1});
+  drive.ragdoll_jacket = &paint(*rag_jacket, "Jacket", {0.15f, 0.35f, 0.8f, 1});
+  drive.ragdoll_pant = &paint(*rag_pant, "Pants", {0.1f, 0.1f, 0.3f, 1});
+  return *root;
+}
+
+}  // namespace
+
+void register_bike_templates() {
+  pf::res::add_template("Bike_1", build_bike_1);
+}
+
+}  // namespace content

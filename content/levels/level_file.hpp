@@ -1,0 +1,43 @@
+// Level layouts as small text files in content/levels/, read when a theme scene is built, so a
+// level can change without recompiling.
+//
+// One statement a line; `#` starts a comment; numbers are metres (y up):
+//   start X Y            where the midpoint of the bike's axles starts
+//   finish X Y           the foot of the finish line
+//   ground X,Y X,Y ...   a ground line, left to right; several lines make separate pieces
+//                        (a statement may go on over lines that start with `+`)
+//   box X Y W H [ANGLE]  a static block centred at X,Y, ANGLE in degrees counter-clockwise
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/math/vec.hpp"
+
+namespace content {
+
+struct LevelBox {
+  pf::Vec2 centre;
+  pf::Vec2 size;
+  float angle_deg = 0;
+};
+
+struct LevelLayout {
+  int number = 0;
+  pf::Vec2 start;
+  pf::Vec2 finish;
+  std::vector<std::vector<pf::Vec2>> ground;
+  std::vector<LevelBox> boxes;
+};
+
+// Parses a layout; on failure returns nullopt and sets error to a message naming the line.
+std::optional<LevelLayout> parse_level(std::string_view text, std::string* error);
+// The file of level `number` in the content folder.
+std::filesystem::path level_file(int number);
+// Reads level `number`; nullopt (with error set) when it has no file or the file is bad.
+std::optional<LevelLayout> load_level(int number, std::string* error);
+
+}  // namespace content

@@ -1,0 +1,62 @@
+// Settings wrapper over the store and the garage coin total.
+#include "menus/player_pref_manager.hpp"
+
+#include <algorithm>
+
+#include "menus/coin_arithmetic.hpp"
+#include "platform/storage/int_array_codec.hpp"
+#include "platform/storage/store.hpp"
+
+void PlayerPrefManager::setIntVal(std::string_view key, int val) {
+  pf::store::set_int(key, val);
+}
+
+int PlayerPrefManager::getIntVal(std::string_view key, int defaultVal) {
+  return pf::store::get_int(key, defaultVal);
+}
+
+bool PlayerPrefManager::hasKey(std::string_view key) {
+  return pf::store::has_key(key);
+}
+
+void PlayerPrefManager::setStrVal(std::string_view key, std::string_view val) {
+  pf::store::set_string(key, val);
+}
+
+std::string PlayerPrefManager::getStrVal(std::string_view key, std::string_view defaultVal) {
+  return pf::store::get_string(key, defaultVal);
+}
+
+void PlayerPrefManager::setIntArrayVal(std::string_view key, std::span<const int> values) {
+  pf::store::set_string(key, pf::encode_ints(values));
+}
+
+std::vector<int> PlayerPrefManager::getIntArrayVal(std::string_view key, int defVal, int defSize) {
+  if (pf::store::has_key(key)) return pf::decode_ints(pf::store::get_string(key, ""));
+  return std::vector<int>(static_cast<std::size_t>(std::max(defSize, 0)), defVal);
+}
+
+void PlayerPrefManager::init() {
+  if (!pf::store::has_key(totalCoinsHave)) pf::store::set_int(totalCoinsHave, 0);
+}
+
+int PlayerPrefManager::GET_COINS() {
+  init();
+  return pf::store::get_int(totalCoinsHave, 0);
+}
+
+void PlayerPrefManager::SET_COINS(int coins) {
+  pf::store::set_int(totalCoinsHave, coins);
+}
+
+void PlayerPrefManager::ADDCOINS(int coins) {
+  SET_COINS(wrapping_add(GET_COINS(), coins));
+  if (CoinsStatus* label = CoinsStatus::mee.get()) label->updateCoins();
+}
+
+bool PlayerPrefManager::CHECK_AND_DEDUCTCOINS(int coins) {
+  const int total = GET_COINS();
+  if (total < coins) return false;
+  SET_COINS(wrapping_sub(total, coins));
+  return true;
+}

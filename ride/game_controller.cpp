@@ -1,0 +1,174 @@
+// The level controller: endings, reward, result pages and the celebration.
+#include "ride/game_controller.hpp"
+
+#include <string>
+
+#include "menus/loading.hpp"
+#include "menus/missionselectionpage.hpp"
+#include "menus/upgradepage.hpp"
+#include "platform/core/log.hpp"
+#include "platform/math/quat.hpp"
+#include "ride/game_effects_controler.hpp"
+#include "ride/rbike.hpp"
+#include "ride/sound_manager.hpp"
+#include "services/ad_manager.hpp"
+
+// Subscriptions belong to one live controller, so copies start without them.
+GameController::GameController(const GameController& other)
+    : pf::Copyable<GameController>(other),
+      lvlCompleteScriptRef(other.lvlCompleteScriptRef),
+      pauseScriptRef(other.pauseScriptRef),
+      _resumepage(other._resumepage),
+      _levelfailpage(other._levelfailpage),
+      LoadingPage(other.LoadingPage),
+      LvlScore(other.LvlScore),
+      Alldynamicelements(other.Alldynamicelements),
+      zpos(other.zpos) {}
+
+GameController& GameController::operator=(const GameController& other) {
+  pf::Copyable<GameController>::operator=(other);
+  lvlCompleteScriptRef = other.lvlCompleteScriptRef;
+  pauseScriptRef = other.pauseScriptRef;
+  _resumepage = other._resumepage;
+  _levelfailpage = other._levelfailpage;
+  LoadingPage = other.LoadingPage;
+  LvlScore = other.LvlScore;
+  Alldynamicelements = other.Alldynamicelements;
+  zpos = other.zpos;
+  return *this;
+}
+
+void GameController::on_enable() {
+  // The handlers hold a weak handle: a controller that is gone is never called.
+  pf::Ref<GameController> self(this);
+  fail_sub_ = levelFailEvent.subscribe([self] {
+    if (self) self->levelFailed();
+  });
+  complete_sub_ = levelCompleteEvent.subscribe([self] {
+    if (self) self->levelCompleted();
+  });
+  isLevelCompleted = false;
+}
+
+void GameController::on_disable() {
+  levelFailEvent.unsubscribe(fail_sub_);
+  levelCompleteEvent.unsubscribe(complete_sub_);
+  fail_sub_ = complete_sub_ = 0;
+}
+
+void GameController::on_start() {
+  if (LoadingPage) LoadingPage->set_active(false);
+  Instance = this;
+  isResumePage = false;
+  isLevelFail = false;
+  isLevelCompleted = false;
+  // The ad policy is told level 1 whatever the level: its level rules count from the menu.
+  if (AdManager::instance) AdManager::instance->RunActions(PageType::InGame, 1, 0);
+  savepoint = k_no_savepoint;
+}
+
+void GameController::NotifyLevelFail() {
+  if (!isLevelCompleted) levelFailEvent.raise();
+}
+
+void GameController::NotifyLevelComplete(pf::Vec3 position) {
+  lcEffectsPos = position + pf::Vec3{0, -6, 0};
+  levelCompleteEvent.raise();
+}
+
+int GameController::RewardOf(int level) {
+  if (level < 1 || level > static_cast<int>(levelscores.size())) return 0;
+  return levelscores[static_cast<size_t>(level - 1)];
+}
+
+void GameController::levelCompleted() {
+  if (isLevelCompleted) return;
+  if (SoundManager::obj) {
+    SoundManager::obj->StopBgM();
+    SoundManager::obj->PlaySource1Clip(0, 1);
+  }
+  if (SoundManager::obj) SoundManager::obj->PlaySource3Clip(0, 0, " no char sound");
+  isLevelCompleted = true;
+  DisplaySummary();
+  if (lvlCompleteScriptRef) lvlCompleteScriptRef->call_later("Open", 1.5f);
+  start_routine(celebrate());
+}
+
+void GameController::DisplaySummary() {
+  const int level = Missionselectionpage::Levelselectedbyuser;
+  if (RewardOf(level) == 0)
+    pf::log::warn("level " + std::to_string(level) + " has no coin reward; nothing is paid");
+  const int reward = RewardOf(level);
+  LvlScore = reward;
+  const int paid = reward + 100 * RBike::Totalstunts;
+  Upgradepage::Addcash(paid);
+  pf::log::event("coins paid: " + std::to_string(paid));
+  savepoint = k_no_savepoint;
+}
+
+pf::Routine GameController::celebrate() {
+  GameEffectsControler* fx = GameEffectsControler::instance.get();
+  if (!fx) co_return;
+  if (!fx->particleSystems.empty() && fx->particleSystems[0])
+    pf::SceneObject::copy(*fx->particleSystems[0], lcEffectsPos - pf::Vec3{zpos[0], -3, 0},
+                          pf::Quat{});
+  for (size_t i = 0; i < 3; ++i) {
+    // The holder may go with its scene while we wait.
+    fx = GameEffectsControler::instance.get();
+    if (fx && i < fx->EndParticleEffects.size() && fx->EndParticleEffects[i])
+      pf::SceneObject::copy(*fx->EndParticleEffects[i], lcEffectsPos - pf::Vec3{zpos[i], 0, 0},
+                            pf::Quat{});
+    co_await pf::wait_seconds(0.5f);
+  }
+}
+
+void GameController::levelFailed() {
+  pf::log::event("level failed");
+  if (SoundManager::obj) {
+    SoundManager::obj->StopBgM();
+    SoundManager::obj->PlaySource1Clip(1, 0.5f);
+    SoundManager::obj->stopBikeSound();
+  }
+  ShowLevelFialPage();
+}
+
+void GameController::ShowLevelFialPage() {
+  if (isLevelCompleted || isLevelFail) return;
+  isLevelFail = true;
+  if (_levelfailpage) _levelfailpage->Open();
+  savepoint = k_no_savepoint;
+}
+
+void GameController::ShowLoading() {
+  if (LoadingPage) LoadingPage->set_active(true);
+}
+
+void GameController::ShowResumePage() {
+  if (!isResumePage) {
+    isResumePage = true;
+    if (_resumepage) _resumepage->Open();
+  }
+  // Pieces that went with their objects are skipped.
+  for (auto& piece : Alldynamicelements)
+    if (piece) piece->Reset();
+}
+
+void GameController::GoHome() {
+  loading::LoadTheLevel("Menu");
+  totalFails = 0;
+}
+
+void GameController::LevelFailed() {
+  if (isLevelCompleted) return;
+  if (SoundManager::obj) {
+    SoundManager::obj->StopBgM();
+    SoundManager::obj->PlaySource1Clip(0, 1);
+    SoundManager::obj->PlaySource3Clip(0, 0, " no char sound");
+  }
+  ShowLevelFialPage();
+  StopCamera();
+}
+
+void GameController::StopCamera() {
+  isLevelCompleted = true;
+}

@@ -1,0 +1,336 @@
+// The player's bike drive model.
+#include "ride/rbike.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/engine.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/resources.hpp"
+#include "platform/core/time.hpp"
+#include "platform/input/input.hpp"
+#include "platform/math/scalar.hpp"
+#include "platform/physics3d/body3d.hpp"
+#include "platform/physics3d/collider3d.hpp"
+#include "ride/bike_upgrade.hpp"
+#include "ride/char_controller.hpp"
+#include "ride/control_overlay.hpp"
+#include "ride/game_controller.hpp"
+#include "ride/sound_manager.hpp"
+
+namespace {
+
+constexpr float k_lean_rate = -80;  // deg/s at full lean (forward is clockwise)
+
+// Moves a control input by one tenth within [-1, 1]. Inputs live on whole tenths so that
+// opposite presses cancel exactly: a float left a hair off zero would keep a lean on forever.
+float nudge(float value, int tenths) {
+  const float v = std::round(value * 10 + static_cast<float>(tenths)) / 10;
+  return std::clamp(v, -1.0f, 1.0f);
+}
+
+pf::Vec2 xy(pf::Vec3 v) {
+  return {v.x, v.y};
+}
+
+}  // namespace
+
+RBike::RBike() {
+  expose("Enablecontrols", &RBike::Enablecontrols);
+  expose("ResetForce", &RBike::ResetForce);
+  expose("afterdelay", &RBike::afterdelay);
+}
+
+float RBike::tilt() const {
+  return pf::wrap_deg_360(transform().local_euler().z);
+}
+
+void RBike::on_start() {
+  obj = this;
+  call_later("Enablecontrols", 5);
+  body = object().get<pf::Body2D>();
+  if (body && COM) {
+    const pf::Vec3 c = COM->local_position();
+    body->set_center_of_mass({c.x, c.y});
+  }
+  if (PhChar) {
+    PhChar->set_active(false);
+    PhChar->set_active(true);
+  }
+  if (frontwheel)
+    if (auto* circle = frontwheel->object().get<pf::CircleCollider2D>())
+      wheelradius = circle->radius();
+  holded = 0;
+  if (GameController::savepoint != GameController::k_no_savepoint)
+    if (pf::SceneObject* parent = object().parent())
+      parent->transform().set_position(GameController::savepoint);
+  if (SoundManager::obj) SoundManager::obj->stopBikeSound();
+  if (backwheeljoint) backwheeljoint->set_suspension_angle(100);
+  if (frontwheeljoint) frontwheeljoint->set_suspension_angle(125);
+  const pf::Vec3 p = transform().position();
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "bike created at (%.2f, %.2f)", p.x, p.y);
+  pf::log::event(buf);
+}
+
+void RBike::Enablecontrols() {
+  UiControls = pf::res::create("UICamera(Controls)");
+  if (!UiControls) {
+    pf::log::warn("no control overlay \"UICamera(Controls)\": the bike gets no input");
+    return;
+  }
+  UICamera = UiControls->get_in_children<pf::Camera>();
+  LeanJoyStick = pf::SceneObject::find("LeanJoyStick");
+  pf::log::event("controls enabled");
+}
+
+void RBike::read_touches() {
+  const int n = pf::input::touch_count();
+  for (int i = 0; i < n; ++i) {
+    if (!UICamera) break;  // no overlay yet: touches hit nothing
+    const pf::Touch t = pf::input::touch(i);
+    hit = pf::raycast_3d(UICamera->screen_ray(t.position));
+    if (!hit) continue;
+    const std::string& name = hit.collider->object().name();
+    if (name == "ForwardInput") {
+      _vertical = nudge(_vertical, 1);
+    } else if (name == "BackwardInput") {
+      _vertical = nudge(_vertical, -1);
+    } else if (name == "LeftLean") {
+      _horizontal = nudge(_horizontal, -1);
+    } else if (name == "RightLean") {
+      _horizontal = nudge(_horizontal, 1);
+    } else if (name == "LeanJoyStick") {
+      _horizontal = std::min(_horizontal, 1.0f);
+      onPress = true;
+      initXpos = pf::input::pointer().x;
+    }
+  }
+}
+
+void RBike::choose_pose_by_touch() {
+  if (!CharController::obj) return;
+  if (_horizontal > 0) {
+    CharController::obj->LeanForward();
+  } else if (_horizontal < 0) {
+    CharController::obj->LeanBackWard();
+  } else {
+    choose_pose_by_tilt();
+  }
+}
+
+void RBike::choose_pose_by_tilt() {
+  if (!CharController::obj) return;
+  const float z = tilt();
+  if (z > 45 && z < 90) {
+    CharController::obj->LeanForward();
+  } else if (z > 270 && z < 315) {
+    CharController::obj->LeanBackWard();
+  } else {
+    CharController::obj->LeanNormal();
+  }
+}
+
+void RBike::push_hips(pf::Vec3 force) {
+  if (!Hipp) return;
+  if (auto* hips = Hipp->get<pf::Body3D>()) hips->add_force(force);
+}
+
+void RBike::on_physics_step() {
+  if (BikeUpgrade::IsGamePaused || holded == 1) return;
+  if (!body || !frontwheel || !backwheel) return;
+
+  // Controls.
+  if (pf::input::touch_count() == 0) {
+    _horizontal = 0;
+    _vertical = 0;
+    onPress = false;
+    choose_pose_by_tilt();
+  } else {
+    read_touches();
+    choose_pose_by_touch();
+  }
+
+  // The rider's push while riding.
+  if (body->velocity().x >= 0.5f || (_vertical > 0 && _horizontal == 0)) {
+    if (CharController::obj) CharController::obj->RidePose();
+    aa = pf::Engine::current().random().range(100, 400);
+    push_hips({static_cast<float>(-aa), 400, 0});
+  } else if (_vertical == 0) {
+    push_hips({10, 50, 0});
+  }
+
+  // Ground tests, from just outside each wheel along the bike's down axis.
+  const float r = wheelradius + 0.01f;
+  const pf::Vec2 up = xy(transform().up());
+  const pf::Vec2 front = xy(frontwheel->transform().position());
+  const pf::Vec2 rear = xy(backwheel->transform().position());
+  rayHit_front = pf::raycast_2d(front - up * r, -up, r);
+  rayHit_back = pf::raycast_2d(rear - up * r, -up, r);
+
+  BikeDirection = pf::normalized(front - rear);
+  angvel = _horizontal * k_lean_rate;
+  const float drive = static_cast<float>(movingforce);
+
+  // Drive (velocities are read fresh: each rule sees what the one before it left).
+  if (rear_grounded() && !Isbooster && angvel >= 0) {
+    if (_vertical > 0) {
+      const float z = tilt();
+      if (body->velocity().x <= 0.15f && ((z > 0 && z < 10) || (z > 330 && z < 360))) {
+        body->set_angular_velocity(350);
+        body->add_force(BikeDirection * (20 * drive * 0.8f));
+      }
+      body->add_force(BikeDirection * (_vertical * drive * 0.8f));
+    } else if (_vertical < 0) {
+      const pf::Vec2 v = body->velocity();
+      if (v.x > 0.5f) {
+        body->set_velocity({v.x * 0.5f, v.y});
+        body->set_angular_velocity(-150);
+      }
+      body->add_force(BikeDirection * (_vertical * drive * 0.1f));
+    }
+  }
+
+  // Lean.
+  if (angvel > 0) {
+    body->set_angular_velocity(angvel);
+  } else if (angvel < 0) {
+    if (!front_grounded()) body->set_angular_velocity(angvel);
+    if (rear_grounded()) {
+      if (body->velocity().x <= 0.2f) body->set_angular_velocity(angvel);
+      frontwheel->add_torque(_vertical > 0 ? _vertical * -500 : 0);
+    } else if (body->velocity().x <= 0.2f) {
+      body->set_angular_velocity(angvel);
+    }
+  }
+
+  // Rolling damping on the ground without throttle.
+  if (rear_grounded() && _vertical == 0) {
+    const float z = tilt();
+    if ((z > 330 && z < 360) || (z > 0 && z < 90)) body->set_velocity(body->velocity() * 0.98f);
+  }
+
+  // The rear wheel spins up in the air.
+  if (!rear_grounded()) backwheel->add_torque(_vertical > 0 ? _vertical * -100 : 0);
+
+  // The fork and the swing arm follow the wheels.
+  if (FSuspension) FSuspension->transform().set_position(frontwheel->transform().position());
+  if (BWheelRod) {
+    pf::Transform& rod = BWheelRod->transform();
+    const pf::Vec3 target = backwheel->transform().position();
+    const pf::Vec3 d = target - rod.position();
+    pf::Vec3 e = rod.euler();
+    e.z = pf::rad_to_deg(std::atan2(d.y, d.x));
+    rod.set_euler(e);
+    rod.look_at(target);
+  }
+
+  // Speed cap.
+  const pf::Vec2 v = body->velocity();
+  if (v.x >= 17) body->set_velocity({17, v.y});
+}
+
+void RBike::SetBoosterForce() {
+  if (!Isbooster) start_routine(boost());
+}
+
+pf::Routine RBike::boost() {
+  for (float k = 0; k < BoostSpeed; ++k) {
+    if (rear_grounded() && body) {
+      body->add_force(BikeDirection * BoostSpeed);
+      Isbooster = true;
+    }
+    co_await pf::wait_seconds(0.02f);
+  }
+  Isbooster = false;
+}
+
+pf::Routine RBike::Addangularforce() {
+  for (int k = 0; k < 100; ++k) {
+    if (rear_grounded() && body) {
+      body->add_force(xy(transform().up()) * 12000);
+      body->add_force(BikeDirection * 2000);
+    }
+    co_await pf::wait_seconds(0.01f);
+  }
+}
+
+namespace {
+void set_main_texture(pf::Renderer* r, const pf::Texture& texture) {
+  if (!r) return;
+  if (pf::Material* m = r->material()) m->main_texture = texture.name();
+}
+}  // namespace
+
+void RBike::SetHelmetTexture(const pf::Texture& texture) {
+  set_main_texture(anim_helmet.get(), texture);
+  set_main_texture(ragdoll_helmet.get(), texture);
+}
+
+void RBike::SetCharJacketTexture(const pf::Texture& texture) {
+  set_main_texture(anim_jacket.get(), texture);
+  set_main_texture(ragdoll_jacket.get(), texture);
+}
+
+void RBike::SetCharPantTexture(const pf::Texture& texture) {
+  set_main_texture(anim_pant.get(), texture);
+  set_main_texture(ragdoll_pant.get(), texture);
+}
+
+void RBike::Regenerate() {
+  transform().set_position(SafePointPos_MultiPlayer + pf::Vec3{0, 2, 0});
+  transform().set_rotation(pf::Quat{});
+  isRegenerating = false;
+}
+
+void RBike::HideControls() {
+  if (UiControls) UiControls->set_active(false);
+}
+
+void RBike::ClearBikeSet() {
+  for (pf::SceneObject* o : {fullset.get(), bike3d_col.get(), PhChar.get(), AnChar.get()})
+    if (o) pf::SceneObject::destroy(*o);
+  if (UICamera) pf::SceneObject::destroy(UICamera->object());
+}
+
+void RBike::AddExtraForce(int totalforce, float delay) {
+  movingforce = totalforce;
+  call_later("ResetForce", delay);
+}
+
+void RBike::ApplyTorqueBike(int force) {
+  if (!body || !frontwheel) return;
+  const float vx = body->velocity().x;
+  if (vx < -15 || vx > 18) return;
+  if (_vertical < 0) {
+    frontwheel->set_freeze_position(true);
+    RaceAtStart = true;
+    call_later("afterdelay", 0.1f);
+    return;
+  }
+  body->add_force(BikeDirection * (_vertical * static_cast<float>(force)));
+  if (RaceAtStart) {
+    if (_vertical > 0.8f) {
+      body->set_angular_velocity(800);
+      RaceAtStart = false;
+    }
+    if (_vertical > 0.3f) body->set_velocity({5, body->velocity().y});
+  }
+}
+
+void RBike::afterdelay() {
+  if (frontwheel) frontwheel->set_freeze_position(false);
+}
+
+void RBike::JoyStickFunction() {
+  if (!JoyStickTest::joystickActivated) return;
+  offset = onPress ? (pf::input::pointer().x - initXpos) / 2 : offset / 2;
+  offset = std::clamp(offset, -1.0f, 1.0f);
+  _horizontal = std::clamp(10 * offset, -1.0f, 1.0f);
+  if (!LeanJoyStick) return;
+  pf::Transform& stick = LeanJoyStick->transform();
+  objPos = stick.position();
+  objPos.x = std::clamp(objPos.x + offset, maxRight, maxLeft);
+  if (!onPress) objPos.x += (-6 - objPos.x) * std::min(1.0f, 10 * pf::time::delta());
+  stick.set_position(objPos);
+}
