@@ -10,16 +10,20 @@
 #include "content/theme/theme_scene.hpp"
 #include "menus/missionselectionpage.hpp"
 #include "menus/upgradepage.hpp"
+#include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/physics2d/body2d.hpp"
+#include "platform/render/collider_pointer.hpp"
 #include "ride/game_controller.hpp"
 
 namespace content {
 
 void register_all() {
   pf::scene::add("Demo", demo::build_demo_scene);
+  // The overlay's buttons react to presses on their colliders.
+  pf::Engine::current().system<pf::ColliderPointer>();
   register_bike_templates();
   register_control_overlay();
   register_theme_scenes();

@@ -4,6 +4,7 @@
 
 #include "content/content.hpp"
 #include "menus/missionselectionpage.hpp"
+#include "platform/core/time.hpp"
 #include "platform/render/named_targets.hpp"
 #include "ride/bike_upgrade.hpp"
 #include "ride/game_controller.hpp"
