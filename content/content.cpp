@@ -24,6 +24,7 @@ void register_all() {
   pf::scene::add("Demo", demo::build_demo_scene);
   // The overlay's buttons react to presses on their colliders.
   pf::Engine::current().system<pf::ColliderPointer>();
+  configure_physics();
   register_bike_templates();
   register_control_overlay();
   register_theme_scenes();

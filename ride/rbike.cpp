@@ -12,6 +12,7 @@
 #include "platform/math/scalar.hpp"
 #include "platform/physics3d/body3d.hpp"
 #include "platform/physics3d/collider3d.hpp"
+#include "platform/render/renderer.hpp"
 #include "ride/bike_upgrade.hpp"
 #include "ride/char_controller.hpp"
 #include "ride/control_overlay.hpp"
@@ -39,6 +40,7 @@ RBike::RBike() {
   expose("Enablecontrols", &RBike::Enablecontrols);
   expose("ResetForce", &RBike::ResetForce);
   expose("afterdelay", &RBike::afterdelay);
+  expose("NotifyLevelFail", &RBike::NotifyLevelFail);
 }
 
 float RBike::tilt() const {
@@ -333,4 +335,81 @@ void RBike::JoyStickFunction() {
   objPos.x = std::clamp(objPos.x + offset, maxRight, maxLeft);
   if (!onPress) objPos.x += (-6 - objPos.x) * std::min(1.0f, 10 * pf::time::delta());
   stick.set_position(objPos);
+}
+
+// ---- Crash.
+
+void RBike::ConvertAnimToPhyChar() {
+  RemoveJoints();
+  fullset = &object();
+  if (bike3d_col) {
+    bike3d_col->transform().set_parent(nullptr, true);
+    transform().set_parent(&bike3d_col->transform(), true);
+  }
+  if (PhChar) PhChar->transform().set_parent(nullptr, true);
+  if (holded == 0) holded = 1;
+  if (bike3d_col && body)
+    if (auto* b3 = bike3d_col->get<pf::Body3D>()) {
+      const pf::Vec2 v = body->velocity();
+      b3->set_velocity({2 * v.x, v.y, 0});
+    }
+}
+
+// The ragdoll rides along as kinematic bodies that touch nothing, drawn by nobody; here it
+// comes alive in the rider's place.
+void RBike::wake_ragdoll() {
+  if (!PhChar) return;
+  for (auto* b : PhChar->get_all_in_children<pf::Body3D>()) {
+    b->object().set_layer(ragdoll_layer);
+    b->set_kinematic(false);
+    b->set_gravity(true);
+  }
+  for (auto* r : PhChar->get_all_in_children<pf::Renderer>()) r->set_enabled(true);
+  if (AnChar)
+    for (auto* r : AnChar->get_all_in_children<pf::Renderer>()) r->set_enabled(false);
+}
+
+void RBike::RemoveJoints() {
+  wake_ragdoll();
+  if (PhChar && body)
+    for (pf::Transform* t : PhChar->transform().children())
+      if (t->object().name() == "Hips001")
+        if (auto* hips = t->object().get<pf::Body3D>()) {
+          const pf::Vec2 v = body->velocity();
+          hips->set_velocity({3 * v.x, v.y, 0});
+        }
+  for (pf::SceneObject* limb : {rightLeg.get(), leftleg.get(), righthand.get(), lefthand.get()})
+    if (limb) limb->set_active(false);
+}
+
+void RBike::ConvertBodyTo3D(float val) {
+  if (body) {
+    body->set_kinematic(true);
+    body->set_velocity({0, 0});
+  }
+  if (bike3d_col)
+    if (auto* b3 = bike3d_col->get<pf::Body3D>()) b3->set_kinematic(false);
+  if (frontwheel) frontwheel->set_kinematic(true);
+  if (backwheel) backwheel->set_kinematic(true);
+  call_later("NotifyLevelFail", val);
+  if (SoundManager::obj && !GameController::isLevelCompleted)
+    SoundManager::obj->PlaySource2Clip(1, 0);
+}
+
+void RBike::NotifyLevelFail() {
+  GameController::NotifyLevelFail();
+}
+
+void RBike::Exploid() {
+  if (object().tag() == "Opponent" || IsExploided) return;
+  IsExploided = true;
+  pf::log::event("bomb crash");
+  ConvertBodyTo3D(0.5f);
+  ConvertAnimToPhyChar();
+  if (bike3d_col)
+    if (auto* b3 = bike3d_col->get<pf::Body3D>()) b3->add_force({100, 100, 0});
+  if (PhChar)
+    for (pf::Transform* t : PhChar->transform().children())
+      if (t->object().name() == "Hips001")
+        if (auto* hips = t->object().get<pf::Body3D>()) hips->add_force({-500, 6000, 0});
 }

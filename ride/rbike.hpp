@@ -53,6 +53,9 @@ class RBike : public pf::Copyable<RBike> {
   bool RaceAtStart = true;
   bool Isbooster = false;
   float BoostSpeed = 50000;  // boost force, N, and the number of boost passes
+  // The 3D layer the ragdoll moves to when a crash wakes it (it rides along on a layer that
+  // touches nothing).
+  int ragdoll_layer = 11;
   pf::Ref<pf::Renderer> anim_helmet, ragdoll_helmet, anim_jacket, ragdoll_jacket, anim_pant,
       ragdoll_pant;
 
@@ -78,6 +81,15 @@ class RBike : public pf::Copyable<RBike> {
   void afterdelay();
   void JoyStickFunction();
 
+  // ---- Crash: the rider becomes a ragdoll and the bike is handed to its 3D body.
+  void ConvertAnimToPhyChar();
+  void RemoveJoints();
+  // Freezes the 2D bike, lets the 3D body take over and reports the fail `val` s later.
+  void ConvertBodyTo3D(float val);
+  void NotifyLevelFail();
+  // The bomb crash, with an explosion push.
+  void Exploid();
+
   bool front_grounded() const { return static_cast<bool>(rayHit_front); }
   bool rear_grounded() const { return static_cast<bool>(rayHit_back); }
   // The body's tilt about z, degrees in 0..360 (a raised front reads just above 0).
@@ -89,6 +101,7 @@ class RBike : public pf::Copyable<RBike> {
   void choose_pose_by_tilt();
   void push_hips(pf::Vec3 force);
   pf::Routine boost();
+  void wake_ragdoll();
 
   bool force_removed_ = false;
 };

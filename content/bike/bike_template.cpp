@@ -15,6 +15,7 @@
 #include "platform/render/material.hpp"
 #include "platform/render/renderer.hpp"
 #include "ride/char_controller.hpp"
+#include "ride/crash.hpp"
 #include "ride/rbike.hpp"
 
 namespace content {
@@ -51,6 +52,7 @@ Ref<SceneObject> wheel(const char* name, SceneObject& body, float x) {
   rb.set_mass(t::k_wheel_mass);
   rb.set_angular_drag(t::k_wheel_angular_drag);
   paint(*w, "Tyre", {0.1f, 0.1f, 0.12f, 1});
+  w->add<CollisionTester2D>();
   return w;
 }
 
@@ -77,6 +79,33 @@ Ref<SceneObject> limb(const char* name, SceneObject& hips, Vec3 local, Vec3 size
   return l;
 }
 
+constexpr Vec3 k_leg{0.16f, 0.55f, 0.16f};
+constexpr Vec3 k_arm{0.12f, 0.5f, 0.12f};
+
+pf::Renderer& hidden_paint(SceneObject& o, const char* name, pf::Color c) {
+  pf::Renderer& r = paint(o, name, c);
+  r.set_enabled(false);
+  return r;
+}
+
+// A ragdoll part: a box limb (or a ball head of `radius`) on a limited hinge at the hips.
+Ref<SceneObject> ragdoll_part(const char* name, SceneObject& hips, Vec3 local, const Vec3* box,
+                              float radius) {
+  Ref<SceneObject> p = child(name, hips, local);
+  rider_body(*p, t::k_limb_mass).set_kinematic(true);
+  auto& hinge = p->add<pf::HingeJoint3D>();
+  if (box) {
+    p->add<pf::BoxCollider3D>(*box);
+    hinge.set_anchor({0, box->y / 2, 0});
+  } else {
+    p->add<pf::SphereCollider3D>(radius);
+  }
+  hinge.set_axis({0, 0, 1});
+  hinge.set_limits(-60, 60);
+  hinge.set_connected_body(hips.get<pf::Body3D>());
+  return p;
+}
+
 SceneObject& build_bike_1() {
   Ref<SceneObject> root = SceneObject::create("Bike_1");
 
@@ -92,6 +121,10 @@ SceneObject& build_bike_1() {
   hull->add<pf::BoxCollider2D>(pf::Vec2{t::k_body_box_w, t::k_body_box_h});
   paint(*hull, "Frame", {0.85f, 0.15f, 0.1f, 1});
   Ref<SceneObject> com = child("COM", *bike, {t::k_com_x, t::k_com_y, 0});
+  // The rider's body: any touch but the opponent's is a crash. It adds no mass.
+  Ref<SceneObject> rider = child("RiderBody", *bike, {-0.15f, 0.75f, 0});
+  rider->add<pf::BoxCollider2D>(pf::Vec2{0.4f, 0.9f}).set_density(0);
+  rider->add<RCollisionTester>();
 
   Ref<SceneObject> rear = wheel("coll_rear_wheel", *bike, -t::k_half_wheelbase);
   Ref<SceneObject> front = wheel("coll_front_wheel", *bike, t::k_half_wheelbase);
@@ -122,6 +155,8 @@ SceneObject& build_bike_1() {
   Ref<SceneObject> bike_body3d = child("BikeBody", *body3d, {0, t::k_body_box_y, 0});
   bike_body3d->set_layer(k_layer_bike3d);
   bike_body3d->add<pf::BoxCollider3D>(Vec3{t::k_body_box_w, t::k_body_box_h, 0.4f});
+  bike_body3d->add<Collisioncheck>();
+  paint(*bike_body3d, "Frame", {0.85f, 0.15f, 0.1f, 1});
 
   // The animated rider: hips on a hinge at the seat, limbs on hinges at the hips.
   Ref<SceneObject> anim = child("AnChar", *bike, {-0.15f, 0.3f, 0});
@@ -150,13 +185,24 @@ SceneObject& build_bike_1() {
       limb("LeftHand", *hips, {0.3f, 0.1f, 0.15f}, {0.12f, 0.5f, 0.12f}, {0.15f, 0.35f, 0.8f, 1});
   auto* pants = l_leg->get<pf::Renderer>();
 
-  // The ragdoll rides along, still and weightless, until a crash sets it loose.
+  // The ragdoll rides along as kinematic bodies that touch nothing and are not drawn, until a
+  // crash wakes it in the rider's place.
   Ref<SceneObject> ragdoll = child("PhChar", *bike, {-0.15f, 0.75f, 0});
   Ref<SceneObject> rag_hips = child("Hips001", *ragdoll, {0, 0, 0});
-  rider_body(*rag_hips, t::k_hips_mass).set_gravity(false);
-  Ref<SceneObject> rag_helmet = child("RagdollHelmet", *rag_hips, {0.05f, 0.5f, 0});
-  Ref<SceneObject> rag_jacket = child("RagdollJacket", *rag_hips, {0, 0, 0});
-  Ref<SceneObject> rag_pant = child("RagdollPant", *rag_hips, {0.2f, -0.45f, 0});
+  rider_body(*rag_hips, t::k_hips_mass).set_kinematic(true);
+  rag_hips->add<pf::BoxCollider3D>(Vec3{0.35f, 0.7f, 0.3f});
+  auto& rag_jacket = hidden_paint(*rag_hips, "Jacket", {0.15f, 0.35f, 0.8f, 1});
+  Ref<SceneObject> rag_helmet = ragdoll_part("Head", *rag_hips, {0.05f, 0.5f, 0}, nullptr, 0.17f);
+  auto& rag_helmet_look = hidden_paint(*rag_helmet, "Helmet", {0.95f, 0.85f, 0.1f, 1});
+  Ref<SceneObject> rag_leg =
+      ragdoll_part("RightLeg001", *rag_hips, {0.2f, -0.45f, -0.1f}, &k_leg, 0);
+  auto& rag_pant = hidden_paint(*rag_leg, "Pants", {0.1f, 0.1f, 0.3f, 1});
+  hidden_paint(*ragdoll_part("LeftLeg001", *rag_hips, {0.2f, -0.45f, 0.1f}, &k_leg, 0), "Pants",
+               {0.1f, 0.1f, 0.3f, 1});
+  hidden_paint(*ragdoll_part("RightArm001", *rag_hips, {0.3f, 0.1f, -0.15f}, &k_arm, 0), "Suit",
+               {0.15f, 0.35f, 0.8f, 1});
+  hidden_paint(*ragdoll_part("LeftArm001", *rag_hips, {0.3f, 0.1f, 0.15f}, &k_arm, 0), "Suit",
+               {0.15f, 0.35f, 0.8f, 1});
 
   drive.body = &body;
   drive.frontwheel = front->get<pf::Body2D>();
@@ -178,9 +224,10 @@ SceneObject& build_bike_1() {
   drive.anim_helmet = &helmet;
   drive.anim_jacket = &jacket;
   drive.anim_pant = pants;
-  drive.ragdoll_helmet = &paint(*rag_helmet, "Helmet", {0.95f, 0.85f, 0.1f, 1});
-  drive.ragdoll_jacket = &paint(*rag_jacket, "Jacket", {0.15f, 0.35f, 0.8f, 1});
-  drive.ragdoll_pant = &paint(*rag_pant, "Pants", {0.1f, 0.1f, 0.3f, 1});
+  drive.ragdoll_helmet = &rag_helmet_look;
+  drive.ragdoll_jacket = &rag_jacket;
+  drive.ragdoll_pant = &rag_pant;
+  drive.ragdoll_layer = k_layer_ragdoll;
   return *root;
 }
 

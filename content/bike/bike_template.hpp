@@ -9,6 +9,7 @@ namespace content {
 // 3D layers of the bike set.
 inline constexpr int k_layer_rider = 9;      // the animated rider: touches nothing
 inline constexpr int k_layer_bike3d = 10;    // the bike's 3D collision body
+inline constexpr int k_layer_ragdoll = 11;   // the ragdoll once a crash wakes it
 inline constexpr int k_layer_controls = 30;  // the on-screen control targets
 
 // Registers the resource "Bike_1".

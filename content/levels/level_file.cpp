@@ -76,14 +76,24 @@ std::optional<LevelLayout> parse_level(std::string_view text, std::string* error
       }
       if (points.size() < 2) return fail(line, "ground needs at least two points");
       level.ground.push_back(std::move(points));
-    } else if (verb == "box") {
+    } else if (verb == "box" || verb == "plank" || verb == "water") {
       LevelBox b;
       if ((w.size() != 5 && w.size() != 6) || !parse_float(w[1], b.centre.x) ||
           !parse_float(w[2], b.centre.y) || !parse_float(w[3], b.size.x) ||
           !parse_float(w[4], b.size.y) || (w.size() == 6 && !parse_float(w[5], b.angle_deg)) ||
           b.size.x <= 0 || b.size.y <= 0)
-        return fail(line, "box needs X Y W H [ANGLE] with a positive size");
-      level.boxes.push_back(b);
+        return fail(line, verb + " needs X Y W H" + (verb == "box" ? " [ANGLE]" : "") +
+                              " with a positive size");
+      if (verb != "box" && w.size() == 6) return fail(line, verb + " takes no angle");
+      (verb == "box" ? level.boxes : verb == "plank" ? level.planks : level.water).push_back(b);
+    } else if (verb == "chain") {
+      LevelChain c;
+      float links = 0;
+      if (w.size() != 4 || !parse_float(w[1], c.anchor.x) || !parse_float(w[2], c.anchor.y) ||
+          !parse_float(w[3], links) || links < 1 || links > 50 || links != static_cast<int>(links))
+        return fail(line, "chain needs X Y and 1 to 50 links");
+      c.links = static_cast<int>(links);
+      level.chains.push_back(c);
     } else {
       return fail(line, "unknown statement '" + verb + "'");
     }

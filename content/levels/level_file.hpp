@@ -7,6 +7,9 @@
 //   ground X,Y X,Y ...   a ground line, left to right; several lines make separate pieces
 //                        (a statement may go on over lines that start with `+`)
 //   box X Y W H [ANGLE]  a static block centred at X,Y, ANGLE in degrees counter-clockwise
+//   plank X Y W H        a block that turns into a 3D piece when a crash hits it
+//   water X Y W H        a pool (a trigger area) that a rider falling in crashes in
+//   chain X Y N          N links hanging from an anchor at X,Y that break when bent too far
 #pragma once
 
 #include <filesystem>
@@ -25,12 +28,20 @@ struct LevelBox {
   float angle_deg = 0;
 };
 
+struct LevelChain {
+  pf::Vec2 anchor;
+  int links = 0;
+};
+
 struct LevelLayout {
   int number = 0;
   pf::Vec2 start;
   pf::Vec2 finish;
   std::vector<std::vector<pf::Vec2>> ground;
   std::vector<LevelBox> boxes;
+  std::vector<LevelBox> planks;
+  std::vector<LevelBox> water;
+  std::vector<LevelChain> chains;
 };
 
 // Parses a layout; on failure returns nullopt and sets error to a message naming the line.

@@ -6,18 +6,27 @@
 #include "content/bike/bike_template.hpp"
 #include "content/bike/bike_tuning.hpp"
 #include "content/levels/level_file.hpp"
+#include "content/sound/level_sound.hpp"
 #include "menus/level_pages.hpp"
 #include "menus/missionselectionpage.hpp"
+#include "platform/audio/audio.hpp"
+#include "platform/audio/audio_clip.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/resources.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/physics2d/physics2d.hpp"
+#include "platform/physics3d/collider3d.hpp"
 #include "platform/physics3d/physics3d.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/material.hpp"
+#include "platform/render/mesh.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/render/renderer.hpp"
+#include "platform/ui/ui_graphics.hpp"
+#include "platform/ui/ui_layout.hpp"
+#include "ride/bike_upgrade.hpp"
+#include "ride/crash.hpp"
 #include "ride/game_controller.hpp"
 #include "ride/game_effects_controler.hpp"
 #include "ride/level_finish_trigger.hpp"
@@ -76,6 +85,30 @@ void register_effects() {
   });
 }
 
+// Holds the bike and starts the countdown as the level opens.
+class LevelStart : public pf::Copyable<LevelStart> {
+ public:
+  void on_create() override { BikeUpgrade::IsGamePaused = true; }
+  void on_start() override {
+    if (BikeUpgrade::Instance) BikeUpgrade::Instance->StartGame();
+  }
+};
+
+// The countdown's big centred text on a screen canvas of its own.
+pf::UiText& build_start_text() {
+  Ref<SceneObject> canvas = SceneObject::create("CountdownCanvas");
+  canvas->add<pf::UiCanvas>().sort_order = 10;
+  Ref<SceneObject> label = SceneObject::create("StartText", &canvas->transform());
+  auto& rect = label->add<pf::UiRect>();
+  rect.set_stretch({0, 0}, {1, 1});
+  auto& text = label->add<pf::UiText>();
+  text.font_size = 140;
+  text.align = pf::TextAlign::MiddleCenter;
+  text.color = {1, 0.85f, 0.1f, 1};
+  text.raycast_target = false;
+  return text;
+}
+
 template <class Page>
 Page& page(const char* name) {
   Ref<SceneObject> o = SceneObject::create(name);
@@ -83,19 +116,88 @@ Page& page(const char* name) {
   return o->add<Page>();
 }
 
+// Solid level geometry is 2D for the ride and 3D for whatever tumbles after a crash.
+constexpr float k_slab_depth = 3;  // m along z
+
+void add_ground_3d(SceneObject& o, const std::vector<pf::Vec2>& line) {
+  const pf::Mesh slab = pf::Mesh::ribbon("", line, k_slab_depth);
+  o.add<pf::MeshCollider3D>().set_mesh(slab.vertices(), slab.indices());
+}
+
+// The mesh of a plank of size w x h, shared by every plank of that size.
+std::string plank_mesh(pf::Vec2 size) {
+  const std::string name = "Mesh/Plank " + pf::to_string(size);
+  if (!pf::res::exists(name)) {
+    const float x = size.x / 2, y = size.y / 2;
+    pf::add_mesh(pf::Mesh::prism(name, {{-x, -y}, {x, -y}, {x, y}, {-x, y}}, k_slab_depth));
+  }
+  return name;
+}
+
+// A plank is a piece of the track whose one part holds a 2D collider for the ride and a mesh
+// for the 3D tumble.
+void build_plank(const LevelBox& b, const std::shared_ptr<pf::Material>& look) {
+  Ref<SceneObject> piece = SceneObject::create("Plank");
+  piece->transform().set_position({b.centre.x, b.centre.y, 0});
+  piece->add<CollisionConverter>();
+  Ref<SceneObject> part = SceneObject::create("PlankPart", &piece->transform());
+  auto& r = part->add<pf::MeshRenderer>();
+  r.mesh = plank_mesh(b.size);
+  r.set_shared_materials({look});
+  Ref<SceneObject> holder = SceneObject::create("PlankCollider", &part->transform());
+  holder->add<pf::BoxCollider2D>(b.size).set_friction(tuning::k_ground_friction);
+}
+
+// A chain of links hanging from a fixed anchor; three breaks anywhere end its breaking.
+void build_chain(const LevelChain& c, const std::shared_ptr<pf::Material>& look) {
+  constexpr float k_link = 0.5f;  // m
+  if (!pf::res::exists("Sound/ChainBreak"))
+    pf::audio::add_clip(pf::AudioClip::noise("Sound/ChainBreak", 0.25f, 0.6f, 7));
+  Ref<SceneObject> chain = SceneObject::create("Chain");
+  chain->transform().set_position({c.anchor.x, c.anchor.y, 0});
+  Ref<SceneObject> anchor = SceneObject::create("ChainAnchor", &chain->transform());
+  anchor->add<pf::Body2D>().set_type(pf::BodyType2D::Static);
+  pf::Body2D* above = anchor->get<pf::Body2D>();
+  for (int i = 0; i < c.links; ++i) {
+    Ref<SceneObject> link =
+        SceneObject::create("ChainLink" + std::to_string(i + 1), &chain->transform());
+    link->transform().set_local_position({0, -k_link * (static_cast<float>(i) + 0.5f), 0});
+    link->add<pf::BoxCollider2D>(pf::Vec2{0.15f, k_link * 0.9f});
+    link->add<pf::MeshRenderer>().set_shared_materials({look});
+    auto& body = link->add<pf::Body2D>();
+    body.set_mass(2);
+    auto& hinge = link->add<pf::HingeJoint2D>();
+    hinge.set_anchor({0, k_link / 2});
+    hinge.set_connected_body(above);
+    auto& breakable = link->add<Breakable>();
+    breakable.limitBreakCount = true;
+    breakable.chainBreakSound = pf::res::load<pf::AudioClip>("Sound/ChainBreak");
+    above = &body;
+  }
+}
+
 void build_layout(const LevelLayout& level) {
   const auto ground_look = material("Ground", {0.35f, 0.55f, 0.25f, 1});
-  for (const auto& line : level.ground) {
-    Ref<SceneObject> g = SceneObject::create("Ground");
-    g->add<pf::EdgeChainCollider2D>(line).set_friction(tuning::k_ground_friction);
-    g->add<pf::MeshRenderer>().set_shared_materials({ground_look});
-  }
+  for (const auto& line : level.ground) build_ground(line);
   for (const LevelBox& b : level.boxes) {
     Ref<SceneObject> o = SceneObject::create("Block");
     o->transform().set_position({b.centre.x, b.centre.y, 0});
-    o->add<pf::BoxCollider2D>(b.size).set_angle(b.angle_deg);
+    o->transform().set_euler({0, 0, b.angle_deg});
+    o->add<pf::BoxCollider2D>(b.size).set_friction(tuning::k_ground_friction);
+    o->add<pf::BoxCollider3D>(pf::Vec3{b.size.x, b.size.y, k_slab_depth});
     o->add<pf::MeshRenderer>().set_shared_materials({ground_look});
   }
+  const auto wood = material("Wood", {0.55f, 0.35f, 0.15f, 1});
+  for (const LevelBox& b : level.planks) build_plank(b, wood);
+  const auto pool = material("Water", {0.2f, 0.45f, 0.9f, 0.6f});
+  for (const LevelBox& b : level.water) {
+    Ref<SceneObject> o = SceneObject::create("waterTrigger");
+    o->transform().set_position({b.centre.x, b.centre.y, 0});
+    o->add<pf::BoxCollider2D>(b.size).set_trigger(true);
+    o->add<pf::MeshRenderer>().set_shared_materials({pool});
+  }
+  const auto steel = material("Chain", {0.5f, 0.5f, 0.55f, 1});
+  for (const LevelChain& c : level.chains) build_chain(c, steel);
   // The line is tall, and its origin stands well above the ground, where the celebration
   // (anchored 6 below it) lands at the rider's height.
   Ref<SceneObject> finish = SceneObject::create("FinishLine");
@@ -107,20 +209,6 @@ void build_layout(const LevelLayout& level) {
 }
 
 void build_theme(const char* theme) {
-  pf::Physics2DSettings physics;
-  physics.gravity = {0, -tuning::k_gravity};
-  physics.velocity_iterations = tuning::k_velocity_iterations;
-  physics.position_iterations = tuning::k_position_iterations;
-  pf::Engine::current().system<pf::Physics2D>().set_settings(physics);
-  auto& p3 = pf::Engine::current().system<pf::Physics3D>();
-  p3.set_layer_name(k_layer_rider, "Rider");
-  p3.set_layer_name(k_layer_bike3d, "BikeBody");
-  p3.set_layer_name(k_layer_controls, "Controls");
-  for (int l = 0; l < pf::Physics3D::k_layer_count; ++l) {
-    p3.set_layers_collide(k_layer_rider, l, false);
-    if (l != k_layer_controls) p3.set_layers_collide(k_layer_controls, l, false);
-  }
-
   Ref<SceneObject> cam = SceneObject::create("Main Camera");
   cam->set_tag("MainCamera");
   auto& camera = cam->add<pf::Camera>();
@@ -128,7 +216,7 @@ void build_theme(const char* theme) {
   camera.orthographic_size = 7;
   cam->add<ChaseView>();
 
-  SceneObject::create("SoundManager")->add<SoundManager>();
+  build_level_sound();
 
   Ref<SceneObject> effects = SceneObject::create("GameEffects");
   auto& fx = effects->add<GameEffectsControler>();
@@ -155,10 +243,44 @@ void build_theme(const char* theme) {
     return;
   }
   build_layout(*level);
-  pf::res::create("Bike_1", {level->start.x, level->start.y, 0}, pf::Quat{});
+  // The spawner first, so that it is there when the marker spawns the bike.
+  Ref<SceneObject> spawner = SceneObject::create("BikeUpgrade");
+  auto& spawn = spawner->add<BikeUpgrade>();
+  spawn.StartText = &build_start_text();
+  Ref<SceneObject> marker = SceneObject::create("Bikeinstantiationpos");
+  marker->transform().set_position({level->start.x, level->start.y, 0});
+  marker->add<Bikeinstantiationpos>();
+  SceneObject::create("LevelStart")->add<LevelStart>();
 }
 
 }  // namespace
+
+pf::Ref<pf::SceneObject> build_ground(const std::vector<pf::Vec2>& line) {
+  static const auto look = material("Ground", {0.35f, 0.55f, 0.25f, 1});
+  Ref<SceneObject> g = SceneObject::create("Ground");
+  g->add<pf::EdgeChainCollider2D>(line).set_friction(tuning::k_ground_friction);
+  add_ground_3d(*g, line);
+  g->add<pf::MeshRenderer>().set_shared_materials({look});
+  return g;
+}
+
+void configure_physics() {
+  pf::Physics2DSettings physics;
+  physics.gravity = {0, -tuning::k_gravity};
+  physics.velocity_iterations = tuning::k_velocity_iterations;
+  physics.position_iterations = tuning::k_position_iterations;
+  pf::Engine::current().system<pf::Physics2D>().set_settings(physics);
+  auto& p3 = pf::Engine::current().system<pf::Physics3D>();
+  p3.set_layer_name(k_layer_rider, "Rider");
+  p3.set_layer_name(k_layer_bike3d, "BikeBody");
+  p3.set_layer_name(k_layer_controls, "Controls");
+  p3.set_layer_name(k_layer_ragdoll, "Ragdoll");
+  for (int l = 0; l < pf::Physics3D::k_layer_count; ++l) {
+    p3.set_layers_collide(k_layer_rider, l, false);
+    if (l != k_layer_controls) p3.set_layers_collide(k_layer_controls, l, false);
+    if (l != 0) p3.set_layers_collide(k_layer_ragdoll, l, false);  // it falls on the ground only
+  }
+}
 
 bool level_has_layout(int number, std::string* error) {
   return load_level(number, error).has_value();

@@ -43,7 +43,12 @@ void add_convex(detail::FixtureBuilder& b, const std::vector<b2Vec2>& pts, const
   }
   b2PolygonShape shape;
   shape.Set(pts.data(), static_cast<int32>(pts.size()));
-  b.add(shape);
+  b2Fixture* f = b.add(shape);
+  // Static blocks are ground too: they get the ground's skin, or a wheel's ground ray, which
+  // starts just below the wheel, begins inside the default skin and misses. Set after creation
+  // (the static body's fat bounds cover it).
+  if (f && b.body && b.body->GetType() == b2_staticBody)
+    f->GetShape()->m_radius = EdgeChainCollider2D::k_skin;
 }
 
 }  // namespace

@@ -93,7 +93,8 @@ TEST(Triggers, SwitchingAPlatformToTriggerDropsTheSleepingBodyThrough) {
 
   engine.run_for(2.0);
   ASSERT_TRUE(rb.sleeping());
-  ASSERT_NEAR(ball->transform().position().y, 0.5f, 0.02f);
+  // Static blocks carry the ground skin.
+  ASSERT_NEAR(ball->transform().position().y, 0.5f + EdgeChainCollider2D::k_skin, 0.02f);
   ASSERT_FALSE(log.events.empty());
   EXPECT_EQ(log.events.front(), (Event{false, ContactPhase::Begin, "platform"}));
 

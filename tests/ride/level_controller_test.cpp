@@ -1,9 +1,12 @@
 // The level's endings: which sequences of finish crossings and fail reports complete or fail a
 // level, what a completion pays and when its page and effects appear.
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "content/sound/level_sound.hpp"
 #include "menus/upgradepage.hpp"
+#include "platform/audio/audio.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/core/time.hpp"
 #include "platform/physics2d/physics2d.hpp"
@@ -31,7 +34,8 @@ struct Level {
   pf::BoxCollider2D* opponent = nullptr;
 
   Level() {
-    sound = &SceneObject::create("Sound")->add<SoundManager>();
+    SoundManager::ismutemusic = SoundManager::ismutesound = false;
+    sound = &content::build_level_sound();
     auto& fx = SceneObject::create("Effects")->add<GameEffectsControler>();
     fx.particleSystems = {pf::res::get_template("Effects/Confetti")};
     for (int i = 0; i < 3; ++i)
@@ -64,9 +68,23 @@ struct Level {
   }
 
   void cross(pf::Collider2D& who) { line->on_trigger_2d(pf::ContactPhase::Begin, who); }
-  int calls(const std::string& call) const {
+  // Fail jingles that really played: clip 1 of the jingle list on its source, half a second
+  // after it was asked for.
+  int fail_jingles() const {
+    using Kind = pf::AudioRecord::Kind;
+    const std::string& source = sound->SORUCE1->object().name();
+    const std::string& jingle = sound->source1clips.at(1)->name();
     int n = 0;
-    for (auto& c : sound->calls) n += c == call;
+    double asked_at = -1;
+    for (const pf::AudioRecord& r : pf::audio::history()) {
+      if (r.source != source || r.clip != jingle) continue;
+      if (r.kind == Kind::PlayDelayed) asked_at = r.game_time_s;
+      if (r.kind == Kind::Play && asked_at >= 0 &&
+          std::abs(r.game_time_s - asked_at - 0.5) <= 1.0 / 60 + 1e-6) {
+        ++n;
+        asked_at = -1;
+      }
+    }
     return n;
   }
 };
@@ -111,7 +129,7 @@ TEST_P(LevelEndings, EndAsTheRulesSay) {
   EXPECT_EQ(level.complete->opened, c.complete_pages);
   EXPECT_EQ(level.fail->opened, c.fail_pages);
   EXPECT_EQ(Upgradepage::CheckCash(), c.coins);
-  EXPECT_EQ(level.calls("PlaySource1Clip 1 0.5"), c.fail_jingles);
+  EXPECT_EQ(level.fail_jingles(), c.fail_jingles);
 }
 
 // A crash reports its fail 0.5 s after the crash; "crash at 0" is a report at 0.5.
