@@ -109,6 +109,9 @@ struct World2D : b2ContactListener, b2ContactFilter, b2DestructionListener {
 
   void before_step();
   void step(float dt);
+  // Box2D never pairs two bodies that are not dynamic; for triggers that matters (a bike frozen
+  // into a kinematic body still slides through a finish line), so those overlaps are found here.
+  void find_kinematic_trigger_overlaps();
   void write_back();
   void dispatch();
 
@@ -123,7 +126,8 @@ struct World2D : b2ContactListener, b2ContactFilter, b2DestructionListener {
   std::vector<Joint2D*> joints;         // live joint components, made or waiting
   std::vector<Ref<Collider2D>> pending;
   std::map<PairKey, PairState> pairs;
-  std::vector<PairEvent> events;  // since the last dispatch
+  std::map<PairKey, PairState> kinematic_triggers;  // overlapping now, found by hand
+  std::vector<PairEvent> events;                    // since the last dispatch
   std::vector<std::pair<int, Body2D*>> write_order;
 };
 

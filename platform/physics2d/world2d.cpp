@@ -110,9 +110,9 @@ void World2D::EndContact(b2Contact* c) {
 
 // The one rule for which pairs may touch. Box2D only pairs fixtures when at least one of the
 // two bodies is dynamic (b2Body::ShouldCollide runs before this filter), so kinematic or static
-// bodies never report touching static ground or a static trigger; move such things with a
-// dynamic body (zero gravity scale) when their overlaps matter. Restated here so it is visible
-// and so any further rule (layers) goes next to it.
+// bodies never touch static ground; their trigger overlaps are found by
+// find_kinematic_trigger_overlaps. Restated here so it is visible and so any further rule
+// (layers) goes next to it.
 bool World2D::ShouldCollide(b2Fixture* a, b2Fixture* b) {
   if (a->GetBody()->GetType() != b2_dynamicBody && b->GetBody()->GetType() != b2_dynamicBody)
     return false;
@@ -178,6 +178,57 @@ void World2D::step(float dt) {
     }
   const float inv_dt = dt > 0 ? 1.0f / dt : 0.0f;
   for (size_t i = 0; i < joints.size(); ++i) joints[i]->after_step(inv_dt);
+  find_kinematic_trigger_overlaps();
+}
+
+void World2D::find_kinematic_trigger_overlaps() {
+  std::map<PairKey, PairState> now;
+  for (Body2D* body : bodies) {
+    if (!body->body_ || body->s_.type != BodyType2D::Kinematic) continue;
+    for (b2Fixture* f = body->body_->GetFixtureList(); f; f = f->GetNext()) {
+      Collider2D* cf = collider_of(f);
+      if (!cf) continue;
+      for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+        struct Query : b2QueryCallback {
+          b2Fixture* f;
+          int32 child;
+          Collider2D* cf;
+          std::map<PairKey, PairState>* out;
+          bool ReportFixture(b2Fixture* g) override {
+            Collider2D* cg = collider_of(g);
+            if (!cg || cg == cf || g->GetBody() == f->GetBody()) return true;
+            if (g->GetBody()->GetType() == b2_dynamicBody) return true;  // Box2D's own pair
+            if (!f->IsSensor() && !g->IsSensor()) return true;
+            for (int32 gc = 0; gc < g->GetShape()->GetChildCount(); ++gc) {
+              if (!b2TestOverlap(f->GetShape(), child, g->GetShape(), gc,
+                                 f->GetBody()->GetTransform(), g->GetBody()->GetTransform()))
+                continue;
+              Collider2D* first = cf->serial_ < cg->serial_ ? cf : cg;
+              Collider2D* second = first == cf ? cg : cf;
+              PairState& st = (*out)[PairKey{first->serial_, second->serial_}];
+              st.a = first;
+              st.b = second;
+              st.trigger = true;
+              st.data.point = to_pf(f->GetBody()->GetPosition());
+              break;
+            }
+            return true;
+          }
+        } q;
+        q.f = f;
+        q.child = child;
+        q.cf = cf;
+        q.out = &now;
+        world.QueryAABB(&q, f->GetAABB(child));
+      }
+    }
+  }
+  for (auto& [key, st] : now)
+    events.push_back({key, kinematic_triggers.count(key) ? ContactPhase::Stay : ContactPhase::Begin,
+                      st.a, st.b, true, st.data});
+  for (auto& [key, st] : kinematic_triggers)
+    if (!now.count(key)) events.push_back({key, ContactPhase::End, st.a, st.b, true, st.data});
+  kinematic_triggers.swap(now);
 }
 
 void World2D::write_back() {

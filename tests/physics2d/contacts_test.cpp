@@ -81,6 +81,26 @@ TEST(Triggers, BodyPassingThroughGetsBeginStaysEndOnItsOwnObject) {
   EXPECT_EQ(ball_log.events.size(), zone_log.events.size());
 }
 
+TEST(Triggers, AKinematicBodyMovedThroughAStaticTriggerIsSeenOnBothSides) {
+  Engine engine;
+  Ref<SceneObject> gate = SceneObject::create("gate");
+  gate->add<BoxCollider2D>(Vec2{1, 4}).set_trigger(true);
+  auto& gate_log = gate->add<Recorder>();
+  Ref<SceneObject> sled = SceneObject::create("sled");
+  sled->transform().set_position({-3, 0, 0});
+  sled->add<BoxCollider2D>(Vec2{0.5f, 0.5f});
+  auto& body = sled->add<Body2D>();
+  body.set_kinematic(true);
+  auto& sled_log = sled->add<Recorder>();
+  // Moved by its transform, as a bike carried by another body is.
+  for (int i = 0; i < 60; ++i) {
+    sled->transform().set_position({-3 + 0.1f * static_cast<float>(i), 0, 0});
+    engine.step_frame();
+  }
+  expect_one_visit(gate_log.events, 0, true, "sled");
+  expect_one_visit(sled_log.events, 0, true, "gate");
+}
+
 TEST(Triggers, SwitchingAPlatformToTriggerDropsTheSleepingBodyThrough) {
   Engine engine;
   Ref<SceneObject> platform = make_platform({0, 0}, {4, 0.5f});

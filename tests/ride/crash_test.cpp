@@ -12,6 +12,7 @@
 #include "platform/render/mesh.hpp"
 #include "platform/render/renderer.hpp"
 #include "ride/crash.hpp"
+#include "ride/level_finish_trigger.hpp"
 #include "tests/ride/ride_fixture.hpp"
 
 namespace {
@@ -133,6 +134,19 @@ TEST_F(Crash, HandsTheMomentumToTheRagdollAndTheBodyThenSlowsTimeAndFails) {
   EXPECT_NEAR(*released_at, 2.2, frame + 1e-6);
   // The 3D body keeps tumbling on the level's 3D ground instead of falling through it.
   EXPECT_GT(body3d().position().y, -1);
+}
+
+TEST_F(Crash, ACrashedBikeSlidingThroughTheFinishWithinHalfASecondCompletes) {
+  make_level();
+  Ref<SceneObject> finish = SceneObject::create("Finish");
+  finish->transform().set_position({6, 7, 0});
+  finish->add<pf::BoxCollider2D>(pf::Vec2{1, 16}).set_trigger(true);
+  finish->add<LevelFinishTrigger>();
+  bike->body->set_velocity({10, 0});
+  touch(thing("Ground"));  // the 3D body carries the frozen bike on at 20 m/s
+  run_for(1);
+  EXPECT_TRUE(GameController::isLevelCompleted);
+  EXPECT_EQ(fail_page->opened, 0);
 }
 
 // Momentum of the awake ragdoll, kg m/s.
