@@ -34,6 +34,13 @@ class Animator : public Copyable<Animator> {
   bool consume_trigger(std::string_view name);
   // Every set_trigger call in order, including repeats.
   const std::vector<std::string>& trigger_history() const { return history_; }
+
+  // Clips a trigger plays (trigger name -> clip asset path); the UI's clip player consumes a
+  // mapped trigger when it starts the clip. Triggers without a clip stay pending for the game.
+  std::map<std::string, std::string, std::less<>> trigger_clips;
+  // The clip playing and how far in, seconds of game time; empty when none plays.
+  std::string playing_clip;
+  float clip_time_s = 0;
   void clear_trigger_history() { history_.clear(); }
 
  private:

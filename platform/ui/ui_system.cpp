@@ -6,6 +6,7 @@
 #include "platform/core/log.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/render/named_targets.hpp"
+#include "platform/ui/animation.hpp"
 #include "platform/ui/gui.hpp"
 #include "platform/ui/ui_controls.hpp"
 #include "platform/ui/ui_graphics.hpp"
@@ -149,6 +150,7 @@ void install() {
   Engine& e = Engine::current();
   e.system<UiSystem>();
   e.system<Gui>();
+  e.system<ClipPlayer>();
   install_target_resolver();
 }
 
