@@ -289,6 +289,7 @@ bool level_has_layout(int number, std::string* error) {
 void register_theme_scenes() {
   register_effects();
   pf::scene::add("THEME3", [] { build_theme("THEME3"); });
+  pf::scene::add("theme new_001", [] { build_theme("theme new_001"); });
 }
 
 }  // namespace content

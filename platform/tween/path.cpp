@@ -42,7 +42,8 @@ Vec3 PathCurve::on_piece(int piece, float u) const {
 
 Vec3 PathCurve::at(float t) const {
   if (nodes_.empty()) return {};
-  if (nodes_.size() == 1 || length() <= 0) return nodes_.front();
+  if (t <= 0 || nodes_.size() == 1 || length() <= 0) return nodes_.front();
+  if (t >= 1) return nodes_.back();  // exactly, so a path move ends on its last node
   const float want = clamp01(t) * length();
   // First sample at or past the wanted length, then interpolate within its sample span.
   const auto it = std::lower_bound(lengths_.begin(), lengths_.end(), want);
