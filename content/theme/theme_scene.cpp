@@ -1,12 +1,14 @@
 // Builds a theme scene around the chosen level's layout.
 #include "content/theme/theme_scene.hpp"
 
+#include <filesystem>
 #include <memory>
 
 #include "content/bike/bike_template.hpp"
 #include "content/bike/bike_tuning.hpp"
 #include "content/levels/level_file.hpp"
 #include "content/sound/level_sound.hpp"
+#include "menus/level_components.hpp"
 #include "menus/level_pages.hpp"
 #include "menus/missionselectionpage.hpp"
 #include "platform/audio/audio.hpp"
@@ -35,6 +37,8 @@
 
 namespace content {
 namespace {
+
+constexpr int k_layouts_per_theme = 10;
 
 using pf::Ref;
 using pf::SceneObject;
@@ -136,8 +140,9 @@ std::string plank_mesh(pf::Vec2 size) {
 
 // A plank is a piece of the track whose one part holds a 2D collider for the ride and a mesh
 // for the 3D tumble.
-void build_plank(const LevelBox& b, const std::shared_ptr<pf::Material>& look) {
-  Ref<SceneObject> piece = SceneObject::create("Plank");
+void build_plank(const LevelBox& b, const std::shared_ptr<pf::Material>& look,
+                 pf::Transform* parent) {
+  Ref<SceneObject> piece = SceneObject::create("Plank", parent);
   piece->transform().set_position({b.centre.x, b.centre.y, 0});
   piece->add<CollisionConverter>();
   Ref<SceneObject> part = SceneObject::create("PlankPart", &piece->transform());
@@ -149,11 +154,12 @@ void build_plank(const LevelBox& b, const std::shared_ptr<pf::Material>& look) {
 }
 
 // A chain of links hanging from a fixed anchor; three breaks anywhere end its breaking.
-void build_chain(const LevelChain& c, const std::shared_ptr<pf::Material>& look) {
+void build_chain(const LevelChain& c, const std::shared_ptr<pf::Material>& look,
+                 pf::Transform* parent) {
   constexpr float k_link = 0.5f;  // m
   if (!pf::res::exists("Sound/ChainBreak"))
     pf::audio::add_clip(pf::AudioClip::noise("Sound/ChainBreak", 0.25f, 0.6f, 7));
-  Ref<SceneObject> chain = SceneObject::create("Chain");
+  Ref<SceneObject> chain = SceneObject::create("Chain", parent);
   chain->transform().set_position({c.anchor.x, c.anchor.y, 0});
   Ref<SceneObject> anchor = SceneObject::create("ChainAnchor", &chain->transform());
   anchor->add<pf::Body2D>().set_type(pf::BodyType2D::Static);
@@ -176,11 +182,12 @@ void build_chain(const LevelChain& c, const std::shared_ptr<pf::Material>& look)
   }
 }
 
-void build_layout(const LevelLayout& level) {
+// One level's layout under `parent`: its track, its pieces, its finish line and its spawn point.
+void build_layout(const LevelLayout& level, pf::Transform* parent) {
   const auto ground_look = material("Ground", {0.35f, 0.55f, 0.25f, 1});
-  for (const auto& line : level.ground) build_ground(line);
+  for (const auto& line : level.ground) build_ground(line, parent);
   for (const LevelBox& b : level.boxes) {
-    Ref<SceneObject> o = SceneObject::create("Block");
+    Ref<SceneObject> o = SceneObject::create("Block", parent);
     o->transform().set_position({b.centre.x, b.centre.y, 0});
     o->transform().set_euler({0, 0, b.angle_deg});
     o->add<pf::BoxCollider2D>(b.size).set_friction(tuning::k_ground_friction);
@@ -188,27 +195,32 @@ void build_layout(const LevelLayout& level) {
     o->add<pf::MeshRenderer>().set_shared_materials({ground_look});
   }
   const auto wood = material("Wood", {0.55f, 0.35f, 0.15f, 1});
-  for (const LevelBox& b : level.planks) build_plank(b, wood);
+  for (const LevelBox& b : level.planks) build_plank(b, wood, parent);
   const auto pool = material("Water", {0.2f, 0.45f, 0.9f, 0.6f});
   for (const LevelBox& b : level.water) {
-    Ref<SceneObject> o = SceneObject::create("waterTrigger");
+    Ref<SceneObject> o = SceneObject::create("waterTrigger", parent);
     o->transform().set_position({b.centre.x, b.centre.y, 0});
     o->add<pf::BoxCollider2D>(b.size).set_trigger(true);
     o->add<pf::MeshRenderer>().set_shared_materials({pool});
   }
   const auto steel = material("Chain", {0.5f, 0.5f, 0.55f, 1});
-  for (const LevelChain& c : level.chains) build_chain(c, steel);
+  for (const LevelChain& c : level.chains) build_chain(c, steel, parent);
   // The line is tall, and its origin stands well above the ground, where the celebration
   // (anchored 6 below it) lands at the rider's height.
-  Ref<SceneObject> finish = SceneObject::create("FinishLine");
+  Ref<SceneObject> finish = SceneObject::create("FinishLine", parent);
   finish->transform().set_position({level.finish.x, level.finish.y + 7, 0});
   auto& line = finish->add<pf::BoxCollider2D>(pf::Vec2{1, 16});
   line.set_trigger(true);
   finish->add<pf::MeshRenderer>().set_shared_materials({material("Finish", {1, 1, 1, 0.5f})});
   finish->add<LevelFinishTrigger>();
+  Ref<SceneObject> marker = SceneObject::create("Bikeinstantiationpos", parent);
+  marker->transform().set_position({level.start.x, level.start.y, 0});
+  marker->add<Bikeinstantiationpos>();
 }
 
-void build_theme(const char* theme) {
+// A theme scene: the level controller, its pages and effects, the sound service, the spawner
+// and the layouts of the levels first_level, first_level + 2, ...
+void build_theme(const char* theme, int first_level) {
   Ref<SceneObject> cam = SceneObject::create("Main Camera");
   cam->set_tag("MainCamera");
   auto& camera = cam->add<pf::Camera>();
@@ -234,30 +246,38 @@ void build_theme(const char* theme) {
   gc.pauseScriptRef = &page<Pause_Zorvak>("PausePage");
   gc.LoadingPage = loading_page;
 
-  const int number = Missionselectionpage::Levelselectedbyuser;
-  std::string error;
-  std::optional<LevelLayout> level = load_level(number, &error);
-  if (!level) {
-    pf::log::error(std::string(theme) + ": level " + std::to_string(number) + " has no layout (" +
-                   error + ")");
-    return;
-  }
-  build_layout(*level);
-  // The spawner first, so that it is there when the marker spawns the bike.
+  // The spawner before the layouts: a layout's spawn point spawns the bike when it is shown.
   Ref<SceneObject> spawner = SceneObject::create("BikeUpgrade");
   auto& spawn = spawner->add<BikeUpgrade>();
   spawn.StartText = &build_start_text();
-  Ref<SceneObject> marker = SceneObject::create("Bikeinstantiationpos");
-  marker->transform().set_position({level->start.x, level->start.y, 0});
-  marker->add<Bikeinstantiationpos>();
+
+  // The scene's ten layouts, hidden; the layout switch shows the chosen one at the first frame.
+  Ref<SceneObject> levels = SceneObject::create("Levels");
+  auto& enabler = levels->add<Enablelevelcomponents>();
+  for (int slot = 0; slot < k_layouts_per_theme; ++slot) {
+    const int number = 2 * slot + first_level;
+    std::string error;
+    std::optional<LevelLayout> level = load_level(number, &error);
+    if (!level) {
+      if (std::filesystem::exists(level_file(number)))
+        pf::log::error(std::string(theme) + ": level " + std::to_string(number) + ": " + error);
+      enabler.Alllevels.emplace_back();
+      continue;
+    }
+    Ref<SceneObject> layout =
+        SceneObject::create("Level" + std::to_string(number), &levels->transform());
+    layout->set_active(false);
+    build_layout(*level, &layout->transform());
+    enabler.Alllevels.emplace_back(&layout->transform());
+  }
   SceneObject::create("LevelStart")->add<LevelStart>();
 }
 
 }  // namespace
 
-pf::Ref<pf::SceneObject> build_ground(const std::vector<pf::Vec2>& line) {
+pf::Ref<pf::SceneObject> build_ground(const std::vector<pf::Vec2>& line, pf::Transform* parent) {
   static const auto look = material("Ground", {0.35f, 0.55f, 0.25f, 1});
-  Ref<SceneObject> g = SceneObject::create("Ground");
+  Ref<SceneObject> g = SceneObject::create("Ground", parent);
   g->add<pf::EdgeChainCollider2D>(line).set_friction(tuning::k_ground_friction);
   add_ground_3d(*g, line);
   g->add<pf::MeshRenderer>().set_shared_materials({look});
@@ -288,8 +308,8 @@ bool level_has_layout(int number, std::string* error) {
 
 void register_theme_scenes() {
   register_effects();
-  pf::scene::add("THEME3", [] { build_theme("THEME3"); });
-  pf::scene::add("theme new_001", [] { build_theme("theme new_001"); });
+  pf::scene::add("THEME3", [] { build_theme("THEME3", 1); });
+  pf::scene::add("theme new_001", [] { build_theme("theme new_001", 2); });
 }
 
 }  // namespace content

@@ -17,7 +17,8 @@ void register_theme_scenes();
 // the control targets touch nothing else; the ragdoll falls on the ground only).
 void configure_physics();
 // A ground line, left to right: 2D for the ride, 3D for what tumbles after a crash.
-pf::Ref<pf::SceneObject> build_ground(const std::vector<pf::Vec2>& line);
+pf::Ref<pf::SceneObject> build_ground(const std::vector<pf::Vec2>& line,
+                                      pf::Transform* parent = nullptr);
 // True when level `number` has a layout file that reads.
 bool level_has_layout(int number, std::string* error = nullptr);
 
