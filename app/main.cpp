@@ -1,17 +1,17 @@
-// bikegame: runs the game headless with a fixed frame time and scripted input, printing what
-// happens with game times.
+// bikegame: runs the game headless with a fixed frame time and scripted input (or in a window),
+// printing what happens with game times; screenshots on request.
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
 #include <string>
 
+#include "app/display.hpp"
 #include "content/content.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/time.hpp"
 #include "platform/input/input.hpp"
-#include "platform/render/named_targets.hpp"
 #include "platform/storage/data_dir.hpp"
 
 namespace {
@@ -41,20 +41,26 @@ int main(int argc, char** argv) {
   std::string data_dir, scene_name, input_file, hold;
   uint64_t seed = 1;
   int level = 0;
-  cli.add_option("--seconds", seconds, "Seconds of real time to run (headless, 1/60 s frames)")
-      ->check(CLI::PositiveNumber);
+  auto* seconds_option =
+      cli.add_option("--seconds", seconds, "Seconds of real time to run (headless, 1/60 s frames)")
+          ->check(CLI::PositiveNumber);
   cli.add_option("--data-dir", data_dir, "Folder of the store");
   cli.add_option("--seed", seed, "Seed of the random source");
   cli.add_option("--scene", scene_name, "Scene to start in");
   cli.add_option("--input", input_file, "Scripted input file");
   cli.add_option("--hold", hold, "Touch target pressed from time 0");
   cli.add_option("--level", level, "Play level N straight away")->check(CLI::PositiveNumber);
+  app::DisplayOptions display;
+  app::add_display_options(cli, display);
   CLI11_PARSE(cli, argc, argv);
 
   install_output();
   pf::Engine engine(pf::EngineConfig{pf::resolve_data_dir(data_dir), seed, 60});
   content::register_all();
-  pf::install_named_target_resolver();
+  if (std::string error; !app::prepare_display(engine, display, &error)) {
+    std::fprintf(stderr, "error: %s\n", error.c_str());
+    return 2;
+  }
 
   auto& input = engine.system<pf::Input>();
   if (!input_file.empty()) {
@@ -82,7 +88,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   pf::scene::load(scene_name);
-  engine.run_for(seconds);
+  const int rc = app::run_display(engine, display, seconds, seconds_option->count() > 0);
   content::report_end();
-  return 0;
+  return rc;
 }

@@ -8,6 +8,7 @@
 #include "content/controls/control_overlay.hpp"
 #include "content/demo/wheel_rig.hpp"
 #include "content/theme/theme_scene.hpp"
+#include "content/ui/ui_kit.hpp"
 #include "menus/missionselectionpage.hpp"
 #include "menus/upgradepage.hpp"
 #include "platform/core/engine.hpp"
@@ -16,6 +17,7 @@
 #include "platform/core/scene_object.hpp"
 #include "platform/physics2d/body2d.hpp"
 #include "platform/render/collider_pointer.hpp"
+#include "platform/ui/ui_system.hpp"
 #include "ride/game_controller.hpp"
 
 namespace content {
@@ -24,6 +26,9 @@ void register_all() {
   pf::scene::add("Demo", demo::build_demo_scene);
   // The overlay's buttons react to presses on their colliders.
   pf::Engine::current().system<pf::ColliderPointer>();
+  // The UI, its clips and the names scripts press: UI elements first, then touch targets.
+  pf::ui::install();
+  ui::register_clips();
   configure_physics();
   register_bike_templates();
   register_control_overlay();

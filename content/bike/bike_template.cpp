@@ -125,6 +125,7 @@ SceneObject& build_bike_1() {
   Ref<SceneObject> rider = child("RiderBody", *bike, {-0.15f, 0.75f, 0});
   rider->add<pf::BoxCollider2D>(pf::Vec2{0.4f, 0.9f}).set_density(0);
   rider->add<RCollisionTester>();
+  hidden_paint(*rider, "RiderBody", {1, 1, 1, 1});  // the 3D rider shows instead
 
   Ref<SceneObject> rear = wheel("coll_rear_wheel", *bike, -t::k_half_wheelbase);
   Ref<SceneObject> front = wheel("coll_front_wheel", *bike, t::k_half_wheelbase);
@@ -167,7 +168,9 @@ SceneObject& build_bike_1() {
   rider_body(*hips, t::k_hips_mass);
   hips->add<pf::BoxCollider3D>(Vec3{0.35f, 0.7f, 0.3f});
   auto& seat = hips->add<pf::HingeJoint3D>();
-  seat.set_anchor({0, -0.35f, 0});
+  // Pinned a little ahead of its middle, so an upward push tips the torso forward and a push
+  // back tips it back.
+  seat.set_anchor({0.12f, -0.35f, 0});
   seat.set_axis({0, 0, 1});
   seat.set_limits(-t::k_hips_lean_limit_deg, t::k_hips_lean_limit_deg);
   seat.set_connected_body(&b3);

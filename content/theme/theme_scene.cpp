@@ -46,7 +46,7 @@ using pf::SceneObject;
 // Keeps the main camera a little ahead of the current bike.
 class ChaseView : public pf::Copyable<ChaseView> {
  public:
-  pf::Vec3 offset{4, 1.5f, -10};
+  pf::Vec3 offset{6, 2, -10};
   void on_late_frame() override {
     if (!RBike::obj) return;
     const pf::Vec3 p = RBike::obj->transform().position();
@@ -151,6 +151,7 @@ void build_plank(const LevelBox& b, const std::shared_ptr<pf::Material>& look,
   r.set_shared_materials({look});
   Ref<SceneObject> holder = SceneObject::create("PlankCollider", &part->transform());
   holder->add<pf::BoxCollider2D>(b.size).set_friction(tuning::k_ground_friction);
+  holder->add<pf::MeshRenderer>().set_shared_materials({look});
 }
 
 // A chain of links hanging from a fixed anchor; three breaks anywhere end its breaking.
@@ -225,7 +226,7 @@ void build_theme(const char* theme, int first_level) {
   cam->set_tag("MainCamera");
   auto& camera = cam->add<pf::Camera>();
   camera.orthographic = true;
-  camera.orthographic_size = 7;
+  camera.orthographic_size = 8;
   cam->add<ChaseView>();
 
   build_level_sound();

@@ -113,6 +113,8 @@ struct Physics3D::Impl {
   void delete_entry(detail::Entry3D& e);
   void add_to_world(detail::Entry3D& e);
   void remove_from_world(detail::Entry3D& e);
+  // Wakes the bodies whose bounds overlap e's, before e leaves the world.
+  void wake_neighbours(const detail::Entry3D& e);
   void readd(detail::Entry3D& e);
   void make_body(Body3D& body);
   // quiet: the engine is tearing down, leave the colliders alone.

@@ -92,8 +92,24 @@ void Physics3D::Impl::add_to_world(Entry3D& e) {
 
 void Physics3D::Impl::remove_from_world(Entry3D& e) {
   if (!e.in_world) return;
+  wake_neighbours(e);
   world.removeRigidBody(e.rigid.get());
   e.in_world = false;
+}
+
+void Physics3D::Impl::wake_neighbours(const Entry3D& e) {
+  // Bullet leaves a sleeping body asleep when what it rests on goes away, so it would hover.
+  const btBroadphaseProxy* self = e.rigid->getBroadphaseHandle();
+  if (!self) return;
+  btBroadphasePairArray& pairs = world.getPairCache()->getOverlappingPairArray();
+  for (int i = 0; i < pairs.size(); ++i) {
+    const btBroadphasePair& p = pairs[i];
+    const btBroadphaseProxy* other = p.m_pProxy0 == self   ? p.m_pProxy1
+                                     : p.m_pProxy1 == self ? p.m_pProxy0
+                                                           : nullptr;
+    // activate() without force leaves static and kinematic objects alone.
+    if (other) static_cast<btCollisionObject*>(other->m_clientObject)->activate();
+  }
 }
 
 void Physics3D::Impl::readd(Entry3D& e) {
@@ -531,10 +547,11 @@ void Physics3D::set_settings(const Physics3DSettings& s) {
   settings_ = s;
   settings_.bullet_solver_iterations = std::max(1, s.bullet_solver_iterations);
   impl_->world.getSolverInfo().m_numIterations = settings_.bullet_solver_iterations;
-  impl_->world.setGravity(to_bt(settings_.gravity));
+  // Bullet hands the new gravity only to awake bodies, so wake the ones that use it first.
   for (auto& e : impl_->entries)
     if (e->kind == Entry3D::Kind::Body && !e->body->kinematic_ && e->body->gravity_)
       e->rigid->activate(true);
+  impl_->world.setGravity(to_bt(settings_.gravity));
 }
 
 void Physics3D::set_gravity(Vec3 g) {

@@ -1,0 +1,131 @@
+// bikegame's display options: the headless loop with screenshots and the window runner.
+#include "app/display.hpp"
+
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#include "platform/audio/mixer.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/log.hpp"
+#include "platform/input/input.hpp"
+#include "platform/render/canvas.hpp"
+#include "platform/render/screenshots.hpp"
+#include "platform/render/window.hpp"
+
+namespace app {
+namespace {
+
+constexpr int k_max_side_px = 16384;
+// Headless runs waiting for a screenshot give up this long after its time, in case the game
+// time stands still (a pause at time scale 0).
+constexpr double k_screenshot_grace_s = 60;
+
+struct Parsed {
+  int width = 1280;
+  int height = 720;
+  pf::ScreenshotSchedule schedule;
+};
+
+std::optional<int> parse_side(std::string_view s) {
+  int v = 0;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc{} || end != s.data() + s.size() || v <= 0 || v > k_max_side_px)
+    return std::nullopt;
+  return v;
+}
+
+std::optional<Parsed> parse(const DisplayOptions& o, std::string* error) {
+  Parsed p;
+  const size_t x = o.size.find('x');
+  const auto w = x == std::string::npos ? std::nullopt : parse_side(o.size.substr(0, x));
+  const auto h = x == std::string::npos ? std::nullopt : parse_side(o.size.substr(x + 1));
+  if (!w || !h) {
+    *error = "--size '" + o.size + "': expected WIDTHxHEIGHT in pixels, each 1 to " +
+             std::to_string(k_max_side_px);
+    return std::nullopt;
+  }
+  p.width = *w;
+  p.height = *h;
+  for (const std::string& s : o.screenshots) {
+    auto r = pf::parse_screenshot_request(s, error);
+    if (!r) return std::nullopt;
+    p.schedule.add(std::move(*r));
+  }
+  return p;
+}
+
+void report_missed(const pf::ScreenshotSchedule& schedule, const pf::Engine& engine) {
+  for (const pf::ScreenshotRequest& r : schedule.pending()) {
+    char line[64];
+    std::snprintf(line, sizeof line, " at %.3f not taken: the run ended at game time %.3f",
+                  r.time_s, static_cast<double>(engine.now_us()) * 1e-6);
+    pf::log::warn("screenshot " + r.file.string() + line);
+  }
+}
+
+}  // namespace
+
+void add_display_options(CLI::App& cli, DisplayOptions& options) {
+  cli.add_option("--screenshot", options.screenshots,
+                 "Write the frame at game time T as a PNG: FILE.png@T (repeatable)")
+      ->expected(1)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  cli.add_option("--size", options.size, "Picture and window size in pixels, WxH")
+      ->capture_default_str();
+  cli.add_flag("--window", options.window, "Play in a window in real time");
+}
+
+bool prepare_display(pf::Engine& engine, const DisplayOptions& options, std::string* error) {
+  const auto p = parse(options, error);
+  if (!p) return false;
+  engine.system<pf::Input>().set_screen_size(p->width, p->height);
+  return true;
+}
+
+int run_display(pf::Engine& engine, const DisplayOptions& options, double seconds,
+                bool seconds_given) {
+  std::string error;
+  auto parsed = parse(options, &error);
+  if (!parsed) {
+    std::fprintf(stderr, "error: %s\n", error.c_str());
+    return 2;
+  }
+  pf::ScreenshotSchedule& schedule = parsed->schedule;
+
+  if (options.window) {
+    pf::WindowSettings w;
+    w.width = parsed->width;
+    w.height = parsed->height;
+    if (seconds_given) w.max_seconds = seconds;
+    w.mixer = pf::audio::mix;
+    w.after_frame = [&](pf::Canvas& canvas) {
+      if (schedule.due(engine.now_us())) schedule.write_due(engine.now_us(), canvas);
+    };
+    const int rc = pf::run_window(engine, w);
+    report_missed(schedule, engine);
+    return rc;
+  }
+
+  // The canvas is made only when a screenshot is due: most runs draw nothing.
+  std::unique_ptr<pf::Canvas> canvas;
+  const bool until_last = !seconds_given && !schedule.empty();
+  const double run_s = until_last ? schedule.last_time_s() + k_screenshot_grace_s : seconds;
+  const int64_t until = engine.real_now_us() + std::llround(run_s * 1e6);
+  while (engine.real_now_us() < until) {
+    engine.step_frame();
+    if (schedule.due(engine.now_us())) {
+      if (!canvas) canvas = std::make_unique<pf::Canvas>(parsed->width, parsed->height);
+      schedule.take_due(engine, *canvas);
+      if (until_last && schedule.empty()) break;
+    }
+  }
+  report_missed(schedule, engine);
+  return 0;
+}
+
+}  // namespace app

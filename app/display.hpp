@@ -1,0 +1,35 @@
+// How bikegame shows the game: headless with screenshots at chosen game times, or in a window.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace CLI {
+class App;
+}
+namespace pf {
+class Engine;
+}
+
+namespace app {
+
+struct DisplayOptions {
+  std::vector<std::string> screenshots;  // each "FILE.png@T", T in game seconds
+  std::string size = "1280x720";         // picture and window size, pixels
+  bool window = false;
+};
+
+// Adds --screenshot (repeatable), --size and --window.
+void add_display_options(CLI::App& cli, DisplayOptions& options);
+
+// Checks the options and makes the engine's screen the chosen size; call before the first scene
+// loads. False with a message in error for a bad option.
+bool prepare_display(pf::Engine& engine, const DisplayOptions& options, std::string* error);
+
+// Plays the loaded scene: in the window until it closes (or for `seconds` of real time when
+// given), else headless for `seconds` of real time. Headless with screenshots and no --seconds,
+// the run ends once the last screenshot is taken. Returns the process exit code.
+int run_display(pf::Engine& engine, const DisplayOptions& options, double seconds,
+                bool seconds_given);
+
+}  // namespace app

@@ -1,0 +1,72 @@
+// The page building blocks.
+#include "content/ui/ui_kit.hpp"
+
+#include "platform/core/resources.hpp"
+#include "platform/ui/animation.hpp"
+
+namespace content::ui {
+
+void register_clips() {
+  if (pf::res::exists("Clips/PageIn")) return;
+  pf::add_clip(pf::AnimationClip(
+      "Clips/PageIn", {{pf::ClipProperty::OffsetX, {{0, 1280}, {0.5f, 0}}},
+                       {pf::ClipProperty::Alpha, {{0, 0}, {0.5f, 1}}}}));
+  pf::add_clip(pf::AnimationClip(
+      "Clips/PageOut", {{pf::ClipProperty::OffsetX, {{0, 0}, {0.5f, -1280}}},
+                        {pf::ClipProperty::Alpha, {{0, 1}, {0.5f, 0}}}}));
+}
+
+pf::SceneObject& canvas(const std::string& name, int sort_order) {
+  pf::SceneObject& c = *pf::SceneObject::create(name);
+  c.add<pf::UiCanvas>().sort_order = sort_order;
+  return c;
+}
+
+pf::SceneObject& page(const std::string& name, pf::SceneObject& parent, pf::Color colour,
+                      bool active) {
+  pf::SceneObject& p = *pf::SceneObject::create(name, &parent.transform());
+  p.add<pf::UiRect>().set_stretch({0, 0}, {1, 1});
+  p.add<pf::UiImage>().color = colour;
+  p.set_active(active);
+  return p;
+}
+
+pf::Animator& page_animator(pf::SceneObject& page) {
+  auto& a = page.add<pf::Animator>();
+  a.trigger_clips = {{"Setin", "Clips/PageIn"}, {"Setout", "Clips/PageOut"}};
+  return a;
+}
+
+pf::UiText& label(const std::string& name, pf::SceneObject& parent, pf::Vec2 anchor,
+                  pf::Vec2 size, pf::Vec2 position, const std::string& text, float font_size,
+                  pf::TextAlign align) {
+  pf::SceneObject& o = *pf::SceneObject::create(name, &parent.transform());
+  o.add<pf::UiRect>().set_fixed(anchor, size, position);
+  auto& t = o.add<pf::UiText>();
+  t.text = text;
+  t.font_size = font_size;
+  t.align = align;
+  t.color = k_text_colour;
+  t.raycast_target = false;
+  return t;
+}
+
+pf::UiImage& image(const std::string& name, pf::SceneObject& parent, pf::Vec2 anchor,
+                   pf::Vec2 size, pf::Vec2 position, pf::Color colour) {
+  pf::SceneObject& o = *pf::SceneObject::create(name, &parent.transform());
+  o.add<pf::UiRect>().set_fixed(anchor, size, position);
+  auto& i = o.add<pf::UiImage>();
+  i.color = colour;
+  return i;
+}
+
+pf::UiButton& button(const std::string& name, pf::SceneObject& parent, pf::Vec2 anchor,
+                     pf::Vec2 size, pf::Vec2 position, const std::string& text,
+                     pf::Color colour) {
+  pf::UiImage& face = image(name, parent, anchor, size, position, colour);
+  auto& b = face.object().add<pf::UiButton>();
+  label(name + "Label", face.object(), {0.5f, 0.5f}, size, {}, text, size.y * 0.45f);
+  return b;
+}
+
+}  // namespace content::ui

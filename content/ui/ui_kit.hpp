@@ -1,0 +1,51 @@
+// Building blocks for the game's pages: canvases, panels, labels and buttons on the UI canvas
+// (1280 x 720 units, height-matched to the screen), and the clips pages play on "Setin" and
+// "Setout".
+#pragma once
+
+#include <string>
+
+#include "platform/core/ref.hpp"
+#include "platform/core/scene_object.hpp"
+#include "platform/math/vec.hpp"
+#include "platform/render/animator.hpp"
+#include "platform/ui/text_align.hpp"
+#include "platform/ui/ui_controls.hpp"
+#include "platform/ui/ui_graphics.hpp"
+#include "platform/ui/ui_layout.hpp"
+
+namespace content::ui {
+
+inline constexpr pf::Color k_page_colour{0.08f, 0.1f, 0.16f, 0.92f};
+inline constexpr pf::Color k_button_colour{0.95f, 0.6f, 0.1f, 1};
+inline constexpr pf::Color k_text_colour{1, 1, 1, 1};
+
+// Registers the page clips (call once per engine).
+void register_clips();
+
+pf::SceneObject& canvas(const std::string& name, int sort_order);
+// A full-screen page with a background, switched on or off as given.
+pf::SceneObject& page(const std::string& name, pf::SceneObject& parent, pf::Color colour,
+                      bool active);
+// An animator whose "Setin" slides its page in and "Setout" slides it out, half a second each.
+pf::Animator& page_animator(pf::SceneObject& page);
+pf::UiText& label(const std::string& name, pf::SceneObject& parent, pf::Vec2 anchor,
+                  pf::Vec2 size, pf::Vec2 position, const std::string& text, float font_size,
+                  pf::TextAlign align = pf::TextAlign::MiddleCenter);
+pf::UiImage& image(const std::string& name, pf::SceneObject& parent, pf::Vec2 anchor,
+                   pf::Vec2 size, pf::Vec2 position, pf::Color colour);
+// A button with a text on it.
+pf::UiButton& button(const std::string& name, pf::SceneObject& parent, pf::Vec2 anchor,
+                     pf::Vec2 size, pf::Vec2 position, const std::string& text,
+                     pf::Color colour = k_button_colour);
+
+// Wires a button to a method of a component; a component that is gone is not called.
+template <class C>
+void on_click(pf::UiButton& b, C& target, void (C::*method)()) {
+  pf::Ref<C> ref(&target);
+  b.clicked.subscribe([ref, method] {
+    if (C* t = ref.get()) (t->*method)();
+  });
+}
+
+}  // namespace content::ui

@@ -1,0 +1,556 @@
+// Canvas on SDL2: a software renderer drawing into an RGBA surface, SDL2_ttf for text.
+// SDL fills the triangles and blends; this file only turns shapes into triangles.
+#include "platform/render/canvas.hpp"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/log.hpp"
+#include "platform/render/texture.hpp"
+#include "platform/render/triangulate.hpp"
+
+namespace pf {
+namespace {
+
+std::filesystem::path& font_file_setting() {
+  static std::filesystem::path path = Canvas::k_default_font;
+  return path;
+}
+
+// A missing font is said once per file for the whole run, however many canvases there are.
+void report_font_problem(const std::filesystem::path& file, const std::string& why) {
+  static std::mutex m;
+  static std::set<std::string> said;
+  std::lock_guard lock(m);
+  if (!said.insert(file.string()).second) return;
+  log::warn("canvas: cannot use the font " + file.string() + " (" + why +
+            "); text is not drawn. On Debian: apt-get install fonts-dejavu-core");
+}
+
+uint8_t to_byte(float v) {
+  return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Color to_sdl(Color c) {
+  return {to_byte(c.r), to_byte(c.g), to_byte(c.b), to_byte(c.a)};
+}
+
+// Segments for a circle of this radius: short enough sides that it reads round.
+int circle_segments(float radius_px) {
+  const int n = static_cast<int>(std::ceil(2 * k_pi * radius_px / 4.0f));
+  return std::clamp(n, 8, 96);
+}
+
+}  // namespace
+
+struct Canvas::Impl {
+  int width = 0;
+  int height = 0;
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::vector<SDL_Vertex> verts;  // scratch, reused between calls
+  std::vector<int> indices;
+  std::vector<Vec2> points;
+
+  struct CachedTexture {
+    std::weak_ptr<const char> alive;  // the asset's token: an expired one means a new asset
+    SDL_Texture* texture = nullptr;
+  };
+  std::unordered_map<const Texture*, CachedTexture> textures;
+
+  bool ttf_started = false;
+  bool font_unusable = false;
+  std::filesystem::path font_file = font_file_setting();
+  std::map<int, TTF_Font*> fonts;  // by pixel size
+  struct CachedText {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    uint64_t used = 0;
+  };
+  std::unordered_map<std::string, CachedText> texts;
+  uint64_t frame = 0;
+
+  ~Impl() {
+    release_picture();
+    for (auto& [size, font] : fonts) TTF_CloseFont(font);
+    if (ttf_started) TTF_Quit();
+  }
+
+  void make_picture(int w, int h) {
+    width = std::max(1, w);
+    height = std::max(1, h);
+    surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface) renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!surface || !renderer) {
+      log::error(std::string("canvas: cannot make a ") + std::to_string(width) + "x" +
+                 std::to_string(height) + " picture: " + SDL_GetError());
+      return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  }
+
+  void release_picture() {
+    for (auto& [key, t] : textures) SDL_DestroyTexture(t.texture);
+    textures.clear();
+    for (auto& [key, t] : texts) SDL_DestroyTexture(t.texture);
+    texts.clear();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+    renderer = nullptr;
+    surface = nullptr;
+  }
+
+  // SDL 2.26's software filler drops the fraction of each vertex, which shifts shapes by up to
+  // a pixel and opens one pixel seams between pieces of a line. Whole pixel corners, rounded
+  // to the nearest, keep shapes where they belong and neighbours closed.
+  SDL_FPoint flip(Vec2 p) const {
+    return {std::round(p.x), std::round(static_cast<float>(height) - p.y)};
+  }
+
+  void push(Vec2 p, SDL_Color c, SDL_FPoint uv = {0, 0}) { verts.push_back({flip(p), c, uv}); }
+
+  // Sends the scratch vertices (and indices, if any) and empties them.
+  void submit(SDL_Texture* texture = nullptr) {
+    drop_flat_triangles();
+    if (renderer && !verts.empty() && !indices.empty()) {
+      // Opaque fills skip blending, which SDL's software filler would do per pixel.
+      if (!texture) {
+        const bool opaque = std::all_of(verts.begin(), verts.end(),
+                                        [](const SDL_Vertex& v) { return v.color.a == 255; });
+        SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      }
+      SDL_RenderGeometry(renderer, texture, verts.data(), static_cast<int>(verts.size()),
+                         indices.data(), static_cast<int>(indices.size()));
+    }
+    verts.clear();
+    indices.clear();
+  }
+
+  // A triangle squashed flat by rounding its corners makes SDL 2.26 drop every triangle of the
+  // call it is in, so those go before anything is sent.
+  void drop_flat_triangles() {
+    if (indices.empty())
+      for (int i = 0; i < static_cast<int>(verts.size()); ++i) indices.push_back(i);
+    size_t kept = 0;
+    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+      const SDL_FPoint a = verts[static_cast<size_t>(indices[t])].position;
+      const SDL_FPoint b = verts[static_cast<size_t>(indices[t + 1])].position;
+      const SDL_FPoint c = verts[static_cast<size_t>(indices[t + 2])].position;
+      if ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) == 0) continue;
+      std::copy_n(indices.begin() + static_cast<std::ptrdiff_t>(t), 3,
+                  indices.begin() + static_cast<std::ptrdiff_t>(kept));
+      kept += 3;
+    }
+    indices.resize(kept);
+  }
+
+  // A quad from a to b, width_px across, as triangles into the scratch buffers. SDL's software
+  // filler visits every pixel of a triangle's bounding box, so a long slanted line is cut into
+  // short pieces whose boxes stay small.
+  void push_segment(Vec2 a, Vec2 b, float width_px, SDL_Color c) {
+    constexpr float k_piece_px = 24;
+    const Vec2 d = b - a;
+    const float len = length(d);
+    if (len < 1e-4f) return;
+    const Vec2 n = Vec2{-d.y, d.x} * (0.5f * width_px / len);
+    const int pieces = std::max(1, static_cast<int>(std::ceil(len / k_piece_px)));
+    const int base = static_cast<int>(verts.size());
+    for (int i = 0; i <= pieces; ++i) {
+      const Vec2 p = a + d * (static_cast<float>(i) / static_cast<float>(pieces));
+      push(p + n, c);
+      push(p - n, c);
+    }
+    for (int i = 0; i < pieces; ++i) {
+      const int k = base + 2 * i;
+      indices.insert(indices.end(), {k, k + 2, k + 3, k, k + 3, k + 1});
+    }
+  }
+
+  void push_disc(Vec2 centre, float r, SDL_Color c) {
+    const int n = circle_segments(r);
+    const int base = static_cast<int>(verts.size());
+    push(centre, c);
+    for (int i = 0; i < n; ++i) {
+      const float a = 2 * k_pi * static_cast<float>(i) / static_cast<float>(n);
+      push(centre + Vec2{std::cos(a), std::sin(a)} * r, c);
+    }
+    for (int i = 0; i < n; ++i)
+      indices.insert(indices.end(), {base, base + 1 + i, base + 1 + (i + 1) % n});
+  }
+
+  // Textures smaller than this on a side are enlarged (each texel repeated): SDL's software
+  // triangle filler samples 1 and 2 texel textures wrongly.
+  static constexpr int k_min_texture_side = 4;
+
+  SDL_Texture* texture_for(const Texture& t) {
+    if (!renderer || !t.has_pixels()) return nullptr;
+    auto it = textures.find(&t);
+    if (it != textures.end() && !it->second.alive.expired()) return it->second.texture;
+    if (it != textures.end()) {
+      SDL_DestroyTexture(it->second.texture);
+      textures.erase(it);
+    }
+    const int small = std::min(t.width(), t.height());
+    const int f = small >= k_min_texture_side ? 1 : (k_min_texture_side + small - 1) / small;
+    const int w = t.width() * f, h = t.height() * f;
+    SDL_Texture* tex =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!tex) {
+      log::warn("canvas: texture '" + t.name() + "' cannot be made: " + SDL_GetError());
+      return nullptr;
+    }
+    // Asset rows run from the bottom; SDL's from the top.
+    std::vector<uint8_t> top_down(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    const uint8_t* src = t.pixels().data();
+    for (int y = 0; y < h; ++y) {
+      const size_t from_row =
+          static_cast<size_t>(t.height() - 1 - y / f) * static_cast<size_t>(t.width());
+      for (int x = 0; x < w; ++x) {
+        const uint8_t* p = src + (from_row + static_cast<size_t>(x / f)) * 4;
+        std::copy_n(
+            p, 4,
+            top_down.data() +
+                (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4);
+      }
+    }
+    SDL_UpdateTexture(tex, nullptr, top_down.data(), w * 4);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    textures[&t] = {t.token(), tex};
+    return tex;
+  }
+
+  TTF_Font* font(int size) {
+    if (font_unusable) return nullptr;
+    if (!ttf_started) {
+      if (TTF_Init() != 0) {
+        font_unusable = true;
+        report_font_problem(font_file, std::string("font library: ") + TTF_GetError());
+        return nullptr;
+      }
+      ttf_started = true;
+    }
+    auto it = fonts.find(size);
+    if (it != fonts.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(font_file.c_str(), size);
+    if (!f) {
+      font_unusable = true;
+      report_font_problem(font_file, TTF_GetError());
+      return nullptr;
+    }
+    fonts[size] = f;
+    return f;
+  }
+
+  // The white text image for a string at a size and line alignment, made once while in use.
+  const CachedText* text(std::string_view utf8, float size_px, HAlign h) {
+    if (utf8.empty() || !renderer) return nullptr;
+    const int size = std::max(1, static_cast<int>(std::lround(size_px)));
+    std::string key = std::to_string(size) + "|" + std::to_string(static_cast<int>(h)) + "|";
+    key.append(utf8);
+    auto it = texts.find(key);
+    if (it != texts.end()) {
+      it->second.used = frame;
+      return &it->second;
+    }
+    TTF_Font* f = font(size);
+    if (!f) return nullptr;
+    TTF_SetFontWrappedAlign(f, h == HAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
+                               : h == HAlign::Center ? TTF_WRAPPED_ALIGN_CENTER
+                                                     : TTF_WRAPPED_ALIGN_RIGHT);
+    const std::string s(utf8);
+    // Wrapping at width 0 breaks lines at newlines only.
+    SDL_Surface* img =
+        TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+    if (!img) return nullptr;
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, img);
+    CachedText entry{tex, img->w, img->h, frame};
+    SDL_FreeSurface(img);
+    if (!tex) return nullptr;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    return &(texts[key] = entry);
+  }
+};
+
+Canvas::Canvas(int width_px, int height_px) : impl_(std::make_unique<Impl>()) {
+  impl_->make_picture(width_px, height_px);
+}
+
+Canvas::~Canvas() = default;
+
+int Canvas::width() const {
+  return impl_->width;
+}
+
+int Canvas::height() const {
+  return impl_->height;
+}
+
+void Canvas::resize(int width_px, int height_px) {
+  if (width_px == impl_->width && height_px == impl_->height) return;
+  impl_->release_picture();
+  impl_->make_picture(width_px, height_px);
+}
+
+void Canvas::begin_frame() {
+  Impl& m = *impl_;
+  ++m.frame;
+  std::erase_if(m.texts, [&](auto& entry) {
+    if (entry.second.used + 1 >= m.frame) return false;
+    SDL_DestroyTexture(entry.second.texture);
+    return true;
+  });
+}
+
+void Canvas::clear(Color color) {
+  SDL_Renderer* r = impl_->renderer;
+  if (!r) return;
+  const SDL_Color c = to_sdl(color);
+  SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(r);
+}
+
+void Canvas::set_clip(const Rect& px) {
+  if (!impl_->renderer) return;
+  const SDL_Rect r{static_cast<int>(std::floor(px.xmin())),
+                   impl_->height - static_cast<int>(std::ceil(px.ymax())),
+                   static_cast<int>(std::lround(px.size().x)),
+                   static_cast<int>(std::lround(px.size().y))};
+  SDL_RenderSetClipRect(impl_->renderer, &r);
+}
+
+void Canvas::clear_clip() {
+  if (impl_->renderer) SDL_RenderSetClipRect(impl_->renderer, nullptr);
+}
+
+void Canvas::fill_triangles(std::span<const CanvasVertex> vertices) {
+  Impl& m = *impl_;
+  for (const CanvasVertex& v : vertices) m.push(v.px, to_sdl(v.color));
+  m.submit();
+}
+
+void Canvas::fill_triangles(std::span<const Vec2> points, std::span<const uint32_t> indices,
+                            Color color) {
+  Impl& m = *impl_;
+  const SDL_Color c = to_sdl(color);
+  for (Vec2 p : points) m.push(p, c);
+  for (uint32_t i : indices)
+    if (i < points.size()) m.indices.push_back(static_cast<int>(i));
+  m.indices.resize(m.indices.size() / 3 * 3);
+  if (m.indices.empty()) m.verts.clear();
+  m.submit();
+}
+
+void Canvas::fill_polygon(std::span<const Vec2> outline, Color color) {
+  if (outline.size() < 3) return;
+  if (is_convex_outline(outline)) {
+    fill_convex(outline, color);
+    return;
+  }
+  const std::vector<uint32_t> tris = triangulate(outline);
+  fill_triangles(outline, tris, color);
+}
+
+void Canvas::fill_convex(std::span<const Vec2> outline, Color color) {
+  Impl& m = *impl_;
+  const size_t n = outline.size();
+  if (n < 3) return;
+  const SDL_Color c = to_sdl(color);
+  for (Vec2 p : outline) m.push(p, c);
+  for (int i = 1; i + 1 < static_cast<int>(n); ++i)
+    m.indices.insert(m.indices.end(), {0, i, i + 1});
+  m.submit();
+}
+
+void Canvas::draw_line(Vec2 a, Vec2 b, float width_px, Color color) {
+  impl_->push_segment(a, b, width_px, to_sdl(color));
+  impl_->submit();
+}
+
+void Canvas::draw_polyline(std::span<const Vec2> points, float width_px, Color color, bool closed) {
+  Impl& m = *impl_;
+  const size_t n = points.size();
+  if (n < 2) return;
+  const SDL_Color c = to_sdl(color);
+  const size_t segments = closed && n > 2 ? n : n - 1;
+  for (size_t i = 0; i < segments; ++i) m.push_segment(points[i], points[(i + 1) % n], width_px, c);
+  // Thick opaque lines get round joints so corners do not show notches; translucent ones would
+  // show the overlap darker, and thin ones do not need it.
+  if (width_px >= 3 && c.a == 255) {
+    for (size_t i = closed ? 0 : 1; i < (closed ? n : n - 1); ++i)
+      m.push_disc(points[i], 0.5f * width_px, c);
+  }
+  m.submit();
+}
+
+void Canvas::fill_circle(Vec2 centre, float radius_px, Color color) {
+  if (!(radius_px > 0)) return;
+  impl_->push_disc(centre, radius_px, to_sdl(color));
+  impl_->submit();
+}
+
+void Canvas::draw_circle(Vec2 centre, float radius_px, float width_px, Color color) {
+  Impl& m = *impl_;
+  if (!(radius_px > 0) || !(width_px > 0)) return;
+  const int n = circle_segments(radius_px);
+  const float r_in = std::max(0.0f, radius_px - 0.5f * width_px);
+  const float r_out = radius_px + 0.5f * width_px;
+  const SDL_Color c = to_sdl(color);
+  for (int i = 0; i < n; ++i) {
+    const float a = 2 * k_pi * static_cast<float>(i) / static_cast<float>(n);
+    const Vec2 dir{std::cos(a), std::sin(a)};
+    m.push(centre + dir * r_in, c);
+    m.push(centre + dir * r_out, c);
+  }
+  for (int i = 0; i < n; ++i) {
+    const int a = 2 * i, b = 2 * ((i + 1) % n);
+    m.indices.insert(m.indices.end(), {a, a + 1, b + 1, a, b + 1, b});
+  }
+  m.submit();
+}
+
+void Canvas::fill_rect(const Rect& px, Color color) {
+  fill_rects(std::span<const Rect>(&px, 1), color);
+}
+
+void Canvas::fill_rects(std::span<const Rect> px, Color color) {
+  Impl& m = *impl_;
+  if (!m.renderer || px.empty()) return;
+  std::vector<SDL_FRect> rects;
+  rects.reserve(px.size());
+  for (const Rect& r : px) {
+    const Vec2 size = r.size();
+    rects.push_back({r.xmin(), static_cast<float>(m.height) - r.ymax(), size.x, size.y});
+  }
+  const SDL_Color c = to_sdl(color);
+  SDL_SetRenderDrawBlendMode(m.renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(m.renderer, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRectsF(m.renderer, rects.data(), static_cast<int>(rects.size()));
+}
+
+void Canvas::draw_rect(const Rect& px, float width_px, Color color) {
+  const Vec2 corners[4] = {{px.xmin(), px.ymin()},
+                           {px.xmax(), px.ymin()},
+                           {px.xmax(), px.ymax()},
+                           {px.xmin(), px.ymax()}};
+  draw_polyline(corners, width_px, color, true);
+}
+
+void Canvas::draw_texture(const Texture& texture, const Rect& dst_px, const Rect& uv, Color tint) {
+  draw_texture_quad(texture,
+                    {Vec2{dst_px.xmin(), dst_px.ymin()}, Vec2{dst_px.xmax(), dst_px.ymin()},
+                     Vec2{dst_px.xmax(), dst_px.ymax()}, Vec2{dst_px.xmin(), dst_px.ymax()}},
+                    uv, tint);
+}
+
+void Canvas::draw_texture_quad(const Texture& texture, const std::array<Vec2, 4>& corners,
+                               const Rect& uv, Color tint) {
+  Impl& m = *impl_;
+  SDL_Texture* tex = m.texture_for(texture);
+  if (!tex) {
+    fill_convex(corners, tint);
+    return;
+  }
+  const SDL_Color c = to_sdl(tint);
+  const bool upright = corners[0].y == corners[1].y && corners[2].y == corners[3].y &&
+                       corners[0].x == corners[3].x && corners[1].x == corners[2].x;
+  if (upright) {
+    // An upright rectangle goes through SDL's blitter: exact texels, and faster.
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    const float fw = static_cast<float>(tw), fh = static_cast<float>(th);
+    const float u0 = std::clamp(uv.xmin(), 0.0f, 1.0f), u1 = std::clamp(uv.xmax(), 0.0f, 1.0f);
+    const float v0 = std::clamp(uv.ymin(), 0.0f, 1.0f), v1 = std::clamp(uv.ymax(), 0.0f, 1.0f);
+    const SDL_Rect src{static_cast<int>(std::lround(u0 * fw)),
+                       static_cast<int>(std::lround((1 - v1) * fh)),
+                       static_cast<int>(std::lround((u1 - u0) * fw)),
+                       static_cast<int>(std::lround((v1 - v0) * fh))};
+    const Rect box{std::min(corners[0].x, corners[1].x), std::min(corners[0].y, corners[3].y),
+                   std::fabs(corners[1].x - corners[0].x), std::fabs(corners[3].y - corners[0].y)};
+    const SDL_FRect dst{box.x, static_cast<float>(m.height) - (box.y + box.h), box.w, box.h};
+    int flip = SDL_FLIP_NONE;
+    if ((corners[1].x < corners[0].x) != (uv.w < 0)) flip |= SDL_FLIP_HORIZONTAL;
+    if ((corners[3].y < corners[0].y) != (uv.h < 0)) flip |= SDL_FLIP_VERTICAL;
+    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tex, c.a);
+    if (src.w > 0 && src.h > 0)
+      SDL_RenderCopyExF(m.renderer, tex, &src, &dst, 0, nullptr,
+                        static_cast<SDL_RendererFlip>(flip));
+    return;
+  }
+  // The tint rides on the vertices here.
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
+  // Texture coordinates run from the bottom here and from the top in SDL.
+  const float u0 = uv.x, u1 = uv.x + uv.w;
+  const float v0 = 1 - uv.y, v1 = 1 - (uv.y + uv.h);
+  // Four triangles around the centre: SDL 2.26's software path takes two triangles that make
+  // an axis-aligned rectangle for a blit and gets quarter turns wrong.
+  const Vec2 mid = (corners[0] + corners[1] + corners[2] + corners[3]) * 0.25f;
+  m.push(mid, c, {0.5f * (u0 + u1), 0.5f * (v0 + v1)});
+  m.push(corners[0], c, {u0, v0});
+  m.push(corners[1], c, {u1, v0});
+  m.push(corners[2], c, {u1, v1});
+  m.push(corners[3], c, {u0, v1});
+  m.indices.insert(m.indices.end(), {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 1});
+  m.submit(tex);
+}
+
+bool Canvas::has_font() {
+  return impl_->font(16) != nullptr;
+}
+
+Vec2 Canvas::measure_text(std::string_view utf8, float size_px) {
+  const Impl::CachedText* t = impl_->text(utf8, size_px, HAlign::Left);
+  if (!t) return {};
+  return {static_cast<float>(t->w), static_cast<float>(t->h)};
+}
+
+void Canvas::draw_text(std::string_view utf8, const Rect& box_px, float size_px, Color color,
+                       HAlign h, VAlign v) {
+  Impl& m = *impl_;
+  const Impl::CachedText* t = m.text(utf8, size_px, h);
+  if (!t) return;
+  const float w = static_cast<float>(t->w), th = static_cast<float>(t->h);
+  const float x = h == HAlign::Left     ? box_px.xmin()
+                  : h == HAlign::Center ? box_px.center().x - 0.5f * w
+                                        : box_px.xmax() - w;
+  const float y = v == VAlign::Bottom   ? box_px.ymin()
+                  : v == VAlign::Middle ? box_px.center().y - 0.5f * th
+                                        : box_px.ymax() - th;
+  const SDL_Color c = to_sdl(color);
+  SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(t->texture, c.a);
+  // Whole pixels keep glyphs sharp.
+  const SDL_FRect dst{std::round(x), std::round(static_cast<float>(m.height) - (y + th)), w, th};
+  SDL_RenderCopyF(m.renderer, t->texture, nullptr, &dst);
+}
+
+void Canvas::set_font_file(std::filesystem::path path) {
+  font_file_setting() = std::move(path);
+}
+
+Rgba8 Canvas::pixel(int x, int y) const {
+  const PixelView v = pixels();
+  if (!v.data || x < 0 || y < 0 || x >= v.width || y >= v.height) return {};
+  const uint8_t* p = v.data + static_cast<size_t>(v.height - 1 - y) * static_cast<size_t>(v.pitch) +
+                     static_cast<size_t>(x) * 4;
+  return {p[0], p[1], p[2], p[3]};
+}
+
+PixelView Canvas::pixels() const {
+  Impl& m = *impl_;
+  if (!m.surface) return {};
+  SDL_RenderFlush(m.renderer);
+  return {static_cast<const uint8_t*>(m.surface->pixels), m.width, m.height, m.surface->pitch};
+}
+
+}  // namespace pf

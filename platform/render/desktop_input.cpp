@@ -1,0 +1,121 @@
+// DesktopInput: which touch finger each mouse button, screen finger and control key uses.
+#include "platform/render/desktop_input.hpp"
+
+#include <string>
+
+#include "platform/core/log.hpp"
+#include "platform/render/named_targets.hpp"
+
+namespace pf {
+
+int DesktopInput::free_finger(int from) const {
+  auto ours = [&](int f) {
+    if (f == mouse_finger_) return true;
+    for (const auto& [device, finger] : fingers_)
+      if (finger == f) return true;
+    return false;
+  };
+  int f = from;
+  while (input_->finger_in_use(f) || ours(f)) ++f;
+  return f;
+}
+
+void DesktopInput::mouse_down(Vec2 px, int button) {
+  if (button == 0 && mouse_finger_ < 0) {
+    mouse_finger_ = free_finger(0);
+    input_->touch_down(mouse_finger_, px);
+  }
+  input_->mouse_down(px, button);
+}
+
+void DesktopInput::mouse_up(Vec2 px, int button) {
+  if (button == 0 && mouse_finger_ >= 0) {
+    input_->touch_move(mouse_finger_, px);
+    input_->touch_up(mouse_finger_);
+    mouse_finger_ = -1;
+  }
+  input_->mouse_up(px, button);
+}
+
+void DesktopInput::mouse_move(Vec2 px) {
+  if (mouse_finger_ >= 0) input_->touch_move(mouse_finger_, px);
+  input_->mouse_move(px);
+}
+
+void DesktopInput::finger_down(int64_t device_finger, Vec2 px) {
+  if (fingers_.contains(device_finger)) return;
+  const int f = free_finger(1);
+  fingers_[device_finger] = f;
+  input_->touch_down(f, px);
+}
+
+void DesktopInput::finger_move(int64_t device_finger, Vec2 px) {
+  auto it = fingers_.find(device_finger);
+  if (it != fingers_.end()) input_->touch_move(it->second, px);
+}
+
+void DesktopInput::finger_up(int64_t device_finger) {
+  auto it = fingers_.find(device_finger);
+  if (it == fingers_.end()) return;
+  input_->touch_up(it->second);
+  fingers_.erase(it);
+}
+
+std::optional<std::string_view> DesktopInput::control_for(Key key) {
+  switch (key) {
+    case Key::Up:
+    case Key::Space:
+      return "ForwardInput";
+    case Key::Down:
+      return "BackwardInput";
+    case Key::Left:
+      return "LeftLean";
+    case Key::Right:
+      return "RightLean";
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<Vec2> DesktopInput::control_pixel(std::string_view name) const {
+  if (auto px = input_->resolve_target(name)) return px;
+  return named_target_pixel(name);
+}
+
+void DesktopInput::key_down(Key key) {
+  if (keys_down_[key]) return;
+  keys_down_[key] = true;
+  input_->key_down(key);
+  const auto control = control_for(key);
+  if (!control) return;
+  const auto px = control_pixel(*control);
+  if (!px) {
+    log::debug("input: no '" + std::string(*control) + "' on screen to press");
+    return;
+  }
+  const int finger = k_key_finger_base + static_cast<int>(key);
+  key_fingers_[key] = finger;
+  input_->touch_down(finger, *px);
+}
+
+void DesktopInput::key_up(Key key) {
+  if (!keys_down_[key]) return;
+  keys_down_[key] = false;
+  input_->key_up(key);
+  auto it = key_fingers_.find(key);
+  if (it == key_fingers_.end()) return;
+  input_->touch_up(it->second);
+  key_fingers_.erase(it);
+}
+
+void DesktopInput::release_all() {
+  for (auto& [key, down] : keys_down_)
+    if (down) key_up(key);
+  for (const auto& [device, finger] : fingers_) input_->touch_up(finger);
+  fingers_.clear();
+  if (mouse_finger_ >= 0) mouse_up(input_->pointer(), 0);
+  for (int b = 1; b < k_button_count; ++b)
+    if (input_->button_held(b)) input_->mouse_up(input_->pointer(), b);
+}
+
+}  // namespace pf

@@ -1,0 +1,726 @@
+// SceneDrawer: collects what each camera sees, sorts it and draws it as flat shapes.
+#include "platform/render/scene_drawer.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/core/engine.hpp"
+#include "platform/core/scene_object.hpp"
+#include "platform/math/mat4.hpp"
+#include "platform/physics2d/physics2d.hpp"
+#include "platform/physics3d/body3d.hpp"
+#include "platform/physics3d/collider3d.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/canvas.hpp"
+#include "platform/render/mesh.hpp"
+#include "platform/render/particle_system.hpp"
+#include "platform/render/renderer.hpp"
+#include "platform/render/triangulate.hpp"
+
+namespace pf {
+namespace {
+
+// Translucent things (triggers, particles) draw after opaque ones unless a material says.
+constexpr int k_translucent_queue = 3000;
+// Line widths are set for a 720 pixel high picture and scale with it.
+constexpr float k_reference_height_px = 720;
+
+Color shade(Color c, float f) {
+  return {c.r * f, c.g * f, c.b * f, c.a};
+}
+
+// The edge of a shape: darker than its fill, and nearly opaque even when the fill is
+// translucent, so triggers read as outlines.
+Color edge_of(Color fill) {
+  Color c = shade(fill, 0.55f);
+  c.a = std::max(c.a, 0.8f);
+  return c;
+}
+
+// A spoke that shows on its disc: lighter on dark fills (tyres), darker on light ones.
+Color spoke_on(Color fill) {
+  const float luma = 0.3f * fill.r + 0.59f * fill.g + 0.11f * fill.b;
+  if (luma >= 0.4f) return shade(fill, 0.45f);
+  return {fill.r + (1 - fill.r) * 0.7f, fill.g + (1 - fill.g) * 0.7f, fill.b + (1 - fill.b) * 0.7f,
+          fill.a};
+}
+
+Color multiply(Color a, Color b) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+uint32_t name_hash(std::string_view s) {
+  uint32_t h = 2166136261u;  // FNV-1a
+  for (char ch : s) h = (h ^ static_cast<uint8_t>(ch)) * 16777619u;
+  return h;
+}
+
+// One camera's projection to canvas pixels.
+struct View {
+  Mat4 view;
+  Mat4 proj;
+  float w = 0, h = 0;
+  bool ortho = true;
+  float near_clip = 0;
+  Vec3 eye, forward, up, right;
+  float line_scale = 1;
+
+  explicit View(const Camera& cam, const Canvas& canvas)
+      : view(cam.view_matrix()),
+        proj(cam.projection_matrix()),
+        w(static_cast<float>(canvas.width())),
+        h(static_cast<float>(canvas.height())),
+        ortho(cam.orthographic),
+        near_clip(cam.near_clip),
+        eye(cam.transform().position()),
+        forward(cam.transform().forward()),
+        up(cam.transform().up()),
+        right(cam.transform().right()),
+        line_scale(std::max(0.05f, h / k_reference_height_px)) {}
+
+  // x, y in canvas pixels from the bottom left; z the distance along the view.
+  Vec3 project(Vec3 world) const {
+    const Vec3 v = transform_point(view, world);
+    const Vec3 ndc = transform_point(proj, v);
+    return {(ndc.x + 1) * 0.5f * w, (ndc.y + 1) * 0.5f * h, v.z};
+  }
+  // Distance into the picture for ordering whole shapes. Seen from the side (the game's view)
+  // it is the world z, so a tilted or turned camera does not reorder things in one plane.
+  float depth(Vec3 world) const {
+    if (std::fabs(forward.z) >= 0.5f) return forward.z > 0 ? world.z : -world.z;
+    return dot(world - eye, forward);
+  }
+  bool visible_depth(float z) const { return ortho || z >= near_clip; }
+  // From the eye towards a point.
+  Vec3 look_dir(Vec3 world) const { return ortho ? forward : normalized(world - eye); }
+  // How far a world length at this point reaches on screen, in pixels.
+  float pixels_for(Vec3 world, float length_m) const {
+    const Vec3 a = project(world), b = project(world + up * length_m);
+    return length(Vec2{b.x - a.x, b.y - a.y});
+  }
+  float outline() const { return std::max(1.0f, 2.0f * line_scale); }
+  // Whether a box of screen points touches the canvas.
+  bool on_canvas(Vec2 lo, Vec2 hi) const {
+    return hi.x >= 0 && hi.y >= 0 && lo.x <= w && lo.y <= h;
+  }
+};
+
+// An object's pose as physics reads it: shapes scale with the lossy scale, then turn and move.
+struct Pose {
+  Vec3 pos;
+  Quat rot;
+  Vec3 scale;
+  explicit Pose(const Transform& t)
+      : pos(t.position()), rot(t.rotation()), scale(t.lossy_scale()) {}
+  Vec3 to_world(Vec2 local) const {
+    return pos + rot * Vec3{local.x * scale.x, local.y * scale.y, 0};
+  }
+  Vec3 to_world(Vec3 local) const { return pos + rot * pf::scale(local, scale); }
+  float max_scale() const {
+    return std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+  }
+};
+
+enum class Kind { Collider2D, Collider3D, Mesh, Sprite, Particles };
+
+struct Item {
+  int queue = k_default_render_queue;
+  int order = 0;
+  float depth = 0;
+  int rank = 0;  // ground, static, kinematic, dynamic, effects, triggers
+  uint64_t seq = 0;
+  Kind kind = Kind::Collider2D;
+  const Component* component = nullptr;
+  const Mesh* mesh = nullptr;  // for Kind::Mesh
+  Color color;
+  bool material = false;  // the colour came from a material
+  bool outline_only = false;
+};
+
+bool draws_before(const Item& a, const Item& b) {
+  if (a.queue != b.queue) return a.queue < b.queue;
+  if (a.order != b.order) return a.order < b.order;
+  if (a.depth != b.depth) return a.depth > b.depth;
+  if (a.rank != b.rank) return a.rank < b.rank;
+  return a.seq < b.seq;
+}
+
+std::array<Vec2, 2> bounds_of(std::span<const Vec2> pts) {
+  Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+  for (Vec2 p : pts) {
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  return {lo, hi};
+}
+
+}  // namespace
+
+struct SceneDrawer::Cache {
+  // Triangles of closed ground loops, kept while their points stay the same.
+  struct Loop {
+    std::weak_ptr<const char> alive;
+    std::vector<Vec2> points;
+    std::vector<uint32_t> triangles;
+  };
+  std::unordered_map<const Component*, Loop> loops;
+  // Scratch, reused from frame to frame.
+  std::vector<Item> items;
+  std::vector<Vec2> pts;
+  std::vector<Vec2> pts2;
+  std::vector<uint32_t> idx;
+  std::vector<Rect> rects;
+  std::vector<CanvasVertex> verts;
+  std::unordered_map<const SceneObject*, Camera*> camera_of_root;
+
+  const std::vector<uint32_t>& loop_triangles(const Component& c, const std::vector<Vec2>& local) {
+    Loop& l = loops[&c];
+    if (l.alive.expired() || l.points != local) {
+      l.alive = c.token();
+      l.points = local;
+      l.triangles = triangulate(local);
+    }
+    return l.triangles;
+  }
+};
+
+namespace {
+
+class Painter {
+ public:
+  Painter(Canvas& canvas, const View& view, const ScenePalette& palette, SceneDrawer::Cache& cache)
+      : canvas_(canvas), v_(view), pal_(palette), cache_(cache) {}
+
+  int drawn = 0;
+
+  void draw(const Item& it) {
+    switch (it.kind) {
+      case Kind::Collider2D:
+        draw_collider_2d(static_cast<const Collider2D&>(*it.component), it);
+        break;
+      case Kind::Collider3D:
+        draw_collider_3d(static_cast<const Collider3D&>(*it.component), it);
+        break;
+      case Kind::Mesh:
+        draw_mesh(Pose(it.component->transform()), it.mesh->vertices(), it.mesh->indices(), it);
+        break;
+      case Kind::Sprite:
+        draw_sprite(static_cast<const SpriteRenderer&>(*it.component), it);
+        break;
+      case Kind::Particles:
+        draw_particles(static_cast<const ParticleSystem&>(*it.component), it);
+        break;
+    }
+  }
+
+ private:
+  // Projects world points into pts; false when one is behind a perspective camera.
+  bool project_all(std::span<const Vec3> world, std::vector<Vec2>& out) const {
+    out.clear();
+    for (const Vec3& w : world) {
+      const Vec3 p = v_.project(w);
+      if (!v_.visible_depth(p.z)) return false;
+      out.push_back({p.x, p.y});
+    }
+    return true;
+  }
+
+  void filled_outline(std::span<const Vec2> pts, const Item& it) {
+    const auto [lo, hi] = bounds_of(pts);
+    if (!v_.on_canvas(lo, hi)) return;
+    if (!it.outline_only) canvas_.fill_polygon(pts, it.color);
+    canvas_.draw_polyline(pts, v_.outline(), edge_of(it.color), true);
+    ++drawn;
+  }
+
+  // A disc with a spoke along the object's right axis, so turning shows.
+  void disc(Vec3 centre, float radius_m, Vec3 spoke_dir, Color fill, Color spoke,
+            bool outline_only) {
+    const Vec3 c = v_.project(centre);
+    if (!v_.visible_depth(c.z)) return;
+    const float r = v_.pixels_for(centre, radius_m);
+    const Vec2 cp{c.x, c.y};
+    if (!v_.on_canvas(cp - Vec2{r, r}, cp + Vec2{r, r})) return;
+    if (!outline_only) canvas_.fill_circle(cp, r, fill);
+    const Vec3 e = v_.project(centre + spoke_dir * radius_m);
+    const float width = std::max(v_.outline(), 0.12f * r);
+    canvas_.draw_line(cp, {e.x, e.y}, width, spoke);
+    canvas_.draw_circle(cp, r, v_.outline(), edge_of(fill));
+    ++drawn;
+  }
+
+  void draw_collider_2d(const Collider2D& c, const Item& it) {
+    const Pose pose(c.transform());
+    const Vec2 off = c.offset();
+    if (const auto* circle = dynamic_cast<const CircleCollider2D*>(&c)) {
+      const float r = circle->radius() * std::max(std::fabs(pose.scale.x), std::fabs(pose.scale.y));
+      const bool wheel = !it.material && it.rank == 3;
+      disc(pose.to_world(off), r, pose.rot * k_right, it.color,
+           wheel ? pal_.spoke : spoke_on(it.color), it.outline_only);
+      return;
+    }
+    std::vector<Vec3> world;
+    if (const auto* box = dynamic_cast<const BoxCollider2D*>(&c)) {
+      const float a = deg_to_rad(box->angle());
+      const float cs = std::cos(a), sn = std::sin(a);
+      const Vec2 half = box->size() * 0.5f;
+      for (Vec2 k : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}}) {
+        const Vec2 p{k.x * half.x, k.y * half.y};
+        world.push_back(pose.to_world(off + Vec2{cs * p.x - sn * p.y, sn * p.x + cs * p.y}));
+      }
+    } else if (const auto* poly = dynamic_cast<const PolygonCollider2D*>(&c)) {
+      for (Vec2 p : poly->points()) world.push_back(pose.to_world(p + off));
+    } else if (const auto* chain = dynamic_cast<const EdgeChainCollider2D*>(&c)) {
+      for (Vec2 p : chain->points()) world.push_back(pose.to_world(p + off));
+      if (!project_all(world, cache_.pts)) return;
+      if (chain->loop())
+        draw_loop(*chain, it);
+      else
+        draw_ground_line(it);
+      return;
+    }
+    if (world.size() < 3 || !project_all(world, cache_.pts)) return;
+    filled_outline(cache_.pts, it);
+  }
+
+  // An open chain: filled down to below the bottom of the view, with a band along its top.
+  // Ground is much of the picture and SDL fills upright rectangles many times faster than
+  // triangles (fastest on 32 pixel aligned columns), so the fill is one rectangle per 32 pixel
+  // column of the screen, up to the lowest point of the line over that column, with thin
+  // trapezoids from there up to the line.
+  void draw_ground_line(const Item& it) {
+    constexpr float k_column_px = 32;
+    const std::vector<Vec2>& p = cache_.pts;
+    if (p.size() < 2) return;
+    float bottom = -1;
+    for (Vec2 q : p) bottom = std::min(bottom, std::floor(q.y) - 1);
+    const int columns = static_cast<int>(std::ceil(v_.w / k_column_px));
+    struct Column {
+      float floor = 1e30f;
+      float x0 = 1e30f, x1 = -1e30f;  // the part the line covers
+    };
+    std::vector<Column> cols(static_cast<size_t>(columns));
+    struct Piece {
+      int column;
+      Vec2 a, b;  // a left of b
+    };
+    std::vector<Piece> pieces;
+    for (size_t i = 0; i + 1 < p.size(); ++i) {
+      Vec2 a = p[i], b = p[i + 1];
+      if (b.x < a.x) std::swap(a, b);
+      const float x_from = std::max(a.x, 0.0f), x_to = std::min(b.x, v_.w);
+      if (x_to - x_from < 1e-3f) continue;
+      auto at = [&](float x) { return Vec2{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; };
+      for (int c = static_cast<int>(x_from / k_column_px); c < columns; ++c) {
+        const float c0 = std::max(x_from, static_cast<float>(c) * k_column_px);
+        const float c1 = std::min(x_to, static_cast<float>(c + 1) * k_column_px);
+        if (c0 >= x_to) break;
+        if (c1 - c0 < 1e-3f) continue;
+        const Vec2 pa = at(c0), pb = at(c1);
+        Column& col = cols[static_cast<size_t>(c)];
+        col.floor = std::min({col.floor, pa.y, pb.y});
+        col.x0 = std::min(col.x0, c0);
+        col.x1 = std::max(col.x1, c1);
+        pieces.push_back({c, pa, pb});
+      }
+    }
+    if (pieces.empty()) return;
+    std::vector<Rect>& rects = cache_.rects;
+    std::vector<Vec2>& tops = cache_.pts2;
+    std::vector<uint32_t>& idx = cache_.idx;
+    rects.clear();
+    tops.clear();
+    idx.clear();
+    for (Column& col : cols) {
+      if (col.x1 < col.x0) continue;
+      col.floor = std::max(bottom, std::floor(col.floor));
+      const float x0 = std::round(col.x0), x1 = std::round(col.x1);
+      if (x1 > x0 && col.floor > bottom) rects.push_back({x0, bottom, x1 - x0, col.floor - bottom});
+    }
+    for (const Piece& pc : pieces) {
+      const float f = cols[static_cast<size_t>(pc.column)].floor;
+      const float x0 = std::round(pc.a.x), x1 = std::round(pc.b.x);
+      if (x1 <= x0) continue;
+      const uint32_t base = static_cast<uint32_t>(tops.size());
+      tops.insert(tops.end(), {{x0, f}, {x1, f}, {x1, pc.b.y}, {x0, pc.a.y}});
+      idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    const Color fill = it.material ? it.color : pal_.ground;
+    const Color band = it.material ? shade(it.color, 0.7f) : pal_.ground_surface;
+    if (!it.outline_only) {
+      canvas_.fill_rects(rects, fill);
+      canvas_.fill_triangles(tops, idx, fill);
+    }
+    canvas_.draw_polyline(p, std::max(2.0f, 5 * v_.line_scale), band, false);
+    ++drawn;
+  }
+
+  void draw_loop(const EdgeChainCollider2D& chain, const Item& it) {
+    const std::vector<Vec2>& p = cache_.pts;
+    if (p.size() < 3) return;
+    const auto [lo, hi] = bounds_of(p);
+    if (!v_.on_canvas(lo, hi)) return;
+    // Cut in the chain's own frame, where the points stay put as it moves.
+    const std::vector<uint32_t>& tris = cache_.loop_triangles(chain, chain.points());
+    const Color fill = it.material ? it.color : pal_.ground;
+    if (!it.outline_only) canvas_.fill_triangles(p, tris, fill);
+    const Color edge = it.material ? shade(it.color, 0.7f) : pal_.ground_surface;
+    canvas_.draw_polyline(p, std::max(2.0f, 3 * v_.line_scale), edge, true);
+    ++drawn;
+  }
+
+  // Faces turned towards the eye are lit fully; grazing ones darken, tops a little less.
+  Color lit(Color c, Vec3 normal, Vec3 at) const {
+    const float facing = std::fabs(dot(normal, v_.look_dir(at)));
+    return shade(c, std::clamp(0.55f + 0.45f * facing + 0.12f * normal.y, 0.0f, 1.0f));
+  }
+
+  void draw_collider_3d(const Collider3D& c, const Item& it) {
+    const Pose pose(c.transform());
+    switch (c.shape()) {
+      case Shape3D::Box: {
+        const auto& box = static_cast<const BoxCollider3D&>(c);
+        draw_box(pose, box.centre(), box.size() * 0.5f, it);
+        break;
+      }
+      case Shape3D::Sphere: {
+        const auto& s = static_cast<const SphereCollider3D&>(c);
+        disc(pose.to_world(s.centre()), s.radius() * pose.max_scale(), pose.rot * k_right, it.color,
+             spoke_on(it.color), it.outline_only);
+        break;
+      }
+      case Shape3D::Capsule:
+        draw_capsule(pose, static_cast<const CapsuleCollider3D&>(c), it);
+        break;
+      case Shape3D::Mesh: {
+        const auto& m = static_cast<const MeshCollider3D&>(c);
+        draw_mesh(pose, m.vertices(), m.indices(), it);
+      } break;
+    }
+  }
+
+  void draw_box(const Pose& pose, Vec3 centre, Vec3 half, const Item& it) {
+    std::array<Vec3, 8> w;
+    std::array<Vec2, 8> s;
+    for (int i = 0; i < 8; ++i) {
+      const Vec3 corner{(i & 1) ? half.x : -half.x, (i & 2) ? half.y : -half.y,
+                        (i & 4) ? half.z : -half.z};
+      w[static_cast<size_t>(i)] = pose.to_world(centre + corner);
+      const Vec3 p = v_.project(w[static_cast<size_t>(i)]);
+      if (!v_.visible_depth(p.z)) return;
+      s[static_cast<size_t>(i)] = {p.x, p.y};
+    }
+    const auto [lo, hi] = bounds_of(s);
+    if (!v_.on_canvas(lo, hi)) return;
+    static constexpr int k_faces[6][4] = {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4},
+                                          {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}};
+    static constexpr Vec3 k_normals[6] = {{-1, 0, 0}, {1, 0, 0},  {0, -1, 0},
+                                          {0, 1, 0},  {0, 0, -1}, {0, 0, 1}};
+    // A box is convex: the faces turned towards the eye never overlap, so order is free.
+    for (int f = 0; f < 6; ++f) {
+      Vec3 n = normalized(pose.rot * pf::scale(k_normals[f], pose.scale));
+      Vec3 mid{};
+      for (int k = 0; k < 4; ++k) mid += w[static_cast<size_t>(k_faces[f][k])] * 0.25f;
+      if (dot(n, v_.look_dir(mid)) >= -1e-4f) continue;
+      const std::array<Vec2, 4> face = {
+          s[static_cast<size_t>(k_faces[f][0])], s[static_cast<size_t>(k_faces[f][1])],
+          s[static_cast<size_t>(k_faces[f][2])], s[static_cast<size_t>(k_faces[f][3])]};
+      const Color col = lit(it.color, n, mid);
+      if (!it.outline_only) canvas_.fill_convex(face, col);
+      canvas_.draw_polyline(face, v_.outline(), edge_of(it.color), true);
+    }
+    ++drawn;
+  }
+
+  void draw_capsule(const Pose& pose, const CapsuleCollider3D& cap, const Item& it) {
+    const Vec3 axis = cap.axis() == Axis3D::X   ? k_right
+                      : cap.axis() == Axis3D::Y ? k_up
+                                                : k_forward;
+    const float r = cap.radius() * pose.max_scale();
+    const float along = std::fabs(dot(pose.scale, axis));
+    const float half = std::max(0.0f, 0.5f * cap.height() * along - r);
+    const Vec3 mid = pose.to_world(cap.centre());
+    const Vec3 dir = normalized(pose.rot * axis);
+    std::vector<Vec2>& ring = cache_.pts2;
+    ring.clear();
+    for (const Vec3 end : {mid + dir * half, mid - dir * half}) {
+      const Vec3 c = v_.project(end);
+      if (!v_.visible_depth(c.z)) return;
+      const float rp = v_.pixels_for(end, r);
+      for (int i = 0; i < 24; ++i) {
+        const float a = 2 * k_pi * static_cast<float>(i) / 24;
+        ring.push_back(Vec2{c.x, c.y} + Vec2{std::cos(a), std::sin(a)} * rp);
+      }
+    }
+    const std::vector<Vec2> hull = convex_hull(ring);
+    if (hull.size() < 3) return;
+    filled_outline(hull, it);
+  }
+
+  void draw_mesh(const Pose& pose, const std::vector<Vec3>& local, const std::vector<uint32_t>& tri,
+                 const Item& it) {
+    std::vector<Vec3> world(local.size());
+    std::vector<Vec3> screen(local.size());
+    Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+    for (size_t i = 0; i < local.size(); ++i) {
+      world[i] = pose.to_world(local[i]);
+      screen[i] = v_.project(world[i]);
+      lo = {std::min(lo.x, screen[i].x), std::min(lo.y, screen[i].y)};
+      hi = {std::max(hi.x, screen[i].x), std::max(hi.y, screen[i].y)};
+    }
+    if (!v_.on_canvas(lo, hi)) return;
+    struct Tri {
+      float depth;
+      uint32_t a, b, c;
+    };
+    std::vector<Tri> order;
+    for (size_t t = 0; t + 2 < tri.size(); t += 3) {
+      const uint32_t a = tri[t], b = tri[t + 1], c = tri[t + 2];
+      if (a >= local.size() || b >= local.size() || c >= local.size()) continue;
+      if (!v_.visible_depth(screen[a].z) || !v_.visible_depth(screen[b].z) ||
+          !v_.visible_depth(screen[c].z))
+        continue;
+      order.push_back({screen[a].z + screen[b].z + screen[c].z, a, b, c});
+    }
+    // Far triangles first, so the near ones cover them.
+    std::sort(order.begin(), order.end(),
+              [](const Tri& x, const Tri& y) { return x.depth > y.depth; });
+    std::vector<CanvasVertex>& verts = cache_.verts;
+    verts.clear();
+    for (const Tri& t : order) {
+      const Vec3 n = normalized(cross(world[t.b] - world[t.a], world[t.c] - world[t.a]));
+      const Color col =
+          it.outline_only ? Color{0, 0, 0, 0} : lit(it.color, n, (world[t.a] + world[t.b]) * 0.5f);
+      for (uint32_t k : {t.a, t.b, t.c}) verts.push_back({{screen[k].x, screen[k].y}, col});
+    }
+    canvas_.fill_triangles(verts);
+    ++drawn;
+  }
+
+  void draw_sprite(const SpriteRenderer& sr, const Item& it) {
+    const Pose pose(sr.transform());
+    const Sprite* sprite = sr.sprite.get();
+    const Vec2 pivot = sprite ? sprite->pivot() : Vec2{0.5f, 0.5f};
+    const Vec2 size = sr.size;
+    const Vec2 lo{-pivot.x * size.x, -pivot.y * size.y};
+    const Vec2 hi{lo.x + size.x, lo.y + size.y};
+    const std::array<Vec3, 4> world = {pose.to_world(lo), pose.to_world(Vec2{hi.x, lo.y}),
+                                       pose.to_world(hi), pose.to_world(Vec2{lo.x, hi.y})};
+    if (!project_all(world, cache_.pts)) return;
+    const auto [blo, bhi] = bounds_of(cache_.pts);
+    if (!v_.on_canvas(blo, bhi)) return;
+    const std::array<Vec2, 4> quad = {cache_.pts[0], cache_.pts[1], cache_.pts[2], cache_.pts[3]};
+    const Texture* tex = sprite ? sprite->texture() : nullptr;
+    if (tex && tex->width() > 0 && tex->height() > 0) {
+      const Rect& r = sprite->rect();
+      const float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
+      canvas_.draw_texture_quad(*tex, quad, Rect{r.x / tw, r.y / th, r.w / tw, r.h / th}, it.color);
+    } else {
+      canvas_.fill_convex(quad, it.color);
+    }
+    ++drawn;
+  }
+
+  // Dots streaming out of the object, each on its own heading and phase.
+  void draw_particles(const ParticleSystem& ps, const Item& it) {
+    constexpr int k_dots = 16;
+    constexpr float k_cycle_s = 1.2f;
+    constexpr float k_reach_m = 1.5f;
+    const Vec3 origin = ps.transform().position();
+    const Vec3 o = v_.project(origin);
+    if (!v_.visible_depth(o.z)) return;
+    const float base_r = std::max(1.5f, 3.0f * v_.line_scale);
+    for (int k = 0; k < k_dots; ++k) {
+      const float a = deg_to_rad(137.5f * static_cast<float>(k));
+      const float speed = 0.6f + 0.4f * std::fmod(0.618f * static_cast<float>(k), 1.0f);
+      const float phase =
+          std::fmod(ps.elapsed_s() / k_cycle_s + static_cast<float>(k) / k_dots, 1.0f);
+      const Vec3 at =
+          origin + (v_.right * std::cos(a) + v_.up * std::sin(a)) * (phase * k_reach_m * speed);
+      const Vec3 p = v_.project(at);
+      Color col = it.color;
+      col.a *= 1 - phase;
+      canvas_.fill_circle({p.x, p.y}, base_r * (1 - 0.5f * phase), col);
+    }
+    ++drawn;
+  }
+
+  Canvas& canvas_;
+  const View& v_;
+  const ScenePalette& pal_;
+  SceneDrawer::Cache& cache_;
+};
+
+}  // namespace
+
+SceneDrawer::SceneDrawer() : cache_(std::make_unique<Cache>()) {}
+SceneDrawer::~SceneDrawer() = default;
+
+void SceneDrawer::draw(Canvas& canvas) {
+  shapes_drawn_ = 0;
+  const std::vector<Camera*> cameras = Camera::all_active();
+  if (cameras.empty()) return;
+  Camera* fallback = Camera::main();
+  if (!fallback) fallback = cameras.front();
+
+  Cache& cache = *cache_;
+  cache.camera_of_root.clear();
+  auto camera_for = [&](const SceneObject& o) {
+    const SceneObject* root = &o;
+    while (root->parent()) root = root->parent();
+    auto [it, added] = cache.camera_of_root.try_emplace(root, nullptr);
+    if (added) {
+      for (Camera* c : root->get_all_in_children<Camera>())
+        if (c->enabled()) {
+          it->second = c;
+          break;
+        }
+      if (!it->second) it->second = fallback;
+    }
+    return it->second;
+  };
+
+  auto dynamic_colour = [&](const SceneObject& o) {
+    if (palette.dynamic.empty()) return palette.static_shape;
+    return palette.dynamic[name_hash(o.name()) % palette.dynamic.size()];
+  };
+
+  const std::vector<SceneObject*>& objects = Engine::current().live_objects();
+  for (Camera* cam : cameras) {
+    const View view(*cam, canvas);
+    std::vector<Item>& items = cache.items;
+    items.clear();
+    for (size_t i = 0; i < objects.size(); ++i) {
+      const SceneObject& o = *objects[i];
+      if (!o.active_in_hierarchy() || camera_for(o) != cam) continue;
+      const Renderer* renderer = o.get<Renderer>();
+      if (renderer && !renderer->visible()) continue;
+      const SpriteRenderer* sprite = o.get<SpriteRenderer>();
+      if (sprite && !sprite->visible()) sprite = nullptr;
+      const Material* mat = renderer ? renderer->drawn_material(0) : nullptr;
+      const Color tint = sprite ? sprite->color : Color{};
+      const uint64_t seq_base = static_cast<uint64_t>(i) << 8;
+      const float depth = view.depth(o.transform().position());
+      Item base;
+      base.order = renderer ? renderer->sorting_order : 0;
+      base.depth = depth;
+      base.material = mat != nullptr;
+      if (mat) {
+        base.queue = mat->render_queue;
+        base.color = multiply(mat->color, tint);
+      }
+      uint64_t n = 0;
+
+      if (sprite) {
+        Item it = base;
+        it.kind = Kind::Sprite;
+        it.component = sprite;
+        it.rank = 1;
+        it.seq = seq_base + n++;
+        if (!mat) it.color = tint;
+        items.push_back(it);
+      }
+      // A renderer naming a known mesh draws that mesh; the object's colliders then stay unseen.
+      const MeshRenderer* mesh_renderer = o.get<MeshRenderer>();
+      const Mesh* mesh = mesh_renderer && mesh_renderer->visible() && !mesh_renderer->mesh.empty()
+                             ? res::load<Mesh>(mesh_renderer->mesh).get()
+                             : nullptr;
+      if (mesh) {
+        Item it = base;
+        it.kind = Kind::Mesh;
+        it.component = mesh_renderer;
+        it.mesh = mesh;
+        it.seq = seq_base + n++;
+        const Body3D* body3 = o.get_in_parent<Body3D>();
+        const Body2D* body2 = o.get_in_parent<Body2D>();
+        const bool kinematic = (body3 && body3->kinematic()) || (body2 && body2->kinematic());
+        const bool moving = body3 || (body2 && body2->type() != BodyType2D::Static);
+        it.rank = !moving ? 1 : kinematic ? 2 : 3;
+        if (!mat)
+          it.color = it.rank == 1   ? palette.static_shape
+                     : it.rank == 2 ? palette.kinematic
+                                    : dynamic_colour(o);
+        items.push_back(it);
+      }
+      const bool shown = renderer != nullptr;
+      for (const Collider2D* c : o.get_all<Collider2D>()) {
+        if (mesh) break;
+        if (!c->enabled() && !shown) continue;
+        Item it = base;
+        it.kind = Kind::Collider2D;
+        it.component = c;
+        it.seq = seq_base + n++;
+        it.outline_only = sprite != nullptr;
+        const Body2D* body = c->body() ? c->body() : o.get_in_parent<Body2D>();
+        const bool moving = body && body->type() != BodyType2D::Static;
+        const bool chain = dynamic_cast<const EdgeChainCollider2D*>(c) != nullptr;
+        it.rank = c->trigger() ? 5 : !moving ? (chain ? 0 : 1) : body->kinematic() ? 2 : 3;
+        if (!mat) {
+          if (c->trigger()) {
+            it.queue = k_translucent_queue;
+            it.color = palette.trigger;
+          } else if (it.rank <= 1) {
+            it.color = chain ? palette.ground : palette.static_shape;
+          } else if (it.rank == 2) {
+            it.color = palette.kinematic;
+          } else if (dynamic_cast<const CircleCollider2D*>(c)) {
+            it.color = palette.wheel;
+          } else {
+            it.color = dynamic_colour(o);
+          }
+        }
+        items.push_back(it);
+      }
+      for (const Collider3D* c : o.get_all<Collider3D>()) {
+        if (mesh) break;
+        if (!c->enabled() && !shown) continue;
+        Item it = base;
+        it.kind = Kind::Collider3D;
+        it.component = c;
+        it.seq = seq_base + n++;
+        it.outline_only = sprite != nullptr;
+        const Body3D* body = c->body() ? c->body() : o.get_in_parent<Body3D>();
+        it.depth = view.depth(Pose(o.transform()).to_world(c->centre()));
+        it.rank = c->trigger() ? 5 : !body ? 1 : body->kinematic() ? 2 : 3;
+        if (!mat) {
+          if (c->trigger()) {
+            it.queue = k_translucent_queue;
+            it.color = palette.trigger;
+          } else if (it.rank == 1) {
+            it.color = palette.static_shape;
+          } else if (it.rank == 2) {
+            it.color = palette.kinematic;
+          } else {
+            it.color = dynamic_colour(o);
+          }
+        }
+        items.push_back(it);
+      }
+      for (const ParticleSystem* ps : o.get_all<ParticleSystem>()) {
+        if (!ps->playing() || !ps->enabled()) continue;
+        Item it = base;
+        it.kind = Kind::Particles;
+        it.component = ps;
+        it.seq = seq_base + n++;
+        it.rank = 4;
+        if (!mat) {
+          it.queue = k_translucent_queue;
+          it.color = palette.particle;
+        }
+        items.push_back(it);
+      }
+    }
+    std::sort(items.begin(), items.end(), draws_before);
+    Painter painter(canvas, view, palette, cache);
+    for (const Item& it : items) painter.draw(it);
+    shapes_drawn_ += painter.drawn;
+  }
+
+  // Forget loops whose colliders are gone.
+  std::erase_if(cache.loops, [](const auto& e) { return e.second.alive.expired(); });
+}
+
+}  // namespace pf

@@ -1,0 +1,122 @@
+// Screenshots: PNG encoding through stb_image_write (its one implementation lives here) and the
+// schedule of requested game times.
+#include "platform/render/screenshots.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <system_error>
+
+#include "platform/core/engine.hpp"
+#include "platform/core/log.hpp"
+#include "platform/render/canvas.hpp"
+#include "platform/render/frame_drawer.hpp"
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wall"
+#pragma GCC diagnostic ignored "-Wextra"
+#pragma GCC diagnostic ignored "-Wpedantic"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+#pragma GCC diagnostic pop
+
+namespace pf {
+namespace {
+
+int64_t to_us(double seconds) {
+  return std::llround(seconds * 1e6);
+}
+
+}  // namespace
+
+bool write_png(const Canvas& canvas, const std::filesystem::path& file, std::string* error) {
+  const PixelView v = canvas.pixels();
+  auto fail = [&](std::string why) {
+    if (error) *error = "cannot write " + file.string() + ": " + why;
+    return false;
+  };
+  if (!v.data) return fail("the canvas has no picture");
+  std::error_code ec;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  if (ec) return fail(ec.message());
+
+  std::vector<uint8_t> rgb(static_cast<size_t>(v.width) * static_cast<size_t>(v.height) * 3);
+  uint8_t* out = rgb.data();
+  for (int y = 0; y < v.height; ++y) {
+    const uint8_t* row = v.data + static_cast<size_t>(y) * static_cast<size_t>(v.pitch);
+    for (int x = 0; x < v.width; ++x, row += 4, out += 3) {
+      out[0] = row[0];
+      out[1] = row[1];
+      out[2] = row[2];
+    }
+  }
+  if (!stbi_write_png(file.c_str(), v.width, v.height, 3, rgb.data(), v.width * 3))
+    return fail("the PNG encoder could not write the file");
+  return true;
+}
+
+std::optional<ScreenshotRequest> parse_screenshot_request(std::string_view text,
+                                                          std::string* error) {
+  auto fail = [&](const std::string& why) -> std::optional<ScreenshotRequest> {
+    if (error) *error = "screenshot '" + std::string(text) + "': " + why;
+    return std::nullopt;
+  };
+  const size_t at = text.rfind('@');
+  if (at == std::string_view::npos) return fail("expected FILE.png@SECONDS");
+  const std::string_view file = text.substr(0, at);
+  const std::string_view time = text.substr(at + 1);
+  if (file.empty()) return fail("no file name before '@'");
+  double t = 0;
+  const auto [end, ec] = std::from_chars(time.data(), time.data() + time.size(), t);
+  if (ec != std::errc{} || end != time.data() + time.size() || time.empty())
+    return fail("'" + std::string(time) + "' is not a number of seconds");
+  if (!(t >= 0) || !std::isfinite(t)) return fail("the time must be 0 or more seconds");
+  return ScreenshotRequest{std::filesystem::path(file), t};
+}
+
+void ScreenshotSchedule::add(ScreenshotRequest request) {
+  pending_.push_back(std::move(request));
+}
+
+double ScreenshotSchedule::last_time_s() const {
+  double t = 0;
+  for (const ScreenshotRequest& r : pending_) t = std::max(t, r.time_s);
+  return t;
+}
+
+bool ScreenshotSchedule::due(int64_t game_now_us) const {
+  return std::any_of(pending_.begin(), pending_.end(),
+                     [&](const ScreenshotRequest& r) { return game_now_us >= to_us(r.time_s); });
+}
+
+int ScreenshotSchedule::write_due(int64_t game_now_us, const Canvas& canvas) {
+  int count = 0;
+  const double now_s = static_cast<double>(game_now_us) * 1e-6;
+  std::erase_if(pending_, [&](const ScreenshotRequest& r) {
+    if (game_now_us < to_us(r.time_s)) return false;
+    std::string error;
+    const bool ok = write_png(canvas, r.file, &error);
+    if (ok) {
+      char at[32];
+      std::snprintf(at, sizeof at, "%.3f", now_s);
+      log::event("screenshot " + r.file.string() + " at " + at);
+    } else {
+      log::error(error);
+    }
+    taken_.push_back({r.file, r.time_s, now_s, ok});
+    ++count;
+    return true;
+  });
+  return count;
+}
+
+int ScreenshotSchedule::take_due(Engine& engine, Canvas& canvas) {
+  if (!due(engine.now_us())) return 0;
+  engine.system<FrameDrawer>().draw_frame(canvas);
+  return write_due(engine.now_us(), canvas);
+}
+
+}  // namespace pf

@@ -1,0 +1,296 @@
+// The desktop window on SDL2: events in, one engine frame, the canvas out to the screen.
+#include "platform/render/window.hpp"
+
+#include <SDL2/SDL.h>
+
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/engine.hpp"
+#include "platform/core/log.hpp"
+#include "platform/input/input.hpp"
+#include "platform/render/canvas.hpp"
+#include "platform/render/desktop_input.hpp"
+#include "platform/render/frame_drawer.hpp"
+#include "platform/storage/key_value_store.hpp"
+
+namespace pf {
+namespace {
+
+std::optional<Key> key_of(SDL_Keycode k) {
+  switch (k) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      return Key::Escape;
+    case SDLK_SPACE:
+      return Key::Space;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return Key::Return;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
+    case SDLK_r:
+      return Key::R;
+    case SDLK_RSHIFT:
+      return Key::RightShift;
+    case SDLK_RCTRL:
+      return Key::RightCtrl;
+    default:
+      return std::nullopt;
+  }
+}
+
+int button_of(Uint8 sdl_button) {
+  switch (sdl_button) {
+    case SDL_BUTTON_LEFT:
+      return 0;
+    case SDL_BUTTON_RIGHT:
+      return 1;
+    case SDL_BUTTON_MIDDLE:
+      return 2;
+    default:
+      return -1;
+  }
+}
+
+// Sound out through SDL: the device pulls samples from the mixer on its own thread.
+class AudioOut {
+ public:
+  explicit AudioOut(AudioMixer mixer) : mixer_(std::move(mixer)) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      log::info(std::string("audio: no audio system (") + SDL_GetError() + "); playing silent");
+      return;
+    }
+    started_ = true;
+    SDL_AudioSpec want{};
+    want.freq = 48000;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = &AudioOut::fill;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    // No changes allowed: SDL converts to whatever the device really takes.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (device_ == 0) {
+      log::info(std::string("audio: no audio device (") + SDL_GetError() + "); playing silent");
+      return;
+    }
+    rate_ = have.freq;
+    SDL_PauseAudioDevice(device_, 0);
+  }
+  ~AudioOut() {
+    if (device_ != 0) SDL_CloseAudioDevice(device_);
+    if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  AudioOut(const AudioOut&) = delete;
+  AudioOut& operator=(const AudioOut&) = delete;
+
+ private:
+  static void fill(void* user, Uint8* stream, int len) {
+    auto* self = static_cast<AudioOut*>(user);
+    std::memset(stream, 0, static_cast<size_t>(len));
+    const int frames = len / static_cast<int>(2 * sizeof(float));
+    self->mixer_(reinterpret_cast<float*>(stream), frames, self->rate_);
+  }
+
+  AudioMixer mixer_;
+  bool started_ = false;
+  SDL_AudioDeviceID device_ = 0;
+  int rate_ = 48000;
+};
+
+// The window, its renderer and the texture the canvas goes through on its way to the screen.
+class Screen {
+ public:
+  bool open(const WindowSettings& s) {
+    window_ = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               s.width, s.height, SDL_WINDOW_RESIZABLE);
+    if (!window_) return fail("cannot open a window");
+    const Uint32 sync = s.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | sync);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | sync);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) return fail("cannot draw into the window");
+    return true;
+  }
+
+  ~Screen() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+  }
+
+  void show(const Canvas& canvas) {
+    const PixelView px = canvas.pixels();
+    if (!px.data) return;
+    if (!texture_ || tex_w_ != px.width || tex_h_ != px.height) {
+      if (texture_) SDL_DestroyTexture(texture_);
+      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                   px.width, px.height);
+      tex_w_ = px.width;
+      tex_h_ = px.height;
+      if (!texture_) {
+        log::error(std::string("window: cannot make the frame texture: ") + SDL_GetError());
+        return;
+      }
+    }
+    SDL_UpdateTexture(texture_, nullptr, px.data, px.pitch);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+  }
+
+ private:
+  bool fail(const char* what) {
+    log::error(std::string("window: ") + what + ": " + SDL_GetError());
+    return false;
+  }
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int tex_w_ = 0, tex_h_ = 0;
+};
+
+}  // namespace
+
+int run_window(Engine& engine, const WindowSettings& settings) {
+  SDL_SetMainReady();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    log::error(std::string("window: no video system: ") + SDL_GetError());
+    return 1;
+  }
+  int result = 0;
+  {
+    Screen screen;
+    if (!screen.open(settings)) {
+      result = 1;
+    } else {
+      std::unique_ptr<AudioOut> audio;
+      if (settings.mixer) audio = std::make_unique<AudioOut>(settings.mixer);
+
+      Input& input = engine.system<Input>();
+      DesktopInput desktop(input);
+      FrameDrawer& drawer = engine.system<FrameDrawer>();
+      int w = std::max(1, settings.width), h = std::max(1, settings.height);
+      Canvas canvas(w, h);
+      input.set_screen_size(w, h);
+
+      // Window pixels count from the top left; the engine's from the bottom left.
+      auto from_window = [&](float x, float y) {
+        return Vec2{x + 0.5f, static_cast<float>(h) - y - 0.5f};
+      };
+      const double ticks_per_us = static_cast<double>(SDL_GetPerformanceFrequency()) * 1e-6;
+      const Uint64 start = SDL_GetPerformanceCounter();
+      Uint64 last = start;
+      // Applied even with vsync: some drivers claim it and do not wait (the dummy one).
+      const int64_t min_frame_us = settings.max_fps <= 0 ? 0 : 1000000 / settings.max_fps;
+      uint64_t frames = 0;
+      bool running = true;
+      while (running) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+          switch (e.type) {
+            case SDL_QUIT:
+              running = false;
+              break;
+            case SDL_WINDOWEVENT:
+              if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                w = std::max(1, e.window.data1);
+                h = std::max(1, e.window.data2);
+                canvas.resize(w, h);
+                input.set_screen_size(w, h);
+              } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                desktop.release_all();  // keys let go elsewhere never come back up here
+              } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                engine.set_app_paused(true);
+              } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                engine.set_app_paused(false);
+              } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+                running = false;
+              }
+              break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+              if (e.key.repeat) break;
+              if (auto k = key_of(e.key.keysym.sym)) {
+                if (e.type == SDL_KEYDOWN)
+                  desktop.key_down(*k);
+                else
+                  desktop.key_up(*k);
+              }
+              break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+              if (e.button.which == SDL_TOUCH_MOUSEID) break;  // the finger events carry it
+              const int b = button_of(e.button.button);
+              if (b < 0) break;
+              const Vec2 px =
+                  from_window(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+              if (e.type == SDL_MOUSEBUTTONDOWN)
+                desktop.mouse_down(px, b);
+              else
+                desktop.mouse_up(px, b);
+              break;
+            }
+            case SDL_MOUSEMOTION:
+              if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+              desktop.mouse_move(
+                  from_window(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+              break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+              if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // the mouse events carry it
+              const Vec2 px{e.tfinger.x * static_cast<float>(w),
+                            (1 - e.tfinger.y) * static_cast<float>(h)};
+              if (e.type == SDL_FINGERDOWN)
+                desktop.finger_down(e.tfinger.fingerId, px);
+              else if (e.type == SDL_FINGERMOTION)
+                desktop.finger_move(e.tfinger.fingerId, px);
+              else
+                desktop.finger_up(e.tfinger.fingerId);
+              break;
+            }
+            default:
+              break;
+          }
+        }
+        if (!running) break;
+
+        Uint64 now = SDL_GetPerformanceCounter();
+        int64_t dt_us = static_cast<int64_t>(static_cast<double>(now - last) / ticks_per_us);
+        if (frames == 0) dt_us = 1000000 / 60;  // the first frame has nothing before it
+        if (dt_us < min_frame_us) {
+          SDL_Delay(static_cast<Uint32>((min_frame_us - dt_us) / 1000));
+          now = SDL_GetPerformanceCounter();
+          dt_us = static_cast<int64_t>(static_cast<double>(now - last) / ticks_per_us);
+        }
+        last = now;
+        engine.step_frame_real(dt_us);
+        drawer.draw_frame(canvas);
+        if (settings.after_frame) settings.after_frame(canvas);
+        screen.show(canvas);
+
+        ++frames;
+        if (settings.max_frames > 0 && frames >= settings.max_frames) running = false;
+        const double elapsed_s = static_cast<double>(now - start) / ticks_per_us * 1e-6;
+        if (settings.max_seconds > 0 && elapsed_s >= settings.max_seconds) running = false;
+      }
+    }
+  }
+  if (engine.has_store()) engine.store().flush();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  return result;
+}
+
+}  // namespace pf

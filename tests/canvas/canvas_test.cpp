@@ -1,0 +1,185 @@
+// Canvas: where shapes land (bottom-left pixels), alpha, concave outlines, textures, text.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/render/canvas.hpp"
+#include "platform/render/texture.hpp"
+#include "platform/render/triangulate.hpp"
+#include "tests/support/test_world.hpp"
+
+namespace pf {
+namespace {
+
+constexpr Rgba8 k_black{0, 0, 0, 255};
+constexpr Rgba8 k_red{255, 0, 0, 255};
+constexpr Rgba8 k_green{0, 255, 0, 255};
+constexpr Rgba8 k_blue{0, 0, 255, 255};
+
+int count_not(const Canvas& c, Rgba8 colour, const Rect& area) {
+  int n = 0;
+  for (int y = static_cast<int>(area.ymin()); y < static_cast<int>(area.ymax()); ++y)
+    for (int x = static_cast<int>(area.xmin()); x < static_cast<int>(area.xmax()); ++x)
+      n += c.pixel(x, y) == colour ? 0 : 1;
+  return n;
+}
+
+TEST(CanvasTest, ShapesLandAtBottomLeftPixelsAndBlendByAlpha) {
+  Canvas c(16, 8);
+  c.clear({0, 0, 0, 1});
+  c.fill_rect({0, 0, 4, 2}, {1, 0, 0, 1});          // bottom left corner
+  c.fill_rect({12, 6, 4, 2}, {0, 0, 1, 1});         // top right corner
+  c.fill_rect({6, 0, 4, 8}, {0, 1, 0, 1});          // a green column...
+  c.fill_rect({6, 0, 4, 8}, {1, 1, 1, 0.5f});       // ...half covered in white
+  c.fill_circle({2.5f, 5.5f}, 1.5f, {1, 0, 0, 1});  // a red dot at the top left
+
+  EXPECT_EQ(c.pixel(0, 0), k_red);
+  EXPECT_EQ(c.pixel(3, 1), k_red);
+  EXPECT_EQ(c.pixel(4, 1), k_black);
+  EXPECT_EQ(c.pixel(15, 7), k_blue);
+  EXPECT_EQ(c.pixel(2, 5), k_red);
+  const Rgba8 mixed = c.pixel(8, 4);
+  EXPECT_NEAR(mixed.r, 128, 2);
+  EXPECT_NEAR(mixed.g, 255, 3);
+  EXPECT_NEAR(mixed.b, 128, 2);
+  EXPECT_EQ(c.pixel(-1, 0), Rgba8{});  // outside reads as nothing
+  EXPECT_EQ(c.pixel(16, 0), Rgba8{});
+}
+
+TEST(CanvasTest, ConcaveOutlinesLeaveTheirNotchesEmpty) {
+  // An L in either winding: the notch at the top right stays clear.
+  const std::vector<Vec2> l_shape{{0, 0}, {16, 0}, {16, 8}, {8, 8}, {8, 16}, {0, 16}};
+  for (bool reversed : {false, true}) {
+    std::vector<Vec2> outline = l_shape;
+    if (reversed) std::reverse(outline.begin(), outline.end());
+    Canvas c(16, 16);
+    c.clear({0, 0, 0, 1});
+    c.fill_polygon(outline, {0, 1, 0, 1});
+    EXPECT_EQ(count_not(c, k_black, {9, 9, 7, 7}), 0) << "reversed " << reversed;
+    EXPECT_EQ(count_not(c, k_green, {0, 0, 16, 8}), 0) << "reversed " << reversed;
+    EXPECT_EQ(count_not(c, k_green, {0, 8, 8, 8}), 0) << "reversed " << reversed;
+  }
+}
+
+TEST(CanvasTest, ATriangleSquashedToALineDoesNotTakeItsNeighboursWithIt) {
+  // Two corners a fifth of a pixel apart become one: the second triangle has no area left.
+  const std::vector<Vec2> quad{{13, 3}, {23, 3}, {23, 7}, {13, 3.2f}};
+  const std::vector<uint32_t> triangles{0, 1, 2, 0, 2, 3};
+  Canvas c(30, 10);
+  c.clear({0, 0, 0, 1});
+  c.fill_triangles(quad, triangles, {0, 1, 0, 1});
+  EXPECT_EQ(c.pixel(20, 4), k_green);
+  EXPECT_EQ(c.pixel(22, 5), k_green);
+  EXPECT_EQ(c.pixel(14, 6), k_black);
+}
+
+TEST(TriangulateTest, TrianglesCoverTheOutlineExactlyOnce) {
+  struct Case {
+    const char* name;
+    std::vector<Vec2> outline;
+    float area;
+  };
+  const std::vector<Case> cases = {
+      {"square", {{0, 0}, {2, 0}, {2, 2}, {0, 2}}, 4},
+      {"clockwise L", {{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}}, 3},
+      {"comb",
+       {{0, 0},
+        {5, 0},
+        {5, 3},
+        {4, 3},
+        {4, 1},
+        {3, 1},
+        {3, 3},
+        {2, 3},
+        {2, 1},
+        {1, 1},
+        {1, 3},
+        {0, 3}},
+       11},
+      {"collinear run", {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}, {1.5f, 0.5f}, {0, 1}}, 2.25f},
+      {"repeated point", {{0, 0}, {2, 0}, {2, 0}, {2, 2}, {1, 1}, {0, 2}}, 3},
+  };
+  for (const Case& c : cases) {
+    const std::vector<uint32_t> tris = triangulate(c.outline);
+    ASSERT_EQ(tris.size() % 3, 0u) << c.name;
+    float sum = 0;
+    for (size_t i = 0; i < tris.size(); i += 3) {
+      const Vec2 a = c.outline[tris[i]], b = c.outline[tris[i + 1]], d = c.outline[tris[i + 2]];
+      sum += std::fabs((b.x - a.x) * (d.y - a.y) - (b.y - a.y) * (d.x - a.x)) * 0.5f;
+    }
+    EXPECT_NEAR(sum, c.area, 1e-4) << c.name;
+  }
+  EXPECT_TRUE(triangulate(std::vector<Vec2>{{0, 0}, {1, 1}}).empty());
+  // A bow tie crosses itself: some triangles, and no hang.
+  EXPECT_FALSE(triangulate(std::vector<Vec2>{{0, 0}, {2, 2}, {2, 0}, {0, 2}}).empty());
+}
+
+TEST(TriangulateTest, HullKeepsOnlyOuterCornersCounterClockwise) {
+  const std::vector<Vec2> hull =
+      convex_hull({{0, 0}, {2, 0}, {1, 1}, {2, 2}, {0, 2}, {1, 0}, {0, 2}});
+  const std::vector<Vec2> expected{{0, 0}, {2, 0}, {2, 2}, {0, 2}};
+  EXPECT_EQ(hull, expected);
+}
+
+TEST(CanvasTest, TexturesKeepTheirBottomRowAtTheBottomAndTint) {
+  test::TempDir dir;
+  // Rows from the bottom: red, green / blue, white.
+  Texture tex("quad", 2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255});
+  Canvas c(4, 4);
+  c.clear({0, 0, 0, 1});
+  c.draw_texture(tex, {0, 0, 4, 4});
+  EXPECT_EQ(c.pixel(0, 0), k_red);
+  EXPECT_EQ(c.pixel(3, 0), k_green);
+  EXPECT_EQ(c.pixel(0, 3), k_blue);
+  EXPECT_EQ(c.pixel(3, 3), (Rgba8{255, 255, 255, 255}));
+
+  // Turned a quarter left (SDL's triangle path, not its blitter): the bottom row runs up the
+  // right side.
+  c.draw_texture_quad(tex, {Vec2{4, 0}, Vec2{4, 4}, Vec2{0, 4}, Vec2{0, 0}});
+  EXPECT_EQ(c.pixel(3, 0), k_red);
+  EXPECT_EQ(c.pixel(3, 3), k_green);
+  EXPECT_EQ(c.pixel(0, 0), k_blue);
+  EXPECT_EQ(c.pixel(0, 3), (Rgba8{255, 255, 255, 255}));
+
+  // Half of the top row only, tinted half dark.
+  c.draw_texture(tex, {0, 0, 4, 4}, {0.5f, 0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f, 1});
+  const Rgba8 p = c.pixel(1, 1);
+  EXPECT_NEAR(p.r, 128, 2);
+  EXPECT_NEAR(p.g, 128, 2);
+  EXPECT_NEAR(p.b, 128, 2);
+
+  // Without pixels the tint fills the place.
+  Texture blank("blank", 8, 8);
+  c.draw_texture(blank, {0, 0, 2, 2}, {0, 0, 1, 1}, {0, 1, 0, 1});
+  EXPECT_EQ(c.pixel(1, 1), k_green);
+}
+
+TEST(CanvasTest, TextDrawsInsideItsBoxAndAMissingFontDrawsNothing) {
+  Canvas c(120, 40);
+  if (!c.has_font()) GTEST_SKIP() << "no DejaVu font installed";
+  c.clear({0, 0, 0, 1});
+  const Rect box{60, 10, 60, 20};
+  c.draw_text("Go!", box, 16, {1, 1, 1, 1}, HAlign::Right, VAlign::Middle);
+  EXPECT_GT(count_not(c, k_black, box), 10);
+  EXPECT_EQ(count_not(c, k_black, {0, 0, 60, 40}), 0);
+  const Vec2 size = c.measure_text("Go!", 16);
+  EXPECT_GT(size.x, 10);
+  EXPECT_LT(size.x, 50);
+
+  test::LogTap tap;
+  Canvas::set_font_file("/nonexistent/font.ttf");
+  Canvas bare(40, 20);
+  Canvas::set_font_file(Canvas::k_default_font);
+  bare.clear({0, 0, 0, 1});
+  bare.draw_text("Go!", {0, 0, 40, 20}, 16, {1, 1, 1, 1});
+  bare.draw_text("again", {0, 0, 40, 20}, 16, {1, 1, 1, 1});
+  EXPECT_FALSE(bare.has_font());
+  EXPECT_EQ(count_not(bare, k_black, {0, 0, 40, 20}), 0);
+  EXPECT_EQ(bare.measure_text("Go!", 16), Vec2{});
+  EXPECT_EQ(tap.count_at_least(log::Level::Warning), 1);
+  EXPECT_TRUE(tap.contains("/nonexistent/font.ttf"));
+}
+
+}  // namespace
+}  // namespace pf
