@@ -1,14 +1,13 @@
-// Cost of drawing one 1280x720 frame on the software canvas: the demonstration scene seen by a
-// camera following the rig, and the same frame written out as a PNG.
+// Cost of drawing one 1280x720 frame on the software canvas: level 1 mid-ride as bikegame shows
+// it (the level, the bike and rider, the control overlay), and the same frame written as a PNG.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
-#include "content/demo/wheel_rig.hpp"
+#include "content/content.hpp"
+#include "platform/core/scene.hpp"
 #include "platform/core/engine.hpp"
-#include "platform/core/scene_object.hpp"
 #include "platform/input/input.hpp"
-#include "platform/render/camera.hpp"
 #include "platform/render/canvas.hpp"
 #include "platform/render/frame_drawer.hpp"
 #include "platform/render/screenshots.hpp"
@@ -17,18 +16,13 @@ namespace {
 
 constexpr int k_width = 1280, k_height = 720;
 
-// The demonstration scene a second in, with a side-view camera over the rig.
+// Level 1 ridden on the held throttle for 9.5 s (the bike is on the first bumps).
 void build_scene(pf::Engine& engine) {
   engine.system<pf::Input>().set_screen_size(k_width, k_height);
-  content::demo::build_demo_scene();
-  pf::Ref<pf::SceneObject> cam = pf::SceneObject::create("Main Camera");
-  cam->set_tag("MainCamera");
-  pf::Camera& c = cam->add<pf::Camera>();
-  c.orthographic = true;
-  c.orthographic_size = 4;
-  engine.run_for(1);
-  const pf::Vec3 rig = pf::SceneObject::find("RigBody")->transform().position();
-  cam->transform().set_position({rig.x, rig.y, -10});
+  content::register_all();
+  pf::scene::load(content::choose_level(1, nullptr));
+  engine.system<pf::Input>().hold("ForwardInput");
+  engine.run_for(9.5);
 }
 
 void BM_DrawFrame(benchmark::State& state) {
