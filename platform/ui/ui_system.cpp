@@ -9,6 +9,7 @@
 #include "platform/ui/animation.hpp"
 #include "platform/ui/gui.hpp"
 #include "platform/ui/ui_controls.hpp"
+#include "platform/ui/ui_drawer.hpp"
 #include "platform/ui/ui_graphics.hpp"
 #include "platform/ui/ui_layout.hpp"
 
@@ -151,6 +152,7 @@ void install() {
   e.system<UiSystem>();
   e.system<Gui>();
   e.system<ClipPlayer>();
+  install_drawing(e);
   install_target_resolver();
 }
 
