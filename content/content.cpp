@@ -7,6 +7,8 @@
 #include "content/bike/bike_template.hpp"
 #include "content/controls/control_overlay.hpp"
 #include "content/demo/wheel_rig.hpp"
+#include "content/menu/menu_scene.hpp"
+#include "content/start/start_scene.hpp"
 #include "content/theme/theme_scene.hpp"
 #include "content/ui/ui_kit.hpp"
 #include "menus/missionselectionpage.hpp"
@@ -23,7 +25,9 @@
 namespace content {
 
 void register_all() {
-  pf::scene::add("Demo", demo::build_demo_scene);
+  // Build index 0 is the start scene and 1 the menu; then the two theme scenes.
+  pf::scene::add("Start", build_start_scene);
+  pf::scene::add("Menu", build_menu_scene);
   // The overlay's buttons react to presses on their colliders.
   pf::Engine::current().system<pf::ColliderPointer>();
   // The UI, its clips and the names scripts press: UI elements first, then touch targets.
@@ -33,10 +37,13 @@ void register_all() {
   register_bike_templates();
   register_control_overlay();
   register_theme_scenes();
+  pf::scene::add("Demo", demo::build_demo_scene);
+  pf::scene::loaded().subscribe(
+      [](const pf::SceneInfo& info) { pf::log::event("scene " + info.name + " loaded"); });
 }
 
 const char* default_scene() {
-  return "Demo";
+  return "Start";
 }
 
 namespace {

@@ -1,11 +1,18 @@
-// Progress store operations: each reads the store, changes one value and writes it back.
+// Progress store operations (each reads the store, changes one value and writes it back) and
+// the bike page's hand-overs to the other menu pages.
 #include "menus/upgradepage.hpp"
 
 #include <algorithm>
 
 #include "menus/coin_arithmetic.hpp"
+#include "menus/loading.hpp"
+#include "menus/menupage.hpp"
+#include "menus/missionselectionpage.hpp"
+#include "menus/settingspage.hpp"
+#include "platform/audio/audio.hpp"
 #include "platform/core/log.hpp"
 #include "platform/storage/store.hpp"
+#include "services/ad_manager.hpp"
 
 void Upgradepage::Initializedata() {
   if (!pf::store::has_key(Bikesunlocked))
@@ -46,6 +53,116 @@ void Upgradepage::UnlockNextLevel(int playedLevel) {
   pf::store::set_int(Totallevelsunlocked, std::clamp(unlocked, 0, TotalLevels - 1) + 1);
 }
 
+Upgradepage::Upgradepage() {
+  expose("Upgradeup", &Upgradepage::Upgradeup);
+  expose("Disablenow", &Upgradepage::Disablenow);
+}
+
 void Upgradepage::on_create() {
   Obj = this;
+}
+
+void Upgradepage::on_start() {
+  if (LoadingPage::ShowUpgrade) {
+    Upgradeup();
+  } else {
+    object().set_active(false);
+    if (Upgradecam) Upgradecam->set_active(false);
+    if (Bikeanim) Bikeanim->set_active(false);
+    if (Missionselectionpage::Obj) Missionselectionpage::Obj->Missionselectionup();
+  }
+  CheckSoundStatus();
+}
+
+void Upgradepage::Upgradeup() {
+  if (Allweapons) Allweapons->set_active(true);
+  object().set_active(true);
+  if (Setanim) Setanim->set_trigger("Setin");
+  if (Upgradecam) Upgradecam->set_active(true);
+  CheckGuns();
+  CheckCashfunc();
+  if (Menupage::Obj && Menupage::Obj->Bgimage) {
+    Menupage::Obj->Bgimage->sprite = Menupage::Obj->Upgradebg;
+    Menupage::Obj->Bgimage->object().set_active(true);
+  }
+  Menupage::BganimStatus(false, Colorvalue);
+  Menupage::switch_music(true);
+  if (AdManager::instance)
+    AdManager::instance->RunActions(PageType::Upgrade, Missionselectionpage::Levelselectedbyuser,
+                                    0);
+  pf::log::event("bike page opened");
+}
+
+void Upgradepage::UpgradeDown() {
+  if (Allweapons) Allweapons->set_active(false);
+  if (Setanim) Setanim->set_trigger("Setout");
+  Closepopup();
+}
+
+void Upgradepage::Closepopup() {
+  Menupage::Showfadeobj();
+  call_later("Disablenow", 1);
+}
+
+void Upgradepage::Disablenow() {
+  if (Upgradecam) Upgradecam->set_active(false);
+  object().set_active(false);
+  if (Menupage::Obj && Menupage::Obj->Bgimage) Menupage::Obj->Bgimage->object().set_active(true);
+}
+
+void Upgradepage::ShowMenunow() {
+  UpgradeDown();
+  Menupage::schedule_up(Menupage::Obj.get(), "Menupageup", 0.5f);
+  Menupage::Playbuttonsound();
+}
+
+void Upgradepage::Playbuttonclicked() {
+  object().set_active(false);
+  if (Upgradecam) Upgradecam->set_active(false);
+  if (Bikeanim) Bikeanim->set_active(false);
+  Menupage::Playbuttonsound();
+  if (Missionselectionpage::Obj) Missionselectionpage::Obj->call_later("Missionselectionup", 0.15f);
+}
+
+void Upgradepage::Backbuttonclicked() {
+  // Only the level selection sets its flag; the other two belong to modes this game lacks.
+  if (Menupage::IsFromChallengespage) {
+    UpgradeDown();
+    Menupage::schedule_up(Missionselectionpage::Obj.get(), "Missionselectionup", 0.5f);
+  } else if (Menupage::IsFromDayNightmodepage || Menupage::IsMultiplayer) {
+    UpgradeDown();
+  }
+  Menupage::Playbuttonsound();
+}
+
+void Upgradepage::Showsettingspage() {
+  if (Settingspage::Obj) Settingspage::Obj->call_later("Settingsup", 0.05f);
+}
+
+void Upgradepage::CheckGuns() {
+  // The bike display (models, stats, price and buttons) comes with the bike shop.
+}
+
+void Upgradepage::CheckCashfunc() {
+  if (Availablecahtext) Availablecahtext->text = std::to_string(CheckCash());
+}
+
+void Upgradepage::CheckSoundStatus() {
+  if (Soundoff) Soundoff->set_active(false);
+  if (Soundon) Soundon->set_active(false);
+  pf::Ref<pf::SceneObject>& face = IsMute ? Soundon : Soundoff;
+  if (face) face->set_active(true);
+  Menupage::Playbuttonsound();
+}
+
+void Upgradepage::Soundonfunc() {
+  IsMute = false;
+  CheckSoundStatus();
+  pf::AudioListener::set_volume(1);
+}
+
+void Upgradepage::Soundofffunc() {
+  IsMute = true;
+  pf::AudioListener::set_volume(0);
+  CheckSoundStatus();
 }

@@ -1,11 +1,15 @@
-// The bike page's progress side: coin total, owned bikes and unlocked levels, kept in the
-// store with no cache so every scene sees the same values.
+// The bike page of the menu scene, and the progress side every scene uses: coin total, owned
+// bikes and unlocked levels, kept in the store with no cache so every scene sees the same values.
 #pragma once
 
 #include <string>
 
 #include "platform/core/component.hpp"
 #include "platform/core/ref.hpp"
+#include "platform/core/scene_object.hpp"
+#include "platform/math/vec.hpp"
+#include "platform/render/animator.hpp"
+#include "platform/ui/ui_graphics.hpp"
 
 class Upgradepage : public pf::Copyable<Upgradepage> {
  public:
@@ -37,5 +41,43 @@ class Upgradepage : public pf::Copyable<Upgradepage> {
   // one when that level was the newest, never past TotalLevels.
   static void UnlockNextLevel(int playedLevel);
 
+  // ---- The page, set in the scene.
+  pf::Ref<pf::Animator> Setanim;         // triggers "Setin" and "Setout"
+  pf::Ref<pf::SceneObject> Upgradecam;   // the camera filming the bike models
+  pf::Ref<pf::SceneObject> Bikeanim;     // the bike model stand
+  pf::Ref<pf::SceneObject> Allweapons;   // parent of the bike models, on while the page is up
+  pf::Ref<pf::UiText> Availablecahtext;  // the coin total
+  pf::Ref<pf::SceneObject> Soundon;      // face shown while sound is off
+  pf::Ref<pf::SceneObject> Soundoff;     // face shown while sound is on
+  pf::Color Colorvalue;                  // handed to the menu background
+
+  Upgradepage();
+
   void on_create() override;
+  // Comes up, or hides and hands over to the level selection when the menu was asked for it.
+  void on_start() override;
+
+  // Up and down operations of the page.
+  void Upgradeup();
+  void UpgradeDown();
+  void Closepopup();
+  void Disablenow();
+
+  // Button handlers.
+  void ShowMenunow();
+  // Leaves for the level selection at once, without the closing animation.
+  void Playbuttonclicked();
+  // Back to where the bike page was opened from; before any level was started it only clicks.
+  void Backbuttonclicked();
+  void Showsettingspage();
+
+  // Shows the bike at Bikeindexvalue with its buttons and price.
+  void CheckGuns();
+  // Writes the coin total into Availablecahtext.
+  void CheckCashfunc();
+
+  // The page's own sound switch on IsMute: master volume 1 or 0, and the matching face.
+  void CheckSoundStatus();
+  void Soundonfunc();
+  void Soundofffunc();
 };

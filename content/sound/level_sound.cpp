@@ -183,6 +183,10 @@ SoundManager& build_level_sound() {
   return s;
 }
 
+pf::Ref<pf::AudioClip> sound_clip(std::string_view name) {
+  return clip(name);
+}
+
 SoundManager& build_menu_sound() {
   Ref<SceneObject> o = SceneObject::create("SoundManager");
   SoundManager::Source music = source(*o, "Music", k_music_volume);

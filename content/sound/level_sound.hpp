@@ -2,6 +2,11 @@
 // play, registered as "Sound/..." assets the first time a scene asks for them.
 #pragma once
 
+#include <string_view>
+
+#include "platform/audio/audio_clip.hpp"
+#include "platform/core/ref.hpp"
+
 #include "ride/sound_manager.hpp"
 
 namespace content {
@@ -11,5 +16,8 @@ namespace content {
 SoundManager& build_level_sound();
 // The menu scene's service: the main music and the garage's interface sounds only.
 SoundManager& build_menu_sound();
+// A generated clip by its name ("Sound/Music0", "Sound/Interface0", ...); none for a name no
+// recipe makes.
+pf::Ref<pf::AudioClip> sound_clip(std::string_view name);
 
 }  // namespace content

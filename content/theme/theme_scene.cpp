@@ -8,6 +8,7 @@
 #include "content/bike/bike_tuning.hpp"
 #include "content/levels/level_file.hpp"
 #include "content/sound/level_sound.hpp"
+#include "content/theme/level_ui.hpp"
 #include "menus/level_components.hpp"
 #include "menus/level_pages.hpp"
 #include "menus/missionselectionpage.hpp"
@@ -113,13 +114,6 @@ pf::UiText& build_start_text() {
   return text;
 }
 
-template <class Page>
-Page& page(const char* name) {
-  Ref<SceneObject> o = SceneObject::create(name);
-  o->set_active(false);
-  return o->add<Page>();
-}
-
 // Solid level geometry is 2D for the ride and 3D for whatever tumbles after a crash.
 constexpr float k_slab_depth = 3;  // m along z
 
@@ -195,6 +189,20 @@ void build_layout(const LevelLayout& level, pf::Transform* parent) {
     o->add<pf::BoxCollider3D>(pf::Vec3{b.size.x, b.size.y, k_slab_depth});
     o->add<pf::MeshRenderer>().set_shared_materials({ground_look});
   }
+  for (const std::vector<pf::Vec2>& outline : level.solids) {
+    // Meshes are shared by outline, so a layout read again reuses its own.
+    std::string mesh_name = "Mesh/Solid";
+    for (pf::Vec2 p : outline) mesh_name += " " + pf::to_string(p);
+    if (!pf::res::exists(mesh_name))
+      pf::add_mesh(pf::Mesh::prism(mesh_name, outline, k_slab_depth));
+    const Ref<pf::Mesh> mesh = pf::res::load<pf::Mesh>(mesh_name);
+    Ref<SceneObject> o = SceneObject::create("Block", parent);
+    o->add<pf::EdgeChainCollider2D>(outline, true).set_friction(tuning::k_ground_friction);
+    o->add<pf::MeshCollider3D>().set_mesh(mesh->vertices(), mesh->indices());
+    auto& r = o->add<pf::MeshRenderer>();
+    r.mesh = mesh_name;
+    r.set_shared_materials({ground_look});
+  }
   const auto wood = material("Wood", {0.55f, 0.35f, 0.15f, 1});
   for (const LevelBox& b : level.planks) build_plank(b, wood, parent);
   const auto pool = material("Water", {0.2f, 0.45f, 0.9f, 0.6f});
@@ -238,14 +246,9 @@ void build_theme(const char* theme, int first_level) {
                            pf::res::get_template("Effects/Firework"),
                            pf::res::get_template("Effects/Firework")};
 
-  Ref<SceneObject> loading_page = SceneObject::create("LoadingPage");
   Ref<SceneObject> controller = SceneObject::create("GameController");
   auto& gc = controller->add<GameController>();
-  gc.lvlCompleteScriptRef = &page<LevelComplte_Zorvak>("LevelCompletePage");
-  gc._levelfailpage = &page<LevelFail_Zorvak>("LevelFailPage");
-  gc._resumepage = &page<ResumePage>("ResumePage");
-  gc.pauseScriptRef = &page<Pause_Zorvak>("PausePage");
-  gc.LoadingPage = loading_page;
+  build_level_pages(gc);
 
   // The spawner before the layouts: a layout's spawn point spawns the bike when it is shown.
   Ref<SceneObject> spawner = SceneObject::create("BikeUpgrade");

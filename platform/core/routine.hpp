@@ -102,6 +102,9 @@ detail::WaitAwaiter next_frame();
 // Waits until the current frame has been drawn (end of this frame).
 detail::WaitAwaiter end_of_frame();
 // Waits until `condition` is true, checked once per frame from the next frame on.
+// g++ 12 destroys temporaries made inside a co_await operand twice, which frees a capturing
+// condition twice: make the awaiter a named local first (`auto w = pf::wait_until(ready);
+// co_await w;`).
 detail::WaitAwaiter wait_until(std::function<bool()> condition);
 
 }  // namespace pf

@@ -18,7 +18,7 @@ End ride_demo(double seconds) {
   pf::test::TempDir dir;
   pf::Engine engine(pf::EngineConfig{dir.path(), 1, 60});
   content::register_all();
-  pf::scene::load(content::default_scene());
+  pf::scene::load("Demo");
   engine.step_frame();
   End e;
   e.start = pf::SceneObject::find("RigBody")->transform().position();

@@ -1,0 +1,175 @@
+// Builds the menu scene from the UI kit.
+#include "content/menu/menu_scene.hpp"
+
+#include <string>
+
+#include "content/sound/level_sound.hpp"
+#include "content/ui/ui_kit.hpp"
+#include "menus/loading.hpp"
+#include "menus/menupage.hpp"
+#include "menus/missionselectionpage.hpp"
+#include "menus/settingspage.hpp"
+#include "menus/upgradepage.hpp"
+#include "platform/audio/audio.hpp"
+#include "platform/core/scene_object.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/tween/tween.hpp"
+
+namespace content {
+namespace {
+
+using pf::Ref;
+using pf::SceneObject;
+using namespace content::ui;
+
+constexpr pf::Vec2 k_centre{0.5f, 0.5f};
+constexpr pf::Vec2 k_button{300, 70};
+constexpr pf::Color k_menu_page{0.08f, 0.1f, 0.16f, 1};  // opaque: one page covers another
+
+// The fade shown while a page goes down: it fades away and switches itself off.
+class FadeAway : public pf::Copyable<FadeAway> {
+ public:
+  FadeAway() { expose("Off", &FadeAway::Off); }
+  void on_enable() override {
+    if (auto* img = object().get<pf::UiImage>()) img->set_tint({1, 1, 1, 1});
+    pf::tween::fade_to(object(), {{"a", 0}, {"time", 0.9}, {"easetype", "linear"}});
+    call_later("Off", 1);
+  }
+  void Off() { object().set_active(false); }
+};
+
+pf::AudioSource& music(SceneObject& parent, const char* name, const char* clip, bool loop) {
+  Ref<SceneObject> o = SceneObject::create(name, &parent.transform());
+  auto& src = o->add<pf::AudioSource>();
+  src.clip = sound_clip(clip);
+  src.loop = loop;
+  return src;
+}
+
+SceneObject& loading_screen(SceneObject& canvas) {
+  SceneObject& screen = page("LoadingScreen", canvas, {0.02f, 0.03f, 0.06f, 1}, true);
+  auto& lp = screen.add<LoadingPage>();
+  label("LoadingTitle", screen, k_centre, {800, 80}, {0, 60}, "LOADING", 56);
+  pf::UiImage& track =
+      image("ProgressTrack", screen, k_centre, {700, 24}, {0, -40}, {0.2f, 0.2f, 0.25f, 1});
+  pf::UiImage& bar = image("ProgressBar", track.object(), k_centre, {700, 24}, {}, k_button_colour);
+  bar.fill = pf::FillMethod::Horizontal;
+  bar.set_fill_amount(0);
+  lp._ProgressBarSlider = &bar;
+  lp._Loadingnumbertext = &label("LoadingNumber", screen, k_centre, {400, 50}, {0, -100}, "", 32);
+  return screen;
+}
+
+}  // namespace
+
+void build_menu_scene() {
+  Ref<SceneObject> cam = SceneObject::create("Main Camera");
+  cam->set_tag("MainCamera");
+  cam->add<pf::Camera>().orthographic = true;
+  build_menu_sound();
+
+  SceneObject& root = canvas("MenuCanvas", 0);
+  pf::UiImage& bg = image("Background", root, k_centre, {1280, 720}, {}, {0.12f, 0.2f, 0.32f, 1});
+  bg.object().get<pf::UiRect>()->set_stretch({0, 0}, {1, 1});
+  bg.raycast_target = false;
+
+  // Pages in this order: the main menu page must exist before the bike page starts.
+  SceneObject& main = page("MainMenu", root, k_menu_page, true);
+  auto& menu = main.add<Menupage>();
+  menu.Setanim = &page_animator(main);
+  menu.Bgimage = &bg;
+  label("Title", main, {0.5f, 0.8f}, {1000, 120}, {}, "BIKE STUNT RACE", 84);
+  on_click(button("PlayButton", main, k_centre, k_button, {0, 40}, "PLAY"), menu,
+           &Menupage::ShowUpgradenow);
+  on_click(button("LevelsButton", main, k_centre, k_button, {0, -50}, "LEVELS"), menu,
+           &Menupage::ShowChallengespage);
+  on_click(button("SettingsButton", main, k_centre, k_button, {0, -140}, "SETTINGS"), menu,
+           &Menupage::ShowSettingsnow);
+
+  SceneObject& bike = page("BikePage", root, k_menu_page, true);
+  auto& upgrade = bike.add<Upgradepage>();
+  upgrade.Setanim = &page_animator(bike);
+  label("BikeTitle", bike, {0.5f, 0.85f}, {800, 90}, {}, "CHOOSE YOUR BIKE", 64);
+  Ref<SceneObject> stand = SceneObject::create("BikeStand", &bike.transform());
+  upgrade.Bikeanim = stand;
+  upgrade.Allweapons = stand;
+  upgrade.Upgradecam = SceneObject::create("UpgradeCam", &bike.transform());
+  upgrade.Availablecahtext = &label("BikeCoins", bike, {0.9f, 0.92f}, {300, 50}, {}, "0", 36);
+  on_click(button("BikePlayButton", bike, {0.5f, 0.2f}, k_button, {}, "PLAY"), upgrade,
+           &Upgradepage::Playbuttonclicked);
+  on_click(button("BikeMenuButton", bike, {0.12f, 0.9f}, {200, 60}, {}, "MENU"), upgrade,
+           &Upgradepage::ShowMenunow);
+  on_click(button("BikeBackButton", bike, {0.12f, 0.1f}, {200, 60}, {}, "BACK"), upgrade,
+           &Upgradepage::Backbuttonclicked);
+  on_click(button("BikeSettingsButton", bike, {0.88f, 0.1f}, {200, 60}, {}, "SETTINGS"), upgrade,
+           &Upgradepage::Showsettingspage);
+  pf::UiButton& bike_on = button("BikeSoundOn", bike, {0.88f, 0.22f}, {200, 60}, {}, "SOUND OFF");
+  pf::UiButton& bike_off = button("BikeSoundOff", bike, {0.88f, 0.22f}, {200, 60}, {}, "SOUND ON");
+  upgrade.Soundon = &bike_on.object();
+  upgrade.Soundoff = &bike_off.object();
+  on_click(bike_on, upgrade, &Upgradepage::Soundonfunc);
+  on_click(bike_off, upgrade, &Upgradepage::Soundofffunc);
+
+  SceneObject& levels = page("LevelSelection", root, k_menu_page, true);
+  auto& selection = levels.add<Missionselectionpage>();
+  selection.Setanim = &page_animator(levels);
+  label("LevelsTitle", levels, {0.5f, 0.9f}, {800, 80}, {}, "SELECT LEVEL", 60);
+  selection.Totalcoinstxt = &label("LevelsCoins", levels, {0.9f, 0.92f}, {300, 50}, {}, "0", 36);
+  SceneObject& grid = *SceneObject::create("LevelGrid", &levels.transform());
+  grid.add<pf::UiRect>().set_stretch({0.1f, 0.15f}, {0.9f, 0.8f});
+  for (int i = 0; i < 20; ++i) {
+    const int n = i + 1;
+    const pf::Vec2 anchor{0.1f + 0.2f * static_cast<float>(i % 5),
+                          0.875f - 0.25f * static_cast<float>(i / 5)};
+    pf::UiButton& b =
+        button("Level" + std::to_string(n), grid, anchor, {120, 100}, {}, std::to_string(n));
+    auto& click = b.object().add<ClickLevelNumber>();
+    click.LevelNumber = n;
+    click.Missionselectionpageref = &selection;
+    click.Currentbutton = &b;
+    selection.Alllevels.emplace_back(&b);
+    pf::UiImage& lock = image("Lock" + std::to_string(n), b.object(), {0.85f, 0.8f}, {36, 36}, {},
+                              {0.1f, 0.1f, 0.1f, 0.9f});
+    lock.raycast_target = false;
+    selection.Alllevels_LockList.emplace_back(&lock.object());
+  }
+  SceneObject& scroll =
+      image("LevelScroll", levels, {0.97f, 0.5f}, {16, 500}, {}, {0.2f, 0.2f, 0.25f, 1}).object();
+  auto& bar = scroll.add<pf::UiScrollBar>();
+  bar.direction = pf::ScrollDirection::BottomToTop;
+  selection._scrollrectref = &bar;
+  on_click(button("LevelsBackButton", levels, {0.12f, 0.08f}, {200, 60}, {}, "MENU"), selection,
+           &Missionselectionpage::ShowMenunow);
+  on_click(button("LevelsBikeButton", levels, {0.88f, 0.08f}, {200, 60}, {}, "BIKE"), selection,
+           &Missionselectionpage::ShowUpgradepage);
+
+  SceneObject& settings = page("SettingsPage", root, k_menu_page, true);
+  auto& set = settings.add<Settingspage>();
+  set.Setanim = &page_animator(settings);
+  set.Cameraobj = cam;
+  label("SettingsTitle", settings, {0.5f, 0.8f}, {800, 80}, {}, "SETTINGS", 60);
+  pf::UiButton& on = button("SoundOnButton", settings, k_centre, k_button, {}, "SOUND OFF");
+  pf::UiButton& off = button("SoundOffButton", settings, k_centre, k_button, {}, "SOUND ON");
+  set.Soundon = &on.object();
+  set.Soundoff = &off.object();
+  on_click(on, set, &Settingspage::Soundonfunc);
+  on_click(off, set, &Settingspage::Soundofffunc);
+  on_click(button("SettingsCloseButton", settings, {0.5f, 0.25f}, k_button, {}, "CLOSE"), set,
+           &Settingspage::SettingsDown);
+
+  SceneObject& fade = page("Fade", root, {0, 0, 0, 0.6f}, false);
+  fade.get<pf::UiImage>()->raycast_target = false;
+  fade.add<FadeAway>();
+  menu.Fadeobj = &fade;
+
+  // The menu music and the selection music play all the time; the pages mute one of them.
+  menu.AudiosourceMenu = &music(main, "MenuMusic", "Sound/Music0", true);
+  menu.Selectionaudiosource = &music(main, "SelectionMusic", "Sound/Music1", true);
+  menu.Butttonsound = &music(main, "ClickSound", "Sound/Interface0", false);
+
+  SceneObject& load = loading_screen(root);
+  menu.Loadingset = &load;
+  selection.Loadinset = &load;
+}
+
+}  // namespace content

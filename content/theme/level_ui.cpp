@@ -1,0 +1,87 @@
+// Builds a level scene's pages from the UI kit.
+#include "content/theme/level_ui.hpp"
+
+#include "content/ui/ui_kit.hpp"
+#include "menus/level_pages.hpp"
+#include "menus/loading.hpp"
+#include "platform/core/scene_object.hpp"
+#include "ride/game_controller.hpp"
+
+namespace content {
+namespace {
+
+using pf::Ref;
+using pf::SceneObject;
+using namespace content::ui;
+
+constexpr pf::Vec2 k_centre{0.5f, 0.5f};
+constexpr pf::Vec2 k_button{260, 70};
+
+}  // namespace
+
+void build_level_pages(GameController& gc) {
+  SceneObject& root = canvas("LevelCanvas", 20);
+
+  SceneObject& done = page("LevelCompletePage", root, k_page_colour, false);
+  auto& complete = done.add<LevelComplte_Zorvak>();
+  label("CompleteTitle", done, {0.5f, 0.75f}, {900, 100}, {}, "LEVEL COMPLETE", 72);
+  on_click(button("NextButton", done, k_centre, k_button, {0, 0}, "NEXT"), complete,
+           &LevelComplte_Zorvak::NextLevel);
+  on_click(button("ReplayButton", done, k_centre, k_button, {-300, 0}, "REPLAY"), complete,
+           &LevelComplte_Zorvak::Replay);
+  on_click(button("HomeButton", done, k_centre, k_button, {300, 0}, "HOME"), complete,
+           &LevelComplte_Zorvak::GoHome);
+  pf::UiButton& unlock =
+      button("WatchToUnlockButton", done, {0.5f, 0.25f}, {420, 70}, {}, "WATCH: NEW BIKE");
+  on_click(unlock, complete, &LevelComplte_Zorvak::WatchToUnlockNow);
+  complete.WatchToUnlockBtn = &unlock;
+
+  SceneObject& failed = page("LevelFailPage", root, k_page_colour, false);
+  auto& fail = failed.add<LevelFail_Zorvak>();
+  fail._LCref = &complete;
+  label("FailTitle", failed, {0.5f, 0.75f}, {900, 100}, {}, "LEVEL FAILED", 72);
+  on_click(button("FailReplayButton", failed, k_centre, k_button, {-160, 0}, "REPLAY"), fail,
+           &LevelFail_Zorvak::Replay);
+  on_click(button("FailHomeButton", failed, k_centre, k_button, {160, 0}, "HOME"), fail,
+           &LevelFail_Zorvak::GoHome);
+  on_click(button("SkipVideoButton", failed, {0.5f, 0.25f}, {420, 70}, {}, "WATCH: SKIP LEVEL"),
+           fail, &LevelFail_Zorvak::WatchToSkipLevel);
+
+  SceneObject& skip_panel = page("SkipLevelPanel", root, k_page_colour, false);
+  auto& skip = skip_panel.add<SkipLevel_ZK>();
+  skip.levelCompRef = &complete;
+  skip._levelFailRef = &failed;
+  label("SkipTitle", skip_panel, {0.5f, 0.75f}, {900, 100}, {}, "SKIP THIS LEVEL?", 64);
+  pf::UiButton& yes = button("SkipYesButton", skip_panel, k_centre, k_button, {-160, 0}, "SKIP");
+  pf::UiButton& home = button("SkipHomeButton", skip_panel, k_centre, k_button, {160, 0}, "HOME");
+  on_click(yes, skip, &SkipLevel_ZK::SkipSuccess);
+  on_click(home, skip, &SkipLevel_ZK::GoHome);
+  skip.objectsType1 = {&yes.object(), &home.object()};
+  skip.objectsType2 = {};
+  on_click(button("SkipPanelButton", failed, {0.5f, 0.12f}, {300, 60}, {}, "SKIP..."), skip,
+           &SkipLevel_ZK::Open);
+
+  SceneObject& resume = page("ResumePage", root, k_page_colour, false);
+  auto& resume_page = resume.add<ResumePage>();
+  SceneObject& pause = page("PausePage", root, k_page_colour, false);
+  auto& pause_page = pause.add<Pause_Zorvak>();
+
+  SceneObject& load = page("LoadingPage", root, {0.02f, 0.03f, 0.06f, 1}, true);
+  auto& lp = load.add<LoadingPage>();
+  label("LoadingTitle", load, k_centre, {800, 80}, {0, 60}, "LOADING", 56);
+  pf::UiImage& bar = image("ProgressBar", load, k_centre, {700, 24}, {0, -40}, k_button_colour);
+  bar.fill = pf::FillMethod::Horizontal;
+  bar.set_fill_amount(0);
+  lp._ProgressBarSlider = &bar;
+  lp._Loadingnumbertext = &label("LoadingNumber", load, k_centre, {400, 50}, {0, -100}, "", 32);
+  complete.Loadingset = &lp;
+  fail.Loadingset = &lp;
+
+  gc.lvlCompleteScriptRef = &complete;
+  gc._levelfailpage = &fail;
+  gc._resumepage = &resume_page;
+  gc.pauseScriptRef = &pause_page;
+  gc.LoadingPage = &load;
+}
+
+}  // namespace content
