@@ -8,12 +8,12 @@ namespace content::ui {
 
 void register_clips() {
   if (pf::res::exists("Clips/PageIn")) return;
-  pf::add_clip(pf::AnimationClip(
-      "Clips/PageIn", {{pf::ClipProperty::OffsetX, {{0, 1280}, {0.5f, 0}}},
-                       {pf::ClipProperty::Alpha, {{0, 0}, {0.5f, 1}}}}));
-  pf::add_clip(pf::AnimationClip(
-      "Clips/PageOut", {{pf::ClipProperty::OffsetX, {{0, 0}, {0.5f, -1280}}},
-                        {pf::ClipProperty::Alpha, {{0, 1}, {0.5f, 0}}}}));
+  pf::add_clip(
+      pf::AnimationClip("Clips/PageIn", {{pf::ClipProperty::OffsetX, {{0, 1280}, {0.5f, 0}}},
+                                         {pf::ClipProperty::Alpha, {{0, 0}, {0.5f, 1}}}}));
+  pf::add_clip(
+      pf::AnimationClip("Clips/PageOut", {{pf::ClipProperty::OffsetX, {{0, 0}, {0.5f, -1280}}},
+                                          {pf::ClipProperty::Alpha, {{0, 1}, {0.5f, 0}}}}));
 }
 
 pf::SceneObject& canvas(const std::string& name, int sort_order) {
@@ -37,8 +37,8 @@ pf::Animator& page_animator(pf::SceneObject& page) {
   return a;
 }
 
-pf::UiText& label(const std::string& name, pf::SceneObject& parent, pf::Vec2 anchor,
-                  pf::Vec2 size, pf::Vec2 position, const std::string& text, float font_size,
+pf::UiText& label(const std::string& name, pf::SceneObject& parent, pf::Vec2 anchor, pf::Vec2 size,
+                  pf::Vec2 position, const std::string& text, float font_size,
                   pf::TextAlign align) {
   pf::SceneObject& o = *pf::SceneObject::create(name, &parent.transform());
   o.add<pf::UiRect>().set_fixed(anchor, size, position);
@@ -51,8 +51,8 @@ pf::UiText& label(const std::string& name, pf::SceneObject& parent, pf::Vec2 anc
   return t;
 }
 
-pf::UiImage& image(const std::string& name, pf::SceneObject& parent, pf::Vec2 anchor,
-                   pf::Vec2 size, pf::Vec2 position, pf::Color colour) {
+pf::UiImage& image(const std::string& name, pf::SceneObject& parent, pf::Vec2 anchor, pf::Vec2 size,
+                   pf::Vec2 position, pf::Color colour) {
   pf::SceneObject& o = *pf::SceneObject::create(name, &parent.transform());
   o.add<pf::UiRect>().set_fixed(anchor, size, position);
   auto& i = o.add<pf::UiImage>();
@@ -61,8 +61,7 @@ pf::UiImage& image(const std::string& name, pf::SceneObject& parent, pf::Vec2 an
 }
 
 pf::UiButton& button(const std::string& name, pf::SceneObject& parent, pf::Vec2 anchor,
-                     pf::Vec2 size, pf::Vec2 position, const std::string& text,
-                     pf::Color colour) {
+                     pf::Vec2 size, pf::Vec2 position, const std::string& text, pf::Color colour) {
   pf::UiImage& face = image(name, parent, anchor, size, position, colour);
   auto& b = face.object().add<pf::UiButton>();
   label(name + "Label", face.object(), {0.5f, 0.5f}, size, {}, text, size.y * 0.45f);

@@ -29,11 +29,11 @@ pf::SceneObject& page(const std::string& name, pf::SceneObject& parent, pf::Colo
                       bool active);
 // An animator whose "Setin" slides its page in and "Setout" slides it out, half a second each.
 pf::Animator& page_animator(pf::SceneObject& page);
-pf::UiText& label(const std::string& name, pf::SceneObject& parent, pf::Vec2 anchor,
-                  pf::Vec2 size, pf::Vec2 position, const std::string& text, float font_size,
+pf::UiText& label(const std::string& name, pf::SceneObject& parent, pf::Vec2 anchor, pf::Vec2 size,
+                  pf::Vec2 position, const std::string& text, float font_size,
                   pf::TextAlign align = pf::TextAlign::MiddleCenter);
-pf::UiImage& image(const std::string& name, pf::SceneObject& parent, pf::Vec2 anchor,
-                   pf::Vec2 size, pf::Vec2 position, pf::Color colour);
+pf::UiImage& image(const std::string& name, pf::SceneObject& parent, pf::Vec2 anchor, pf::Vec2 size,
+                   pf::Vec2 position, pf::Color colour);
 // A button with a text on it.
 pf::UiButton& button(const std::string& name, pf::SceneObject& parent, pf::Vec2 anchor,
                      pf::Vec2 size, pf::Vec2 position, const std::string& text,
