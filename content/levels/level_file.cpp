@@ -76,6 +76,15 @@ std::optional<LevelLayout> parse_level(std::string_view text, std::string* error
       }
       if (points.size() < 2) return fail(line, "ground needs at least two points");
       level.ground.push_back(std::move(points));
+    } else if (verb == "solid") {
+      std::vector<pf::Vec2> points;
+      for (size_t i = 1; i < w.size(); ++i) {
+        pf::Vec2 p;
+        if (!parse_point(w[i], p)) return fail(line, "bad point '" + w[i] + "'");
+        points.push_back(p);
+      }
+      if (points.size() < 3) return fail(line, "solid needs at least three points");
+      level.solids.push_back(std::move(points));
     } else if (verb == "box" || verb == "plank" || verb == "water") {
       LevelBox b;
       if ((w.size() != 5 && w.size() != 6) || !parse_float(w[1], b.centre.x) ||

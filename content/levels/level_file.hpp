@@ -10,6 +10,8 @@
 //   plank X Y W H        a block that turns into a 3D piece when a crash hits it
 //   water X Y W H        a pool (a trigger area) that a rider falling in crashes in
 //   chain X Y N          N links hanging from an anchor at X,Y that break when bent too far
+//   solid X,Y X,Y X,Y .. a closed block of any outline (three points or more, either way
+//                        round), for mounds to ride over, floating ledges and rock ceilings
 #pragma once
 
 #include <filesystem>
@@ -42,6 +44,7 @@ struct LevelLayout {
   std::vector<LevelBox> planks;
   std::vector<LevelBox> water;
   std::vector<LevelChain> chains;
+  std::vector<std::vector<pf::Vec2>> solids;  // outlines, closed from the last point to the first
 };
 
 // Parses a layout; on failure returns nullopt and sets error to a message naming the line.
