@@ -383,14 +383,15 @@ void RBike::RemoveJoints() {
 }
 
 void RBike::ConvertBodyTo3D(float val) {
-  if (body) {
-    body->set_kinematic(true);
-    body->set_velocity({0, 0});
+  // The 2D bike freezes where it is (no drift, no spin) and rides on in its 3D body.
+  for (pf::Body2D* b : {body.get(), frontwheel.get(), backwheel.get()}) {
+    if (!b) continue;
+    b->set_kinematic(true);
+    b->set_velocity({0, 0});
+    b->set_angular_velocity(0);
   }
   if (bike3d_col)
     if (auto* b3 = bike3d_col->get<pf::Body3D>()) b3->set_kinematic(false);
-  if (frontwheel) frontwheel->set_kinematic(true);
-  if (backwheel) backwheel->set_kinematic(true);
   call_later("NotifyLevelFail", val);
   if (SoundManager::obj && !GameController::isLevelCompleted)
     SoundManager::obj->PlaySource2Clip(1, 0);
