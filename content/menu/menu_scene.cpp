@@ -22,7 +22,6 @@ using pf::Ref;
 using pf::SceneObject;
 using namespace content::ui;
 
-constexpr pf::Vec2 k_centre{0.5f, 0.5f};
 constexpr pf::Vec2 k_button{300, 70};
 constexpr pf::Color k_menu_page{0.08f, 0.1f, 0.16f, 1};  // opaque: one page covers another
 
@@ -44,20 +43,6 @@ pf::AudioSource& music(SceneObject& parent, const char* name, const char* clip, 
   src.clip = sound_clip(clip);
   src.loop = loop;
   return src;
-}
-
-SceneObject& loading_screen(SceneObject& canvas) {
-  SceneObject& screen = page("LoadingScreen", canvas, {0.02f, 0.03f, 0.06f, 1}, true);
-  auto& lp = screen.add<LoadingPage>();
-  label("LoadingTitle", screen, k_centre, {800, 80}, {0, 60}, "LOADING", 56);
-  pf::UiImage& track =
-      image("ProgressTrack", screen, k_centre, {700, 24}, {0, -40}, {0.2f, 0.2f, 0.25f, 1});
-  pf::UiImage& bar = image("ProgressBar", track.object(), k_centre, {700, 24}, {}, k_button_colour);
-  bar.fill = pf::FillMethod::Horizontal;
-  bar.set_fill_amount(0);
-  lp._ProgressBarSlider = &bar;
-  lp._Loadingnumbertext = &label("LoadingNumber", screen, k_centre, {400, 50}, {0, -100}, "", 32);
-  return screen;
 }
 
 }  // namespace
@@ -167,7 +152,7 @@ void build_menu_scene() {
   menu.Selectionaudiosource = &music(main, "SelectionMusic", "Sound/Music1", true);
   menu.Butttonsound = &music(main, "ClickSound", "Sound/Interface0", false);
 
-  SceneObject& load = loading_screen(root);
+  SceneObject& load = loading_screen("LoadingScreen", root).object();
   menu.Loadingset = &load;
   selection.Loadinset = &load;
 }

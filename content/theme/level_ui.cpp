@@ -14,7 +14,6 @@ using pf::Ref;
 using pf::SceneObject;
 using namespace content::ui;
 
-constexpr pf::Vec2 k_centre{0.5f, 0.5f};
 constexpr pf::Vec2 k_button{260, 70};
 
 }  // namespace
@@ -66,14 +65,8 @@ void build_level_pages(GameController& gc) {
   SceneObject& pause = page("PausePage", root, k_page_colour, false);
   auto& pause_page = pause.add<Pause_Zorvak>();
 
-  SceneObject& load = page("LoadingPage", root, {0.02f, 0.03f, 0.06f, 1}, true);
-  auto& lp = load.add<LoadingPage>();
-  label("LoadingTitle", load, k_centre, {800, 80}, {0, 60}, "LOADING", 56);
-  pf::UiImage& bar = image("ProgressBar", load, k_centre, {700, 24}, {0, -40}, k_button_colour);
-  bar.fill = pf::FillMethod::Horizontal;
-  bar.set_fill_amount(0);
-  lp._ProgressBarSlider = &bar;
-  lp._Loadingnumbertext = &label("LoadingNumber", load, k_centre, {400, 50}, {0, -100}, "", 32);
+  LoadingPage& lp = loading_screen("LoadingPage", root);
+  SceneObject& load = lp.object();
   complete.Loadingset = &lp;
   fail.Loadingset = &lp;
 

@@ -68,4 +68,17 @@ pf::UiButton& button(const std::string& name, pf::SceneObject& parent, pf::Vec2 
   return b;
 }
 
+LoadingPage& loading_screen(const std::string& name, pf::SceneObject& parent) {
+  pf::SceneObject& screen = page(name, parent, {0.02f, 0.03f, 0.06f, 1}, true);
+  auto& lp = screen.add<LoadingPage>();
+  label(name + "Title", screen, k_centre, {800, 80}, {0, 60}, "LOADING", 56);
+  image(name + "Track", screen, k_centre, {700, 24}, {0, -40}, {0.2f, 0.2f, 0.25f, 1});
+  pf::UiImage& bar = image(name + "Bar", screen, k_centre, {700, 24}, {0, -40}, k_button_colour);
+  bar.fill = pf::FillMethod::Horizontal;
+  bar.set_fill_amount(0);
+  lp._ProgressBarSlider = &bar;
+  lp._Loadingnumbertext = &label(name + "Number", screen, k_centre, {400, 50}, {0, -100}, "", 32);
+  return lp;
+}
+
 }  // namespace content::ui

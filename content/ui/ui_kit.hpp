@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "menus/loading.hpp"
 #include "platform/core/ref.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/math/vec.hpp"
@@ -19,6 +20,7 @@ namespace content::ui {
 inline constexpr pf::Color k_page_colour{0.08f, 0.1f, 0.16f, 0.92f};
 inline constexpr pf::Color k_button_colour{0.95f, 0.6f, 0.1f, 1};
 inline constexpr pf::Color k_text_colour{1, 1, 1, 1};
+inline constexpr pf::Vec2 k_centre{0.5f, 0.5f};
 
 // Registers the page clips (call once per engine).
 void register_clips();
@@ -38,6 +40,9 @@ pf::UiImage& image(const std::string& name, pf::SceneObject& parent, pf::Vec2 an
 pf::UiButton& button(const std::string& name, pf::SceneObject& parent, pf::Vec2 anchor,
                      pf::Vec2 size, pf::Vec2 position, const std::string& text,
                      pf::Color colour = k_button_colour);
+
+// A full-screen loading screen: a LoadingPage with its progress bar and percentage text.
+LoadingPage& loading_screen(const std::string& name, pf::SceneObject& parent);
 
 // Wires a button to a method of a component; a component that is gone is not called.
 template <class C>
