@@ -96,9 +96,9 @@ void GameController::levelCompleted() {
 
 void GameController::DisplaySummary() {
   const int level = Missionselectionpage::Levelselectedbyuser;
-  if (RewardOf(level) == 0)
-    pf::log::warn("level " + std::to_string(level) + " has no coin reward; nothing is paid");
   const int reward = RewardOf(level);
+  if (reward == 0)
+    pf::log::warn("level " + std::to_string(level) + " has no coin reward; nothing is paid");
   LvlScore = reward;
   const int paid = reward + 100 * RBike::Totalstunts;
   Upgradepage::Addcash(paid);

@@ -32,16 +32,9 @@ Ref<SceneObject> child(const char* name, SceneObject& parent, Vec3 local) {
   return o;
 }
 
-std::shared_ptr<pf::Material> material(const char* name, pf::Color c) {
-  auto m = std::make_shared<pf::Material>();
-  m->name = name;
-  m->color = c;
-  return m;
-}
-
 pf::Renderer& paint(SceneObject& o, const char* name, pf::Color c) {
   auto& r = o.add<pf::MeshRenderer>();
-  r.set_shared_materials({material(name, c)});
+  r.set_shared_materials({pf::make_material(name, c)});
   return r;
 }
 
@@ -65,16 +58,21 @@ pf::Body3D& rider_body(SceneObject& o, float mass) {
   return b;
 }
 
-// A limb hangs from the hips on a limited hinge about z.
+// Hangs `part` from the hips on a hinge about z at `anchor` (local), turning +-limit_deg.
+void hinge_to_hips(SceneObject& part, SceneObject& hips, Vec3 anchor, float limit_deg) {
+  auto& hinge = part.add<pf::HingeJoint3D>();
+  hinge.set_anchor(anchor);
+  hinge.set_axis({0, 0, 1});
+  hinge.set_limits(-limit_deg, limit_deg);
+  hinge.set_connected_body(hips.get<pf::Body3D>());
+}
+
+// A limb of the animated rider: a box hanging from the hips.
 Ref<SceneObject> limb(const char* name, SceneObject& hips, Vec3 local, Vec3 size, pf::Color c) {
   Ref<SceneObject> l = child(name, hips, local);
   rider_body(*l, t::k_limb_mass);
   l->add<pf::BoxCollider3D>(size);
-  auto& hinge = l->add<pf::HingeJoint3D>();
-  hinge.set_anchor({0, size.y / 2, 0});
-  hinge.set_axis({0, 0, 1});
-  hinge.set_limits(-t::k_limb_swing_limit_deg, t::k_limb_swing_limit_deg);
-  hinge.set_connected_body(hips.get<pf::Body3D>());
+  hinge_to_hips(*l, hips, {0, size.y / 2, 0}, t::k_limb_swing_limit_deg);
   paint(*l, "Suit", c);
   return l;
 }
@@ -93,16 +91,11 @@ Ref<SceneObject> ragdoll_part(const char* name, SceneObject& hips, Vec3 local, c
                               float radius) {
   Ref<SceneObject> p = child(name, hips, local);
   rider_body(*p, t::k_limb_mass).set_kinematic(true);
-  auto& hinge = p->add<pf::HingeJoint3D>();
-  if (box) {
+  if (box)
     p->add<pf::BoxCollider3D>(*box);
-    hinge.set_anchor({0, box->y / 2, 0});
-  } else {
+  else
     p->add<pf::SphereCollider3D>(radius);
-  }
-  hinge.set_axis({0, 0, 1});
-  hinge.set_limits(-60, 60);
-  hinge.set_connected_body(hips.get<pf::Body3D>());
+  hinge_to_hips(*p, hips, {0, box ? box->y / 2 : 0, 0}, t::k_ragdoll_swing_limit_deg);
   return p;
 }
 

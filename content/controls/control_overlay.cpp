@@ -28,10 +28,7 @@ Ref<SceneObject> target(const char* name, SceneObject& parent, pf::Vec2 at, pf::
   o->transform().set_local_position({at.x, at.y, 10});
   o->transform().set_local_scale({1.75f, 1.75f, 1.75f});
   o->add<pf::BoxCollider3D>(pf::Vec3{1, 1, 0.2f}).set_trigger(false);
-  auto m = std::make_shared<pf::Material>();
-  m->name = "ControlButton";
-  m->color = c;
-  o->add<pf::MeshRenderer>().set_shared_materials({m});
+  o->add<pf::MeshRenderer>().set_shared_materials({pf::make_material("ControlButton", c)});
   o->add<JoyStickTest>();
   return o;
 }

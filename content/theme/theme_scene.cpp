@@ -55,19 +55,12 @@ class ChaseView : public pf::Copyable<ChaseView> {
   }
 };
 
-std::shared_ptr<pf::Material> material(const char* name, pf::Color c) {
-  auto m = std::make_shared<pf::Material>();
-  m->name = name;
-  m->color = c;
-  return m;
-}
-
 // A burst of particles that removes itself once it has played.
 SceneObject& build_effect(const char* name, float duration_s) {
   Ref<SceneObject> fx = SceneObject::create(name);
   auto& ps = fx->add<pf::ParticleSystem>();
   ps.duration_s = duration_s;
-  fx->add<pf::MeshRenderer>().set_shared_materials({material(name, {1, 0.8f, 0.2f, 1})});
+  fx->add<pf::MeshRenderer>().set_shared_materials({pf::make_material(name, {1, 0.8f, 0.2f, 1})});
   return *fx;
 }
 
@@ -179,7 +172,7 @@ void build_chain(const LevelChain& c, const std::shared_ptr<pf::Material>& look,
 
 // One level's layout under `parent`: its track, its pieces, its finish line and its spawn point.
 void build_layout(const LevelLayout& level, pf::Transform* parent) {
-  const auto ground_look = material("Ground", {0.35f, 0.55f, 0.25f, 1});
+  const auto ground_look = pf::make_material("Ground", {0.35f, 0.55f, 0.25f, 1});
   for (const auto& line : level.ground) build_ground(line, parent);
   for (const LevelBox& b : level.boxes) {
     Ref<SceneObject> o = SceneObject::create("Block", parent);
@@ -203,16 +196,16 @@ void build_layout(const LevelLayout& level, pf::Transform* parent) {
     r.mesh = mesh_name;
     r.set_shared_materials({ground_look});
   }
-  const auto wood = material("Wood", {0.55f, 0.35f, 0.15f, 1});
+  const auto wood = pf::make_material("Wood", {0.55f, 0.35f, 0.15f, 1});
   for (const LevelBox& b : level.planks) build_plank(b, wood, parent);
-  const auto pool = material("Water", {0.2f, 0.45f, 0.9f, 0.6f});
+  const auto pool = pf::make_material("Water", {0.2f, 0.45f, 0.9f, 0.6f});
   for (const LevelBox& b : level.water) {
     Ref<SceneObject> o = SceneObject::create("waterTrigger", parent);
     o->transform().set_position({b.centre.x, b.centre.y, 0});
     o->add<pf::BoxCollider2D>(b.size).set_trigger(true);
     o->add<pf::MeshRenderer>().set_shared_materials({pool});
   }
-  const auto steel = material("Chain", {0.5f, 0.5f, 0.55f, 1});
+  const auto steel = pf::make_material("Chain", {0.5f, 0.5f, 0.55f, 1});
   for (const LevelChain& c : level.chains) build_chain(c, steel, parent);
   // The line is tall, and its origin stands well above the ground, where the celebration
   // (anchored 6 below it) lands at the rider's height.
@@ -220,7 +213,8 @@ void build_layout(const LevelLayout& level, pf::Transform* parent) {
   finish->transform().set_position({level.finish.x, level.finish.y + 7, 0});
   auto& line = finish->add<pf::BoxCollider2D>(pf::Vec2{1, 16});
   line.set_trigger(true);
-  finish->add<pf::MeshRenderer>().set_shared_materials({material("Finish", {1, 1, 1, 0.5f})});
+  finish->add<pf::MeshRenderer>().set_shared_materials(
+      {pf::make_material("Finish", {1, 1, 1, 0.5f})});
   finish->add<LevelFinishTrigger>();
   Ref<SceneObject> marker = SceneObject::create("Bikeinstantiationpos", parent);
   marker->transform().set_position({level.start.x, level.start.y, 0});
@@ -280,7 +274,7 @@ void build_theme(const char* theme, int first_level) {
 }  // namespace
 
 pf::Ref<pf::SceneObject> build_ground(const std::vector<pf::Vec2>& line, pf::Transform* parent) {
-  static const auto look = material("Ground", {0.35f, 0.55f, 0.25f, 1});
+  static const auto look = pf::make_material("Ground", {0.35f, 0.55f, 0.25f, 1});
   Ref<SceneObject> g = SceneObject::create("Ground", parent);
   g->add<pf::EdgeChainCollider2D>(line).set_friction(tuning::k_ground_friction);
   add_ground_3d(*g, line);

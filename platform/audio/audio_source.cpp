@@ -9,6 +9,17 @@
 #include "platform/core/scene_object.hpp"
 
 namespace pf {
+
+// A fresh voice playing `clip` from its start.
+AudioSource::Voice AudioSource::voice_of(const AudioClip& clip) {
+  Voice v;
+  v.id = Audio::next_voice_id();
+  v.clip_name = clip.name();
+  v.length_s = clip.length_s_exact();
+  v.samples = clip.shared_samples();
+  v.sample_rate = clip.sample_rate();
+  return v;
+}
 namespace {
 
 using Kind = AudioRecord::Kind;
@@ -47,13 +58,7 @@ void AudioSource::start_main(Audio& audio) {
     log::warn("audio source on '" + object().name() + "' has no clip to play");
     return;
   }
-  Voice v;
-  v.id = Audio::next_voice_id();
-  v.clip_name = c->name();
-  v.length_s = c->length_s_exact();
-  v.samples = c->shared_samples();
-  v.sample_rate = c->sample_rate();
-  live_.main = std::move(v);
+  live_.main = voice_of(*c);
   audio.record(*this, Kind::Play, live_.main->clip_name);
 }
 
@@ -100,12 +105,7 @@ void AudioSource::play_one_shot(const Ref<AudioClip>& shot_clip, float volume_sc
     return;
   }
   Audio& audio = *attach();
-  Voice v;
-  v.id = Audio::next_voice_id();
-  v.clip_name = c->name();
-  v.length_s = c->length_s_exact();
-  v.samples = c->shared_samples();
-  v.sample_rate = c->sample_rate();
+  Voice v = voice_of(*c);
   v.scale = std::max(0.f, volume_scale);
   live_.shots.push_back(std::move(v));
   audio.record(*this, Kind::PlayOneShot, c->name(), live_.shots.back().scale);

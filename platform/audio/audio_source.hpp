@@ -70,6 +70,7 @@ class AudioSource : public Copyable<AudioSource> {
     float scale = 1;  // one-shot volume scale
     uint32_t seek = 0;
   };
+  static Voice voice_of(const AudioClip& clip);
   // Playback state: never copied, so a copy of a playing source is a silent one.
   struct Live {
     Live() = default;

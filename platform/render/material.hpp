@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -33,5 +34,13 @@ struct Material {
  private:
   std::map<std::string, Vec2, std::less<>> offsets_;
 };
+
+// A new shareable material of one colour.
+inline std::shared_ptr<Material> make_material(std::string name, Color color) {
+  auto m = std::make_shared<Material>();
+  m->name = std::move(name);
+  m->color = color;
+  return m;
+}
 
 }  // namespace pf
