@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/fresh.hpp"
 #include "platform/core/resources.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/scene_object.hpp"
@@ -253,6 +254,26 @@ TEST_F(Lifecycle, TemplateCopiesAreNamedCloneAndRemapInnerRefs) {
   EXPECT_NE(bike->wheel, res::get_template("Bike_1")->get<Bike>()->wheel);
   auto second = res::create("Bike_1");
   EXPECT_NE(second->get<Bike>()->wheel, bike->wheel);
+}
+
+// A Fresh field is live state: a copy of the tree starts it anew, settings beside it are copied.
+class Loader : public Copyable<Loader> {
+ public:
+  float delay_s = 0;
+  Fresh<int> loads_started;
+};
+
+TEST_F(Lifecycle, CopiesLeaveFreshStateBehindAndKeepSettings) {
+  auto original = SceneObject::create("loader");
+  auto& loader = original->add<Loader>();
+  loader.delay_s = 1.5f;
+  loader.loads_started = 3;
+  auto copy = SceneObject::copy(*original);
+  Loader* copied = copy->get<Loader>();
+  ASSERT_TRUE(copied);
+  EXPECT_EQ(copied->delay_s, 1.5f);
+  EXPECT_EQ(*copied->loads_started, 0);
+  EXPECT_EQ(*loader.loads_started, 3);
 }
 
 TEST_F(Lifecycle, MissingResourceGivesNoneWithAWarning) {
