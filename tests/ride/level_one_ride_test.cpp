@@ -18,14 +18,11 @@ TEST(LevelOne, HeldThrottleFinishesAndPaysFiveHundredThatSurviveReopening) {
   pf::test::TempDir data;
   {
     pf::Engine engine(pf::EngineConfig{data.path(), 1, 60});
-    ride_test::reset_level_statics();
-    content::register_all();
-    pf::install_named_target_resolver();
+    content::RunOptions run;
+    run.level = 1;
+    run.hold = "ForwardInput";
     std::string error;
-    const std::string scene = content::choose_level(1, &error);
-    ASSERT_EQ(scene, "THEME3") << error;
-    pf::scene::load(scene);
-    engine.system<pf::Input>().hold("ForwardInput");
+    ASSERT_TRUE(content::start_run(engine, run, &error)) << error;
     // A reported payout is already on disk: a second connection reads it when the line appears.
     std::optional<int> saved_when_reported;
     const pf::log::Sink previous_sink =
