@@ -13,7 +13,7 @@
 namespace {
 
 int unlocked_levels() {
-  return pf::store::get_int(Upgradepage::Totallevelsunlocked, 0);
+  return Upgradepage::StoredLevelsunlocked(0);
 }
 
 }  // namespace

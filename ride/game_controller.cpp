@@ -8,6 +8,7 @@
 #include "menus/upgradepage.hpp"
 #include "platform/core/log.hpp"
 #include "platform/math/quat.hpp"
+#include "platform/storage/store.hpp"
 #include "ride/game_effects_controler.hpp"
 #include "ride/rbike.hpp"
 #include "ride/sound_manager.hpp"
@@ -77,7 +78,7 @@ void GameController::DisplaySummary() {
   LvlScore = reward;
   const int paid = reward + 100 * RBike::Totalstunts;
   Upgradepage::Addcash(paid);
-  pf::log::event("coins paid: " + std::to_string(paid));
+  pf::store::event_when_saved("coins paid: " + std::to_string(paid));
   savepoint = k_no_savepoint;
 }
 
