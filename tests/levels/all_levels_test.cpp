@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "content/levels/level_ride.hpp"
 #include "platform/input/input_script.hpp"
-#include "tests/levels/level_ride.hpp"
 
 namespace {
 
@@ -55,7 +55,7 @@ pf::InputScript shifted(const pf::InputScript& script, int frames) {
   pf::InputScript out;
   bool first = true;
   for (pf::ScriptEvent e : script.events()) {
-    if (!first) e.time_us += frames * level_test::k_frame_us;
+    if (!first) e.time_us += frames * content::k_ride_frame_us;
     first = false;
     out.add(e);
   }
@@ -67,7 +67,7 @@ class AllLevels : public ::testing::TestWithParam<int> {
   std::optional<pf::InputScript> solution() {
     std::string error;
     std::optional<pf::InputScript> s =
-        pf::InputScript::load(level_test::solution_file(GetParam()), &error);
+        pf::InputScript::load(content::solution_file(GetParam()), &error);
     EXPECT_TRUE(s) << error;
     return s;
   }
@@ -76,7 +76,7 @@ class AllLevels : public ::testing::TestWithParam<int> {
 TEST_P(AllLevels, SolutionFinishesWithoutACrashWhereItDidWhenMade) {
   const std::optional<pf::InputScript> script = solution();
   ASSERT_TRUE(script);
-  const level_test::RideResult r = level_test::ride(GetParam(), *script);
+  const content::RideEnd r = content::ride_level(GetParam(), *script);
   ASSERT_TRUE(r.completed && !r.crashed) << r.describe();
   const PinnedEnd& pinned = k_pinned_ends[static_cast<size_t>(GetParam() - 1)];
   char now[64];
@@ -89,7 +89,7 @@ TEST_P(AllLevels, SolutionSurvivesTapsTwoFramesOff) {
   const std::optional<pf::InputScript> script = solution();
   ASSERT_TRUE(script);
   for (int frames : {-2, 2}) {
-    const level_test::RideResult r = level_test::ride(GetParam(), shifted(*script, frames));
+    const content::RideEnd r = content::ride_level(GetParam(), shifted(*script, frames));
     EXPECT_TRUE(r.completed && !r.crashed) << frames << " frames: " << r.describe();
   }
 }

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "content/content_dir.hpp"
+#include "content/levels/level_ride.hpp"
 #include "content/run.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "ride/game_controller.hpp"
-#include "tests/levels/level_ride.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace {
@@ -25,13 +25,13 @@ std::optional<pf::InputScript> script(const std::filesystem::path& file) {
 }
 
 TEST(SecondRun, RidesAsTheFirstAfterACompletedAndACrashedRun) {
-  const std::optional<pf::InputScript> solution = script(level_test::solution_file(2));
+  const std::optional<pf::InputScript> solution = script(content::solution_file(2));
   const std::optional<pf::InputScript> crash =
       script(content::content_dir() / "crash_level1.input");
   ASSERT_TRUE(solution && crash);
-  const level_test::RideResult first = level_test::ride(2, *solution);
+  const content::RideEnd first = content::ride_level(2, *solution);
   ASSERT_TRUE(first.completed) << first.describe();
-  const level_test::RideResult again = level_test::ride(2, *solution);
+  const content::RideEnd again = content::ride_level(2, *solution);
   EXPECT_EQ(again.frames, first.frames) << again.describe();
   EXPECT_EQ(again.state_hash, first.state_hash) << again.describe();
 
@@ -46,7 +46,7 @@ TEST(SecondRun, RidesAsTheFirstAfterACompletedAndACrashedRun) {
     engine.run_for(20);
     ASSERT_TRUE(GameController::isLevelFail);
   }
-  const level_test::RideResult after_crash = level_test::ride(2, *solution);
+  const content::RideEnd after_crash = content::ride_level(2, *solution);
   EXPECT_EQ(after_crash.frames, first.frames) << after_crash.describe();
   EXPECT_EQ(after_crash.state_hash, first.state_hash) << after_crash.describe();
 }
