@@ -140,20 +140,6 @@ float Missionselectionpage::Scrollvaluefor(int unlocked) {
   return 1.0f - static_cast<float>(unlocked / 5) / 36.0f;
 }
 
-ClickLevelNumber::ClickLevelNumber(const ClickLevelNumber& other)
-    : pf::Copyable<ClickLevelNumber>(other),
-      LevelNumber(other.LevelNumber),
-      Missionselectionpageref(other.Missionselectionpageref),
-      Currentbutton(other.Currentbutton) {}
-
-ClickLevelNumber& ClickLevelNumber::operator=(const ClickLevelNumber& other) {
-  pf::Copyable<ClickLevelNumber>::operator=(other);
-  LevelNumber = other.LevelNumber;
-  Missionselectionpageref = other.Missionselectionpageref;
-  Currentbutton = other.Currentbutton;
-  return *this;
-}
-
 void ClickLevelNumber::on_start() {
   if (!Currentbutton) return;
   // The button may outlive this component, so the listener checks that it is still there.

@@ -14,31 +14,6 @@
 #include "ride/sound_manager.hpp"
 #include "services/ad_manager.hpp"
 
-// Subscriptions belong to one live controller, so copies start without them.
-GameController::GameController(const GameController& other)
-    : pf::Copyable<GameController>(other),
-      lvlCompleteScriptRef(other.lvlCompleteScriptRef),
-      pauseScriptRef(other.pauseScriptRef),
-      _resumepage(other._resumepage),
-      _levelfailpage(other._levelfailpage),
-      LoadingPage(other.LoadingPage),
-      LvlScore(other.LvlScore),
-      Alldynamicelements(other.Alldynamicelements),
-      zpos(other.zpos) {}
-
-GameController& GameController::operator=(const GameController& other) {
-  pf::Copyable<GameController>::operator=(other);
-  lvlCompleteScriptRef = other.lvlCompleteScriptRef;
-  pauseScriptRef = other.pauseScriptRef;
-  _resumepage = other._resumepage;
-  _levelfailpage = other._levelfailpage;
-  LoadingPage = other.LoadingPage;
-  LvlScore = other.LvlScore;
-  Alldynamicelements = other.Alldynamicelements;
-  zpos = other.zpos;
-  return *this;
-}
-
 void GameController::on_enable() {
   // The handlers hold a weak handle: a controller that is gone is never called.
   pf::Ref<GameController> self(this);
