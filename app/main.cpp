@@ -7,6 +7,7 @@
 
 #include "app/display.hpp"
 #include "content/content_dir.hpp"
+#include "content/controls/control_overlay.hpp"
 #include "content/run.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
   cli.add_option("--hold", run.hold, "Touch target pressed from time 0");
   cli.add_option("--level", run.level, "Play level N straight away")->check(CLI::PositiveNumber);
   app::DisplayOptions display;
+  display.key_targets = content::control_keys();
   app::add_display_options(cli, display);
   CLI11_PARSE(cli, argc, argv);
 
