@@ -7,6 +7,8 @@
 
 #include "app/display.hpp"
 #include "content/content.hpp"
+#include "content/start/service_object.hpp"
+#include "platform/analytics/analytics.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/scene.hpp"
@@ -41,6 +43,7 @@ int main(int argc, char** argv) {
   std::string data_dir, scene_name, input_file, hold;
   uint64_t seed = 1;
   int level = 0;
+  bool no_ads = false;
   auto* seconds_option =
       cli.add_option("--seconds", seconds, "Seconds of real time to run (headless, 1/60 s frames)")
           ->check(CLI::PositiveNumber);
@@ -50,6 +53,7 @@ int main(int argc, char** argv) {
   cli.add_option("--input", input_file, "Scripted input file");
   cli.add_option("--hold", hold, "Touch target pressed from time 0");
   cli.add_option("--level", level, "Play level N straight away")->check(CLI::PositiveNumber);
+  cli.add_flag("--no-ads", no_ads, "No interstitials and no banners");
   app::DisplayOptions display;
   app::add_display_options(cli, display);
   CLI11_PARSE(cli, argc, argv);
@@ -57,6 +61,11 @@ int main(int argc, char** argv) {
   install_output();
   pf::Engine engine(pf::EngineConfig{pf::resolve_data_dir(data_dir), seed, 60});
   content::register_all();
+  // The ads of this build come from simulated networks; analytics go to a file in the data
+  // folder.
+  content::service_options().app_networks = true;
+  content::service_options().no_ads = no_ads;
+  engine.system<pf::Analytics>().write_to(engine.config().data_dir / "analytics.jsonl");
   if (std::string error; !app::prepare_display(engine, display, &error)) {
     std::fprintf(stderr, "error: %s\n", error.c_str());
     return 2;

@@ -8,6 +8,7 @@
 #include "content/controls/control_overlay.hpp"
 #include "content/demo/wheel_rig.hpp"
 #include "content/menu/menu_scene.hpp"
+#include "content/start/service_object.hpp"
 #include "content/start/start_scene.hpp"
 #include "content/theme/theme_scene.hpp"
 #include "content/ui/ui_kit.hpp"
@@ -58,6 +59,11 @@ std::string choose_level(int number, std::string* error) {
   }
   Missionselectionpage::Levelselectedbyuser = number;
   chosen_level = number;
+  // A level played at once still has its services, as if the start-up scene had run; its menu
+  // load counts as done.
+  ServiceOptions services = service_options();
+  services.menu_load = false;
+  build_service_object(services);
   return Missionselectionpage::GetThemeNumber(number);
 }
 

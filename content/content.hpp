@@ -11,8 +11,9 @@ void register_all();
 const char* default_scene();
 // Prints the run's closing lines (called once when a run ends).
 void report_end();
-// Chooses level `number` for play, as the level selection does, and returns the scene that holds
-// it; empty (with error set) when the level has no layout.
+// Chooses level `number` for play, as the level selection does, builds the kept service object
+// as the start-up scene would, and returns the scene that holds the level; empty (with error
+// set) when the level has no layout.
 std::string choose_level(int number, std::string* error);
 
 }  // namespace content
