@@ -384,9 +384,9 @@ void AdManager::show_reward_video() {
 }
 
 void AdManager::VideoWatchedSuccessfully(bool isRewarded) {
-  if (*RewardSuccessEvent) {
-    RewardVideoCallback callback = std::move(*RewardSuccessEvent);
-    *RewardSuccessEvent = nullptr;
+  if (RewardSuccessEvent) {
+    RewardVideoCallback callback = std::move(RewardSuccessEvent.get());
+    RewardSuccessEvent = nullptr;
     callback(isRewarded);
     return;
   }

@@ -6,14 +6,14 @@
 
 bool StandInAdController::finish_video(bool watched) {
   if (!showing_video()) return false;
-  *video_ends_at_ = std::nullopt;
+  video_ends_at_ = std::nullopt;
   report_video_ended(watched);
   return true;
 }
 
 std::vector<std::string> StandInAdController::call_names() const {
   std::vector<std::string> names;
-  for (const Call& c : *calls) names.push_back(c.name);
+  for (const Call& c : calls) names.push_back(c.name);
   return names;
 }
 
@@ -24,23 +24,23 @@ void StandInAdController::on_start() {
 void StandInAdController::on_frame() {
   const double now = pf::time::real_now();
   for (int n = 1; n <= 3; ++n)
-    if ((*fills_at_)[n] && now >= *(*fills_at_)[n]) {
-      (*fills_at_)[n] = std::nullopt;
+    if (fills_at_[n] && now >= *fills_at_[n]) {
+      fills_at_[n] = std::nullopt;
       interstitial_ready[n] = true;
     }
-  if (*video_ends_at_ && now >= **video_ends_at_) {
-    *video_ends_at_ = std::nullopt;
+  if (video_ends_at_ && now >= *video_ends_at_) {
+    video_ends_at_ = std::nullopt;
     if (showing_video()) report_video_ended(true);
   }
 }
 
 void StandInAdController::record(const char* name) {
-  calls->push_back({name, pf::time::now()});
+  calls.push_back({name, pf::time::now()});
 }
 
 void StandInAdController::fill_later(int network) {
-  if (fill_after_s < 0 || interstitial_ready[network] || (*fills_at_)[network]) return;
-  (*fills_at_)[network] = pf::time::real_now() + fill_after_s;
+  if (fill_after_s < 0 || interstitial_ready[network] || fills_at_[network]) return;
+  fills_at_[network] = pf::time::real_now() + fill_after_s;
 }
 
 void StandInAdController::show_interstitial(std::array<int, 3> order) {
@@ -64,7 +64,7 @@ void StandInAdController::show_video(std::array<int, 3> order) {
     if (n == 0) break;
     if (!video_ready[n]) continue;
     report_video_shown(n);
-    if (video_length_s >= 0) *video_ends_at_ = pf::time::real_now() + video_length_s;
+    if (video_length_s >= 0) video_ends_at_ = pf::time::real_now() + video_length_s;
     return;
   }
   report_no_video();

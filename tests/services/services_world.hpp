@@ -32,13 +32,13 @@ struct ServicesWorld {
   // The calls made since game time `since_s`, by name, with their times relative to it.
   std::vector<std::pair<std::string, double>> calls_since(double since_s) const {
     std::vector<std::pair<std::string, double>> out;
-    for (const auto& c : *networks->calls)
+    for (const auto& c : networks->calls)
       if (c.game_time_s >= since_s) out.emplace_back(c.name, c.game_time_s - since_s);
     return out;
   }
   int count(const std::string& name) const {
     int n = 0;
-    for (const auto& c : *networks->calls) n += c.name == name;
+    for (const auto& c : networks->calls) n += c.name == name;
     return n;
   }
 };
