@@ -11,6 +11,7 @@
 #include "app/display.hpp"
 #include "content/content_dir.hpp"
 #include "content/run.hpp"
+#include "platform/analytics/analytics.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/time.hpp"
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
   cli.add_option("--input", input_file, "Scripted input file");
   cli.add_option("--hold", run.hold, "Touch target pressed from time 0");
   cli.add_option("--level", level_text, "Play level N straight away");
+  cli.add_flag("--no-ads", run.no_ads, "No interstitials and no banners");
   app::DisplayOptions display;
   app::add_display_options(cli, display);
   try {
@@ -122,6 +124,9 @@ int main(int argc, char** argv) {
   pf::Engine engine(pf::EngineConfig{pf::resolve_data_dir(data_dir), seed, 60});
   std::string error;
   if (!app::prepare_display(engine, display, &error)) return refuse(error);
+  // This build's ads come from simulated networks; analytics go to a file in the data folder.
+  run.app_networks = true;
+  engine.system<pf::Analytics>().write_to(engine.config().data_dir / "analytics.jsonl");
   if (!input_file.empty()) {
     run.script = pf::InputScript::load(input_file, &error);
     if (!run.script) return refuse(error);
