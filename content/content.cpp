@@ -10,6 +10,7 @@
 #include "content/menu/menu_scene.hpp"
 #include "content/start/start_scene.hpp"
 #include "content/theme/theme_scene.hpp"
+#include "content/trial/trial_scene.hpp"
 #include "content/ui/ui_kit.hpp"
 #include "menus/missionselectionpage.hpp"
 #include "menus/upgradepage.hpp"
@@ -21,6 +22,7 @@
 #include "platform/render/collider_pointer.hpp"
 #include "platform/ui/ui_system.hpp"
 #include "ride/game_controller.hpp"
+#include "trial/run_state.hpp"
 
 namespace content {
 
@@ -37,6 +39,8 @@ void register_all() {
   register_bike_templates();
   register_control_overlay();
   register_theme_scenes();
+  trial::reset_run_state();
+  register_trial_scenes();
   pf::scene::add("Demo", demo::build_demo_scene);
   pf::scene::loaded().subscribe(
       [](const pf::SceneInfo& info) { pf::log::event("scene " + info.name + " loaded"); });
@@ -62,6 +66,11 @@ std::string choose_level(int number, std::string* error) {
 }
 
 void report_end() {
+  if (trial_level_active()) {
+    std::printf("%s\n", trial_report().c_str());
+    std::fflush(stdout);
+    return;
+  }
   if (chosen_level > 0) {
     const char* result = GameController::isLevelCompleted ? "complete"
                          : GameController::isLevelFail    ? "failed"

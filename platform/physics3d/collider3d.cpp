@@ -24,12 +24,15 @@ Collider3D::Collider3D(const Collider3D& other)
       shape_(other.shape_),
       trigger_(other.trigger_),
       centre_(other.centre_),
+      material_(other.material_),
       serial_(next_serial()) {}
 
 Collider3D& Collider3D::operator=(const Collider3D& other) {
   Component::operator=(other);
   trigger_ = other.trigger_;
   centre_ = other.centre_;
+  material_ = other.material_;
+  if (entry_) system_->impl_->apply_material(*entry_);
   return *this;
 }
 
@@ -61,6 +64,11 @@ void Collider3D::set_trigger(bool on) {
 void Collider3D::set_centre(Vec3 c) {
   centre_ = c;
   shape_changed();
+}
+
+void Collider3D::set_material(const SurfaceMaterial3D& material) {
+  material_ = material;
+  if (entry_) system_->impl_->apply_material(*entry_);
 }
 
 Bounds3 Collider3D::bounds() const {
