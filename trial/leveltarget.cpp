@@ -127,17 +127,17 @@ void Leveltarget::on_create() {
 }
 
 void Leveltarget::on_start() {
-  *myFont = pf::res::exists("calibrib") ? "calibrib" : "";
+  myFont = pf::res::exists("calibrib") ? "calibrib" : "";
   isboost = false;
   count = 0;
   if (auto* music = object().get<pf::AudioSource>()) music->play();
   Timetoassign = Targettime;
   Scoretoassign = Score;
   ispaused = false;
-  *pausetex = pf::res::load<pf::Texture>("Pause");
+  pausetex = pf::res::load<pf::Texture>("Pause");
   if (help_level()) {
-    *helpobj = pf::SceneObject::find("Helptextures");
-    fit_children(helpobj->get());
+    helpobj = pf::SceneObject::find("Helptextures");
+    fit_children(helpobj ? &*helpobj : nullptr);
   }
   fit_children(Pausesetup.get());
   pf::Ref<pf::SceneObject> controls = pf::SceneObject::find("Controls");
@@ -147,8 +147,8 @@ void Leveltarget::on_start() {
 void Leveltarget::on_frame() {
   if (help_level() && Introcam::isskiped) {
     run_help_cards();
-    if (*helpobj)
-      for (pf::Transform* child : (*helpobj)->transform().children())
+    if (helpobj)
+      for (pf::Transform* child : helpobj->transform().children())
         if (auto* t = child->object().get<pf::ScreenTexture>()) t->set_enabled(!ispaused);
   }
   if (pf::input::button_pressed(0)) clickcontrol(pf::input::pointer());
@@ -243,9 +243,9 @@ void Leveltarget::on_gui(pf::Gui& gui) {
   if (!ispaused && !Motorcycle_Controller::crash) {
     const pf::Rect at{swf / 1.06f, static_cast<float>(sw / 96), static_cast<float>(sw / 20),
                       static_cast<float>(sw / 20)};
-    if (*pausetex ? gui.button(at, *pausetex) : gui.button(at, "")) pause_sequence();
+    if (pausetex ? gui.button(at, pausetex) : gui.button(at, "")) pause_sequence();
   }
-  myStyle.font = *myFont;
+  myStyle.font = myFont;
   myStyle.normal_text = {1, 0.92f, 0.016f, 1};  // yellow
   myStyle.font_size = sw / 30;
   if (Finishblast::isfinished || scene_tail(pf::scene::active().name) == "0" || ispaused ||
@@ -256,12 +256,12 @@ void Leveltarget::on_gui(pf::Gui& gui) {
   roundedRestSeconds = c.rounded;
   *displaySeconds = c.seconds;
   *displayMinutes = c.minutes;
-  *text = c.text;
+  text = c.text;
   if (roundedRestSeconds <= 0 && !*countdown_over_told) {
     *countdown_over_told = true;
     pf::log::event("trial: countdown over");
   }
   gui.set_color(myStyle.normal_text);
   gui.set_font_size(myStyle.font_size);
-  gui.label({swf / 1.18f, static_cast<float>(sw / 48), swf / 3.5f, swf / 3.5f}, *text);
+  gui.label({swf / 1.18f, static_cast<float>(sw / 48), swf / 3.5f, swf / 3.5f}, text);
 }

@@ -160,10 +160,10 @@ void Motorcycle_Controller::on_start() {
     pf::Ref<pf::SceneObject> o = pf::SceneObject::find(name);
     return pf::Ref<pf::ScreenTexture>(o ? o->get<pf::ScreenTexture>() : nullptr);
   };
-  *accel_button = button("Accel");
-  *brake_button = button("Brake");
-  *left_button = button("Left");
-  *right_button = button("Right");
+  accel_button = button("Accel");
+  brake_button = button("Brake");
+  left_button = button("Left");
+  right_button = button("Right");
   pf::input::set_multi_touch(true);
   crash.reset();
   crashed = false;
@@ -207,19 +207,19 @@ void Motorcycle_Controller::read_buttons() {
   for (const pf::Touch& t : in.touches()) {
     if (t.phase == pf::TouchPhase::Ended || t.phase == pf::TouchPhase::Cancelled) continue;
     int& count = Leveltarget::count;
-    if (hit(*accel_button, t.position)) {
+    if (hit(accel_button, t.position)) {
       *accelerate = true;
       if (count == 0) count = 1;
     }
-    if (hit(*brake_button, t.position)) {
+    if (hit(brake_button, t.position)) {
       *brake = true;
       if (count == 1) count = 2;
     }
-    if (hit(*left_button, t.position)) {
+    if (hit(left_button, t.position)) {
       *left = true;
       if (count == 3) count = 4;
     }
-    if (hit(*right_button, t.position)) {
+    if (hit(right_button, t.position)) {
       *right = true;
       if (count == 2) count = 3;
     }

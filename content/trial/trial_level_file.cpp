@@ -1,6 +1,8 @@
 // Reads trial level files.
 #include "content/trial/trial_level_file.hpp"
 
+#include "content/content_dir.hpp"
+
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -104,7 +106,7 @@ std::optional<TrialLevel> parse_trial_level(std::string_view text, std::string* 
 }
 
 std::filesystem::path trial_level_file(std::string_view scene) {
-  return std::filesystem::path(BIKEGAME_CONTENT_DIR) / "trial" / (std::string(scene) + ".track");
+  return content_dir() / "trial" / (std::string(scene) + ".track");
 }
 
 std::optional<TrialLevel> load_trial_level(std::string_view scene, std::string* error) {

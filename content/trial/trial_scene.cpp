@@ -46,12 +46,12 @@ namespace t = trial_tuning;
 class TrialWorld : public pf::Copyable<TrialWorld> {
  public:
   void on_create() override {
-    *saved = pf::Engine::current().system<pf::Physics3D>().settings();
+    saved = pf::Engine::current().system<pf::Physics3D>().settings();
     configure_trial_physics();
   }
   void on_destroy() override {
     if (auto* e = pf::Engine::current_or_null())
-      if (auto* p = e->find_system<pf::Physics3D>()) p->set_settings(*saved);
+      if (auto* p = e->find_system<pf::Physics3D>()) p->set_settings(saved);
   }
 
  private:

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/content.hpp"
+#include "content/run.hpp"
 #include "content/trial/trial_scene.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/scene_object.hpp"
@@ -22,7 +23,10 @@ namespace trial_test {
 
 class TrialTest : public pf::test::TestWorld {
  protected:
-  TrialTest() { content::register_all(); }
+  TrialTest() {
+    content::reset_run_state();
+    content::register_all();
+  }
 
   // Loads a scene named `name` built from `level` and runs its first frames.
   void ride(const content::TrialLevel& level, const std::string& name = "TRIALTEST") {
