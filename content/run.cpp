@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "content/content.hpp"
+#include "content/start/service_object.hpp"
 #include "content/theme/theme_scene.hpp"
 #include "content/trial/trial_scene.hpp"
 #include "menus/missionselectionpage.hpp"
@@ -34,6 +35,11 @@ std::string choose_level(int number, std::string* error) {
   }
   Missionselectionpage::Levelselectedbyuser = number;
   chosen_level = number;
+  // A level played at once still has its services, as if the start-up scene had run; its menu
+  // load counts as done.
+  ServiceOptions services = service_options();
+  services.menu_load = false;
+  build_service_object(services);
   return Missionselectionpage::GetThemeNumber(number);
 }
 
@@ -49,6 +55,8 @@ void reset_run_state() {
 
 bool start_run(pf::Engine& engine, const RunOptions& options, std::string* error) {
   reset_run_state();
+  service_options() = {
+      .menu_load = true, .no_ads = options.no_ads, .app_networks = options.app_networks};
   register_all();
   std::string scene = options.scene;
   if (options.level > 0) {
