@@ -6,6 +6,7 @@
 #include "content/content.hpp"
 #include "content/start/service_object.hpp"
 #include "content/theme/theme_scene.hpp"
+#include "content/trial/trial_scene.hpp"
 #include "menus/missionselectionpage.hpp"
 #include "menus/run_state.hpp"
 #include "menus/upgradepage.hpp"
@@ -17,6 +18,7 @@
 #include "ride/game_controller.hpp"
 #include "ride/run_state.hpp"
 #include "services/run_state.hpp"
+#include "trial/run_state.hpp"
 
 namespace content {
 namespace {
@@ -47,6 +49,7 @@ void reset_run_state() {
   ride::reset_run_state();
   menus::reset_run_state();
   services::reset_run_state();
+  trial::reset_run_state();
   chosen_level = 0;
 }
 
@@ -77,6 +80,11 @@ int run_level() {
 }
 
 void report_end() {
+  if (trial_level_active()) {
+    std::printf("%s\n", trial_report().c_str());
+    std::fflush(stdout);
+    return;
+  }
   if (chosen_level > 0) {
     const char* result = GameController::isLevelCompleted ? "complete"
                          : GameController::isLevelFail    ? "failed"
