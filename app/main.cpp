@@ -13,6 +13,7 @@
 #include "platform/core/time.hpp"
 #include "platform/input/input.hpp"
 #include "platform/storage/data_dir.hpp"
+#include "track/track_links.hpp"
 
 namespace {
 
@@ -50,6 +51,8 @@ int main(int argc, char** argv) {
   cli.add_option("--input", input_file, "Scripted input file");
   cli.add_option("--hold", hold, "Touch target pressed from time 0");
   cli.add_option("--level", level, "Play level N straight away")->check(CLI::PositiveNumber);
+  cli.add_flag("--debug-keys", track::debug_keys,
+               "Right Ctrl fires every armed start trigger, Space blows up the walls");
   app::DisplayOptions display;
   app::add_display_options(cli, display);
   CLI11_PARSE(cli, argc, argv);
