@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/engine.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/physics2d/internal2d.hpp"
 
