@@ -69,6 +69,8 @@ void build_ad_screens(SceneObject& canvas) {
   screens.full_screen_panel = &panel;
 
   SceneObject& banner = strip("BannerAd", canvas, 0, 0.1f, k_ad_colour);
+  // Taps go through to the level's controls underneath.
+  banner.get<pf::UiImage>()->raycast_target = false;
   label("BannerMark", banner, {0, 0.5f}, {260, 40}, {150, 0}, "ADVERTISEMENT", 24).color =
       k_ad_mark_colour;
   screens.banner_title = &label("BannerTitle", banner, k_centre, {800, 50}, {}, "", 30);
