@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 
 namespace pf {
@@ -289,6 +290,12 @@ void Input::hold(std::string_view target) {
     return;
   }
   pending_holds_.push_back(std::move(*t));
+}
+
+std::vector<std::string> Input::waiting_holds() const {
+  std::vector<std::string> names;
+  for (const ScriptTarget& t : pending_holds_) names.push_back(t.text());
+  return names;
 }
 
 void Input::press_pending_holds() {
