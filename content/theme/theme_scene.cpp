@@ -14,6 +14,7 @@
 #include "menus/missionselectionpage.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/audio/audio_clip.hpp"
+#include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/resources.hpp"
 #include "platform/core/scene.hpp"

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/engine.hpp"
 #include "platform/core/scene_object.hpp"
-#include "platform/physics2d/internal2d.hpp"
+#include "internal2d.hpp"
 
 namespace pf {
 namespace detail {

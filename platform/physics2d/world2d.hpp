@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "platform/core/component.hpp"
-#include "platform/core/engine.hpp"
+#include "platform/core/engine_system.hpp"
 #include "platform/math/vec.hpp"
 
 namespace pf {
+
+class Engine;
 
 class Body2D;
 class Collider2D;
