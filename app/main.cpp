@@ -19,6 +19,7 @@
 #include "platform/input/input.hpp"
 #include "platform/input/input_script.hpp"
 #include "platform/storage/data_dir.hpp"
+#include "track/track_links.hpp"
 
 namespace {
 
@@ -86,6 +87,8 @@ int main(int argc, char** argv) {
   cli.add_option("--hold", run.hold, "Touch target pressed from time 0");
   cli.add_option("--level", level_text, "Play level N straight away");
   cli.add_flag("--no-ads", run.no_ads, "No interstitials and no banners");
+  cli.add_flag("--debug-keys", track::debug_keys,
+               "Right Ctrl fires every armed start trigger, Space blows up the walls");
   app::DisplayOptions display;
   display.key_targets = content::control_keys();
   app::add_display_options(cli, display);
