@@ -87,7 +87,10 @@ void world_button(const char* name, pf::Transform& parent, pf::Vec2 at, const ch
 void build_world_pages(pf::Camera& camera) {
   Ref<SceneObject> pages = SceneObject::create("Pages");
   auto& swipe = pages->add<swipeDetection>();
-  swipe.speed = 3;  // the scene's glide: a page swipe settles within half a second
+  // One swipe is one page (20 apart), so a swipe's target is the other page and the glide
+  // eases into it rather than running into a bound; most of the way in under a second.
+  swipe.change = 20;
+  swipe.speed = 4;
   pf::Transform& t = pages->transform();
   page("PageOne", t, 0, {0.1f, 0.16f, 0.28f, 1}, "PAGE 1: swipe left");
   page("PageTwo", t, 20, {0.2f, 0.1f, 0.22f, 1}, "PAGE 2: swipe right");
