@@ -25,12 +25,15 @@ constexpr int k_kind_int = 1;
 constexpr int k_kind_text = 2;
 
 // How long a frame waits for another process's write lock: long enough to ride out its commit or
-// checkpoint, short enough not to stall a frame badly. Opening waits longer, once per run.
+// checkpoint, short enough not to stall a frame badly. Opening waits longer, once per run, and a
+// read-modify-write longer still: dropping a payout is worse than a stalled frame, and only
+// another instance writing frame after frame keeps the lock that long.
 constexpr std::chrono::milliseconds k_frame_wait{250};
 constexpr std::chrono::milliseconds k_open_wait{2000};
+constexpr std::chrono::milliseconds k_change_wait{5000};
 // Retries come often: another instance that writes every frame frees the lock only for moments
 // between its commits, which SQLite's own backing-off wait would mostly sleep through.
-constexpr std::chrono::microseconds k_retry_every{200};
+constexpr std::chrono::microseconds k_retry_every{50};
 
 // SQLite's busy handler; `wait` points at the current budget.
 int wait_for_lock(void* wait, int attempts) {
@@ -489,7 +492,10 @@ void KeyValueStore::event_when_saved(std::string line) {
 }
 
 bool KeyValueStore::change(const std::function<void()>& body) {
-  if (db_ != nullptr && !begin_if_needed()) {
+  lock_wait_ = k_change_wait;
+  const bool began = db_ == nullptr || begin_if_needed();
+  lock_wait_ = k_frame_wait;
+  if (!began) {
     log::error("storage: a change of stored values was dropped: another process holds the store");
     return false;
   }

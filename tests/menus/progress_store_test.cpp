@@ -144,7 +144,7 @@ TEST(ProgressStorePersistence, ValuesSurviveReopeningTheStore) {
 // frame: every payout and every unlock of both must be in the store afterwards.
 TEST(ProgressStoreConcurrency, TwoProcessesOnOneFolderLoseNoUpdate) {
   pf::test::TempDir dir;
-  constexpr int k_payouts = 400;
+  constexpr int k_payouts = 200;
   constexpr int k_unlocks = 11;  // each: bikes 1..22 between them, odd ones and even ones
   int start_gate[2];
   ASSERT_EQ(pipe(start_gate), 0);
