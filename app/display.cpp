@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -59,13 +60,22 @@ std::optional<Parsed> parse(const DisplayOptions& o, std::string* error) {
   return p;
 }
 
-void report_missed(const pf::ScreenshotSchedule& schedule, const pf::Engine& engine) {
+std::string seconds_text(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", seconds);
+  return text;
+}
+
+// True when every requested screenshot was taken and written; reports those that were not.
+bool report_missed(const pf::ScreenshotSchedule& schedule, const pf::Engine& engine) {
   for (const pf::ScreenshotRequest& r : schedule.pending()) {
-    char line[64];
-    std::snprintf(line, sizeof line, " at %.3f not taken: the run ended at game time %.3f",
-                  r.time_s, static_cast<double>(engine.now_us()) * 1e-6);
-    pf::log::warn("screenshot " + r.file.string() + line);
+    pf::log::warn("screenshot " + r.file.string() + " at " + seconds_text(r.time_s) +
+                  " not taken: the run ended at game time " +
+                  seconds_text(static_cast<double>(engine.now_us()) * 1e-6));
   }
+  const auto& taken = schedule.taken();
+  return schedule.empty() &&
+         std::all_of(taken.begin(), taken.end(), [](const auto& t) { return t.written; });
 }
 
 }  // namespace
@@ -87,13 +97,13 @@ bool prepare_display(pf::Engine& engine, const DisplayOptions& options, std::str
   return true;
 }
 
-int run_display(pf::Engine& engine, const DisplayOptions& options, double seconds,
-                bool seconds_given) {
+bool run_display(pf::Engine& engine, const DisplayOptions& options, double seconds,
+                 bool seconds_given) {
   std::string error;
   auto parsed = parse(options, &error);
   if (!parsed) {
-    std::fprintf(stderr, "error: %s\n", error.c_str());
-    return 2;
+    pf::log::error(error);
+    return false;
   }
   pf::ScreenshotSchedule& schedule = parsed->schedule;
 
@@ -107,8 +117,7 @@ int run_display(pf::Engine& engine, const DisplayOptions& options, double second
       if (schedule.due(engine.now_us())) schedule.write_due(engine.now_us(), canvas);
     };
     const int rc = pf::run_window(engine, w);
-    report_missed(schedule, engine);
-    return rc;
+    return report_missed(schedule, engine) && rc == 0;
   }
 
   // The canvas is made only when a screenshot is due: most runs draw nothing.
@@ -124,8 +133,7 @@ int run_display(pf::Engine& engine, const DisplayOptions& options, double second
       if (until_last && schedule.empty()) break;
     }
   }
-  report_missed(schedule, engine);
-  return 0;
+  return report_missed(schedule, engine);
 }
 
 }  // namespace app

@@ -28,8 +28,9 @@ bool prepare_display(pf::Engine& engine, const DisplayOptions& options, std::str
 
 // Plays the loaded scene: in the window until it closes (or for `seconds` of real time when
 // given), else headless for `seconds` of real time. Headless with screenshots and no --seconds,
-// the run ends once the last screenshot is taken. Returns the process exit code.
-int run_display(pf::Engine& engine, const DisplayOptions& options, double seconds,
-                bool seconds_given);
+// the run ends once the last screenshot is taken. False when something asked for was not
+// delivered: a screenshot not written or never reached, or a window that would not open.
+bool run_display(pf::Engine& engine, const DisplayOptions& options, double seconds,
+                 bool seconds_given);
 
 }  // namespace app

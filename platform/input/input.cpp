@@ -327,6 +327,12 @@ void Input::hold(std::string_view target) {
   pending_holds_.push_back(std::move(*t));
 }
 
+std::vector<std::string> Input::waiting_holds() const {
+  std::vector<std::string> names;
+  for (const ScriptTarget& t : pending_holds_) names.push_back(t.text());
+  return names;
+}
+
 void Input::press_pending_holds() {
   std::erase_if(pending_holds_, [&](const ScriptTarget& t) {
     if (!t.pixel && !resolve_target(t.name)) return false;  // not there yet: try next frame

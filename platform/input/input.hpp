@@ -119,6 +119,8 @@ class Input : public EngineSystem {
   // Presses the target as soon as it can be found (at once for a pixel) and never releases it:
   // on-screen controls may appear only some seconds into a level.
   void hold(std::string_view target);
+  // Targets of hold() that have not appeared yet, as written.
+  std::vector<std::string> waiting_holds() const;
   void set_target_resolver(TargetResolver resolver) { resolver_ = std::move(resolver); }
   // Pixel of a named target, or nullopt (no resolver, or the resolver has no answer).
   std::optional<Vec2> resolve_target(std::string_view name) const;

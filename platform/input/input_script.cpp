@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "platform/core/log.hpp"
 #include "platform/input/input.hpp"
@@ -141,6 +142,12 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
 
 std::optional<InputScript> InputScript::load(const std::filesystem::path& path,
                                              std::string* error) {
+  // A folder opens like an empty file on some systems, and would play as an empty script.
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    set_error(error, "input script " + path.string() + " is a folder, not a file");
+    return std::nullopt;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     set_error(error, "cannot read input script " + path.string());
