@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "legacy/legacy_state.hpp"
+#include "legacy/run_state.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/input/input.hpp"
 #include "tests/support/test_world.hpp"

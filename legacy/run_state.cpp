@@ -1,5 +1,5 @@
 // One reset for every static of the older mode's menus.
-#include "legacy/legacy_state.hpp"
+#include "legacy/run_state.hpp"
 
 #include "legacy/chapterselection.hpp"
 #include "legacy/fix_it_fit.hpp"
