@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 
 namespace pf {

@@ -12,11 +12,13 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/core/engine.hpp"
+#include "platform/core/engine_system.hpp"
 #include "platform/input/input_script.hpp"
 #include "platform/math/vec.hpp"
 
 namespace pf {
+
+class Engine;
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
 

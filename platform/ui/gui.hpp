@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/engine.hpp"
+#include "platform/core/engine_system.hpp"
 #include "platform/math/mat4.hpp"
 #include "platform/math/rect.hpp"
 #include "platform/math/vec.hpp"
@@ -23,6 +23,8 @@
 #include "platform/ui/text_align.hpp"
 
 namespace pf {
+
+class Engine;
 
 enum class GuiItemKind { Button, Label, Box, Texture };
 
