@@ -392,7 +392,11 @@ void RBike::ConvertBodyTo3D(float val) {
   }
   if (bike3d_col)
     if (auto* b3 = bike3d_col->get<pf::Body3D>()) b3->set_kinematic(false);
-  call_later("NotifyLevelFail", val);
+  // One fail report per bike, however many crash paths reach it.
+  if (!*fail_scheduled_) {
+    fail_scheduled_ = true;
+    call_later("NotifyLevelFail", val);
+  }
   if (SoundManager::obj && !GameController::isLevelCompleted)
     SoundManager::obj->PlaySource2Clip(1, 0);
 }

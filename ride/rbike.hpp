@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/component.hpp"
+#include "platform/core/fresh.hpp"
 #include "platform/core/ref.hpp"
 #include "platform/core/routine.hpp"
 #include "platform/core/scene_object.hpp"
@@ -104,4 +105,5 @@ class RBike : public pf::Copyable<RBike> {
   void wake_ragdoll();
 
   bool force_removed_ = false;
+  pf::Fresh<bool> fail_scheduled_;  // this bike's fail report is on its way
 };
