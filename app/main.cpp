@@ -6,12 +6,12 @@
 #include <string>
 
 #include "app/display.hpp"
-#include "content/content.hpp"
+#include "content/content_dir.hpp"
+#include "content/run.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
-#include "platform/core/scene.hpp"
 #include "platform/core/time.hpp"
-#include "platform/input/input.hpp"
+#include "platform/input/input_script.hpp"
 #include "platform/storage/data_dir.hpp"
 
 namespace {
@@ -38,56 +38,43 @@ void install_output() {
 int main(int argc, char** argv) {
   CLI::App cli{"bikegame: a side-view motorbike stunt and racing game"};
   double seconds = 120;
-  std::string data_dir, scene_name, input_file, hold;
+  std::string data_dir, content_dir, input_file;
   uint64_t seed = 1;
-  int level = 0;
+  content::RunOptions run;
   auto* seconds_option =
       cli.add_option("--seconds", seconds, "Seconds of real time to run (headless, 1/60 s frames)")
           ->check(CLI::PositiveNumber);
   cli.add_option("--data-dir", data_dir, "Folder of the store");
+  cli.add_option("--content-dir", content_dir,
+                 "Folder of the levels (default: found beside the executable)");
   cli.add_option("--seed", seed, "Seed of the random source");
-  cli.add_option("--scene", scene_name, "Scene to start in");
+  cli.add_option("--scene", run.scene, "Scene to start in");
   cli.add_option("--input", input_file, "Scripted input file");
-  cli.add_option("--hold", hold, "Touch target pressed from time 0");
-  cli.add_option("--level", level, "Play level N straight away")->check(CLI::PositiveNumber);
+  cli.add_option("--hold", run.hold, "Touch target pressed from time 0");
+  cli.add_option("--level", run.level, "Play level N straight away")->check(CLI::PositiveNumber);
   app::DisplayOptions display;
   app::add_display_options(cli, display);
   CLI11_PARSE(cli, argc, argv);
 
   install_output();
+  if (!content_dir.empty()) content::set_content_dir(content_dir);
   pf::Engine engine(pf::EngineConfig{pf::resolve_data_dir(data_dir), seed, 60});
-  content::register_all();
   if (std::string error; !app::prepare_display(engine, display, &error)) {
     std::fprintf(stderr, "error: %s\n", error.c_str());
     return 2;
   }
-
-  auto& input = engine.system<pf::Input>();
+  std::string error;
   if (!input_file.empty()) {
-    std::string error;
-    auto script = pf::InputScript::load(input_file, &error);
-    if (!script) {
-      std::fprintf(stderr, "error: %s\n", error.c_str());
-      return 2;
-    }
-    input.play(std::move(*script));
-  }
-  if (!hold.empty()) input.hold(hold);
-
-  if (level > 0) {
-    std::string error;
-    scene_name = content::choose_level(level, &error);
-    if (scene_name.empty()) {
+    run.script = pf::InputScript::load(input_file, &error);
+    if (!run.script) {
       std::fprintf(stderr, "error: %s\n", error.c_str());
       return 2;
     }
   }
-  if (scene_name.empty()) scene_name = content::default_scene();
-  if (pf::scene::index_of(scene_name) < 0) {
-    std::fprintf(stderr, "error: no scene named '%s'\n", scene_name.c_str());
+  if (!content::start_run(engine, run, &error)) {
+    std::fprintf(stderr, "error: %s\n", error.c_str());
     return 2;
   }
-  pf::scene::load(scene_name);
   const int rc = app::run_display(engine, display, seconds, seconds_option->count() > 0);
   content::report_end();
   return rc;

@@ -4,8 +4,7 @@
 
 #include <filesystem>
 
-#include "content/content.hpp"
-#include "platform/core/scene.hpp"
+#include "content/run.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/input/input.hpp"
 #include "platform/render/canvas.hpp"
@@ -19,9 +18,10 @@ constexpr int k_width = 1280, k_height = 720;
 // Level 1 ridden on the held throttle for 9.5 s (the bike is on the first bumps).
 void build_scene(pf::Engine& engine) {
   engine.system<pf::Input>().set_screen_size(k_width, k_height);
-  content::register_all();
-  pf::scene::load(content::choose_level(1, nullptr));
-  engine.system<pf::Input>().hold("ForwardInput");
+  content::RunOptions run;
+  run.level = 1;
+  run.hold = "ForwardInput";
+  content::start_run(engine, run, nullptr);
   engine.run_for(9.5);
 }
 

@@ -6,11 +6,8 @@
 #include <chrono>
 #include <vector>
 
-#include "content/content.hpp"
+#include "content/run.hpp"
 #include "platform/core/engine.hpp"
-#include "platform/core/scene.hpp"
-#include "platform/input/input.hpp"
-#include "platform/render/named_targets.hpp"
 
 namespace {
 
@@ -30,10 +27,10 @@ void BM_LevelOneRide(benchmark::State& state) {
     state.PauseTiming();
     {
       pf::Engine engine;  // the store lives in memory
-      content::register_all();
-      pf::install_named_target_resolver();
-      pf::scene::load(content::choose_level(1, nullptr));
-      engine.system<pf::Input>().hold("ForwardInput");
+      content::RunOptions run;
+      run.level = 1;
+      run.hold = "ForwardInput";
+      content::start_run(engine, run, nullptr);
       state.ResumeTiming();
       const int frames = static_cast<int>(k_ride_s * 60);
       for (int f = 0; f < frames; ++f) {

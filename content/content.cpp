@@ -1,9 +1,6 @@
 // Registers every scene and resource template of the game.
 #include "content/content.hpp"
 
-#include <cstdio>
-#include <string>
-
 #include "content/bike/bike_template.hpp"
 #include "content/controls/control_overlay.hpp"
 #include "content/demo/wheel_rig.hpp"
@@ -11,8 +8,6 @@
 #include "content/start/start_scene.hpp"
 #include "content/theme/theme_scene.hpp"
 #include "content/ui/ui_kit.hpp"
-#include "menus/missionselectionpage.hpp"
-#include "menus/upgradepage.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/scene.hpp"
@@ -20,7 +15,6 @@
 #include "platform/physics2d/body2d.hpp"
 #include "platform/render/collider_pointer.hpp"
 #include "platform/ui/ui_system.hpp"
-#include "ride/game_controller.hpp"
 
 namespace content {
 
@@ -44,41 +38,6 @@ void register_all() {
 
 const char* default_scene() {
   return "Start";
-}
-
-namespace {
-int chosen_level = 0;  // the level a run was started in; 0 for none
-}  // namespace
-
-std::string choose_level(int number, std::string* error) {
-  std::string why;
-  if (!level_has_layout(number, &why)) {
-    if (error) *error = "level " + std::to_string(number) + " has no layout yet (" + why + ")";
-    return {};
-  }
-  // The progress defaults, as the menu writes them, so a run started here on a fresh store
-  // unlocks the next level on a win like any other.
-  Upgradepage::Initializedata();
-  Missionselectionpage::Levelselectedbyuser = number;
-  chosen_level = number;
-  return Missionselectionpage::GetThemeNumber(number);
-}
-
-void report_end() {
-  if (chosen_level > 0) {
-    const char* result = GameController::isLevelCompleted ? "complete"
-                         : GameController::isLevelFail    ? "failed"
-                                                          : "unfinished";
-    std::printf("level %d: %s\ncoins: %d\n", chosen_level, result, Upgradepage::CheckCash());
-    std::fflush(stdout);
-    return;
-  }
-  if (auto body = pf::SceneObject::find("RigBody")) {
-    const pf::Vec3 p = body->transform().position();
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "demo: rig at (%.3f, %.3f)", p.x, p.y);
-    pf::log::event(buf);
-  }
 }
 
 }  // namespace content

@@ -29,7 +29,7 @@ template class LevelPage<Pause_Zorvak>;
 namespace {
 
 int stored_unlocked_levels() {
-  return pf::store::get_int(Upgradepage::Totallevelsunlocked, 1);
+  return Upgradepage::StoredLevelsunlocked(1);
 }
 
 // Switches the loading screen on and loads `scene` with it.

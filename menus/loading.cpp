@@ -23,18 +23,6 @@ int whole_percent(float amount) {
 
 // ---- LoadingPage
 
-LoadingPage::LoadingPage(const LoadingPage& other)
-    : pf::Copyable<LoadingPage>(other),
-      _ProgressBarSlider(other._ProgressBarSlider),
-      _Loadingnumbertext(other._Loadingnumbertext) {}
-
-LoadingPage& LoadingPage::operator=(const LoadingPage& other) {
-  pf::Copyable<LoadingPage>::operator=(other);
-  _ProgressBarSlider = other._ProgressBarSlider;
-  _Loadingnumbertext = other._Loadingnumbertext;
-  return *this;
-}
-
 void LoadingPage::on_enable() {
   Onlyonce = false;
   unsubscribe();
@@ -94,20 +82,6 @@ void LoadingPage::Close() {
 }
 
 // ---- loading
-
-loading::loading(const loading& other)
-    : pf::Copyable<loading>(other),
-      img(other.img),
-      progressTxt(other.progressTxt),
-      bikeImg(other.bikeImg) {}
-
-loading& loading::operator=(const loading& other) {
-  pf::Copyable<loading>::operator=(other);
-  img = other.img;
-  progressTxt = other.progressTxt;
-  bikeImg = other.bikeImg;
-  return *this;
-}
 
 void loading::on_create() {
   pf::SceneObject::keep_across_loads(object());

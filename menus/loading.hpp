@@ -23,13 +23,9 @@ class LoadingPage : public pf::Copyable<LoadingPage> {
 
   pf::Ref<pf::UiImage> _ProgressBarSlider;  // fill 0..1
   pf::Ref<pf::UiText> _Loadingnumbertext;
-  pf::Ref<pf::SceneLoad> _async;  // the running load; none before Gotolevel
-  bool Onlyonce = false;          // set by the first Gotolevel after each enabling
-
-  LoadingPage() = default;
   // Copies carry the wiring only; the running load and the subscription stay with the original.
-  LoadingPage(const LoadingPage& other);
-  LoadingPage& operator=(const LoadingPage& other);
+  pf::Fresh<pf::Ref<pf::SceneLoad>> _async;  // the running load; none before Gotolevel
+  pf::Fresh<bool> Onlyonce = false;          // set by the first Gotolevel after each enabling
 
   void on_enable() override;
   void on_disable() override;
@@ -47,7 +43,7 @@ class LoadingPage : public pf::Copyable<LoadingPage> {
   pf::Routine load_level(std::string name);
   void unsubscribe();
 
-  int loaded_sub_ = 0;  // 0 when not subscribed
+  pf::Fresh<int> loaded_sub_;  // 0 when not subscribed
 };
 
 // The loading overlay kept across scene loads, used by LoadTheLevel and the bike spawner.
@@ -66,10 +62,6 @@ class loading : public pf::Copyable<loading> {
   pf::Ref<pf::UiText> progressTxt;
   pf::Ref<pf::SceneObject> bikeImg;  // drives across the overlay while loading
 
-  loading() = default;
-  loading(const loading& other);
-  loading& operator=(const loading& other);
-
   void on_create() override;
   void on_destroy() override;
   void on_frame() override;
@@ -85,7 +77,7 @@ class loading : public pf::Copyable<loading> {
   void set_bike_position(pf::Vec3 p);
   void on_scene_loaded(const pf::SceneInfo& scene);
 
-  int loaded_sub_ = 0;
+  pf::Fresh<int> loaded_sub_;
 };
 
 // The maker splash: fades its badge out and its logo in, spins, and cycles "Loading." dots.

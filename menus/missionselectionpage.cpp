@@ -13,7 +13,7 @@
 namespace {
 
 int unlocked_levels() {
-  return pf::store::get_int(Upgradepage::Totallevelsunlocked, 0);
+  return Upgradepage::StoredLevelsunlocked(0);
 }
 
 }  // namespace
@@ -138,20 +138,6 @@ float Missionselectionpage::Scrollvaluefor(int unlocked) {
   // The list scrolls one step per five levels, 36 steps over its length.
   if (unlocked <= 4) return 0.99f;
   return 1.0f - static_cast<float>(unlocked / 5) / 36.0f;
-}
-
-ClickLevelNumber::ClickLevelNumber(const ClickLevelNumber& other)
-    : pf::Copyable<ClickLevelNumber>(other),
-      LevelNumber(other.LevelNumber),
-      Missionselectionpageref(other.Missionselectionpageref),
-      Currentbutton(other.Currentbutton) {}
-
-ClickLevelNumber& ClickLevelNumber::operator=(const ClickLevelNumber& other) {
-  pf::Copyable<ClickLevelNumber>::operator=(other);
-  LevelNumber = other.LevelNumber;
-  Missionselectionpageref = other.Missionselectionpageref;
-  Currentbutton = other.Currentbutton;
-  return *this;
 }
 
 void ClickLevelNumber::on_start() {

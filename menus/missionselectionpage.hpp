@@ -71,18 +71,14 @@ class ClickLevelNumber : public pf::Copyable<ClickLevelNumber> {
   int LevelNumber = 0;  // 1-based
   pf::Ref<Missionselectionpage> Missionselectionpageref;
   pf::Ref<pf::UiButton> Currentbutton;
-  int myAction = 0;  // id of the click listener added to Currentbutton; 0 for none
-
-  ClickLevelNumber() = default;
   // Copies carry the settings; the listener belongs to the original.
-  ClickLevelNumber(const ClickLevelNumber& other);
-  ClickLevelNumber& operator=(const ClickLevelNumber& other);
+  pf::Fresh<int> myAction;  // id of the click listener added to Currentbutton; 0 for none
 
   void on_start() override;
   void on_destroy() override;
 
  private:
-  pf::Ref<pf::UiButton> listened_;  // the button myAction was added to
+  pf::Fresh<pf::Ref<pf::UiButton>> listened_;  // the button myAction was added to
 };
 
 class LevelsManager : public pf::Copyable<LevelsManager> {

@@ -37,7 +37,9 @@ std::vector<int> PlayerPrefManager::getIntArrayVal(std::string_view key, int def
 }
 
 void PlayerPrefManager::init() {
-  if (!pf::store::has_key(totalCoinsHave)) pf::store::set_int(totalCoinsHave, 0);
+  pf::store::change([] {
+    if (!pf::store::has_int(totalCoinsHave)) pf::store::set_int(totalCoinsHave, 0);
+  });
 }
 
 int PlayerPrefManager::GET_COINS() {
@@ -49,14 +51,20 @@ void PlayerPrefManager::SET_COINS(int coins) {
   pf::store::set_int(totalCoinsHave, coins);
 }
 
+// The coin operations read and write inside one store change, so that another instance on the
+// same data folder cannot lose an update in between.
 void PlayerPrefManager::ADDCOINS(int coins) {
-  SET_COINS(wrapping_add(GET_COINS(), coins));
+  pf::store::change([&] { SET_COINS(wrapping_add(GET_COINS(), coins)); });
   if (CoinsStatus* label = CoinsStatus::mee.get()) label->updateCoins();
 }
 
 bool PlayerPrefManager::CHECK_AND_DEDUCTCOINS(int coins) {
-  const int total = GET_COINS();
-  if (total < coins) return false;
-  SET_COINS(wrapping_sub(total, coins));
-  return true;
+  bool paid = false;
+  pf::store::change([&] {
+    const int total = GET_COINS();
+    if (total < coins) return;
+    SET_COINS(wrapping_sub(total, coins));
+    paid = true;
+  });
+  return paid;
 }

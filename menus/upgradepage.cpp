@@ -14,11 +14,28 @@
 #include "platform/storage/store.hpp"
 #include "services/ad_manager.hpp"
 
+// Each operation reads and writes inside one store change, so another instance of the game on
+// the same data folder cannot slip an update in between and have it overwritten.
+
 void Upgradepage::Initializedata() {
-  if (!pf::store::has_key(Bikesunlocked))
-    pf::store::set_string(Bikesunlocked, Defaultbikesunlocked);
-  if (!pf::store::has_key(Totalcash)) pf::store::set_int(Totalcash, 0);
-  if (!pf::store::has_key(Totallevelsunlocked)) pf::store::set_int(Totallevelsunlocked, 1);
+  pf::store::change([] {
+    // A value of the wrong kind, or a negative level count, counts as missing: left alone it
+    // would read as a default for good (a negative count locks every level).
+    if (!pf::store::has_string(Bikesunlocked))
+      pf::store::set_string(Bikesunlocked, Defaultbikesunlocked);
+    if (!pf::store::has_int(Totalcash)) pf::store::set_int(Totalcash, 0);
+    if (StoredLevelsunlocked(-1) < 0) pf::store::set_int(Totallevelsunlocked, 1);
+  });
+}
+
+int Upgradepage::StoredLevelsunlocked(int missing) {
+  const int stored = pf::store::get_int(Totallevelsunlocked, missing);
+  if (stored >= 0) return stored;
+  if (stored != missing) {
+    pf::log::warn("storage: unlocked level count " + std::to_string(stored) +
+                  " is negative; reading it as missing until it is written again");
+  }
+  return missing;
 }
 
 int Upgradepage::CheckCash() {
@@ -26,31 +43,33 @@ int Upgradepage::CheckCash() {
 }
 
 void Upgradepage::Addcash(int Cashvalue) {
-  pf::store::set_int(Totalcash, wrapping_add(CheckCash(), Cashvalue));
+  pf::store::change([&] { pf::store::set_int(Totalcash, wrapping_add(CheckCash(), Cashvalue)); });
 }
 
 void Upgradepage::Deductcash(int Cashvalue) {
-  pf::store::set_int(Totalcash, wrapping_sub(CheckCash(), Cashvalue));
+  pf::store::change([&] { pf::store::set_int(Totalcash, wrapping_sub(CheckCash(), Cashvalue)); });
 }
 
 void Upgradepage::Unlockbikenow(int indexvalue) {
-  std::string owned = pf::store::get_string(Bikesunlocked, "");
-  if (indexvalue < 0 || static_cast<std::size_t>(indexvalue) >= owned.size()) {
-    pf::log::warn("Unlockbikenow: bike index " + std::to_string(indexvalue) +
-                  " is outside the owned-bikes string of " + std::to_string(owned.size()) +
-                  " characters; nothing stored");
-    return;
-  }
-  owned[static_cast<std::size_t>(indexvalue)] = '1';
-  pf::store::set_string(Bikesunlocked, owned);
+  pf::store::change([&] {
+    std::string owned = pf::store::get_string(Bikesunlocked, "");
+    if (indexvalue < 0 || static_cast<std::size_t>(indexvalue) >= owned.size()) {
+      pf::log::warn("Unlockbikenow: bike index " + std::to_string(indexvalue) +
+                    " is outside the owned-bikes string of " + std::to_string(owned.size()) +
+                    " characters; nothing stored");
+      return;
+    }
+    owned[static_cast<std::size_t>(indexvalue)] = '1';
+    pf::store::set_string(Bikesunlocked, owned);
+  });
 }
 
 void Upgradepage::UnlockNextLevel(int playedLevel) {
-  const int unlocked = pf::store::get_int(Totallevelsunlocked, 0);
-  if (playedLevel < unlocked) return;  // replaying an older level unlocks nothing
-  // Clamping before the +1 gives the same 1..TotalLevels range without overflowing on a
-  // damaged stored count.
-  pf::store::set_int(Totallevelsunlocked, std::clamp(unlocked, 0, TotalLevels - 1) + 1);
+  pf::store::change([&] {
+    const int unlocked = StoredLevelsunlocked(0);
+    if (playedLevel < unlocked) return;  // replaying an older level unlocks nothing
+    pf::store::set_int(Totallevelsunlocked, std::min(unlocked, TotalLevels - 1) + 1);
+  });
 }
 
 Upgradepage::Upgradepage() {

@@ -32,6 +32,8 @@ class Upgradepage : public pf::Copyable<Upgradepage> {
 
   // Writes each missing default (bikes, coins, levels); existing values are kept.
   static void Initializedata();
+  // The stored unlocked level count; `missing` when it is absent, not a number or negative.
+  static int StoredLevelsunlocked(int missing);
   // The stored coin total in coins; 0 before anything was stored.
   static int CheckCash();
   // Adds Cashvalue coins to the total, whatever its sign.

@@ -8,35 +8,11 @@
 #include "menus/upgradepage.hpp"
 #include "platform/core/log.hpp"
 #include "platform/math/quat.hpp"
+#include "platform/storage/store.hpp"
 #include "ride/game_effects_controler.hpp"
 #include "ride/rbike.hpp"
 #include "ride/sound_manager.hpp"
 #include "services/ad_manager.hpp"
-
-// Subscriptions belong to one live controller, so copies start without them.
-GameController::GameController(const GameController& other)
-    : pf::Copyable<GameController>(other),
-      lvlCompleteScriptRef(other.lvlCompleteScriptRef),
-      pauseScriptRef(other.pauseScriptRef),
-      _resumepage(other._resumepage),
-      _levelfailpage(other._levelfailpage),
-      LoadingPage(other.LoadingPage),
-      LvlScore(other.LvlScore),
-      Alldynamicelements(other.Alldynamicelements),
-      zpos(other.zpos) {}
-
-GameController& GameController::operator=(const GameController& other) {
-  pf::Copyable<GameController>::operator=(other);
-  lvlCompleteScriptRef = other.lvlCompleteScriptRef;
-  pauseScriptRef = other.pauseScriptRef;
-  _resumepage = other._resumepage;
-  _levelfailpage = other._levelfailpage;
-  LoadingPage = other.LoadingPage;
-  LvlScore = other.LvlScore;
-  Alldynamicelements = other.Alldynamicelements;
-  zpos = other.zpos;
-  return *this;
-}
 
 void GameController::on_enable() {
   // The handlers hold a weak handle: a controller that is gone is never called.
@@ -102,7 +78,7 @@ void GameController::DisplaySummary() {
   LvlScore = reward;
   const int paid = reward + 100 * RBike::Totalstunts;
   Upgradepage::Addcash(paid);
-  pf::log::event("coins paid: " + std::to_string(paid));
+  pf::store::event_when_saved("coins paid: " + std::to_string(paid));
   savepoint = k_no_savepoint;
 }
 

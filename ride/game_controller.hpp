@@ -52,8 +52,6 @@ class GameController : public pf::Copyable<GameController> {
   static constexpr pf::Vec3 k_no_savepoint{1, 1, 1};
 
   GameController() = default;
-  GameController(const GameController& other);
-  GameController& operator=(const GameController& other);
 
   void on_enable() override;
   void on_disable() override;
@@ -82,6 +80,7 @@ class GameController : public pf::Copyable<GameController> {
   void DisplaySummary();
   pf::Routine celebrate();
 
-  int fail_sub_ = 0;
-  int complete_sub_ = 0;
+  // Subscriptions belong to one live controller, so copies start without them.
+  pf::Fresh<int> fail_sub_;
+  pf::Fresh<int> complete_sub_;
 };

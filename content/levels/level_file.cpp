@@ -1,6 +1,8 @@
 // Reads level layout files.
 #include "content/levels/level_file.hpp"
 
+#include "content/content_dir.hpp"
+
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -114,8 +116,7 @@ std::optional<LevelLayout> parse_level(std::string_view text, std::string* error
 }
 
 std::filesystem::path level_file(int number) {
-  return std::filesystem::path(BIKEGAME_CONTENT_DIR) / "levels" /
-         (std::to_string(number) + ".level");
+  return content_dir() / "levels" / (std::to_string(number) + ".level");
 }
 
 std::optional<LevelLayout> load_level(int number, std::string* error) {

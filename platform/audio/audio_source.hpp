@@ -28,9 +28,6 @@ class AudioSource : public Copyable<AudioSource> {
   bool ignore_listener_pause = false;
 
   AudioSource() = default;
-  // Copies carry the settings only: a copy starts silent.
-  AudioSource(const AudioSource&) = default;
-  AudioSource& operator=(const AudioSource&) = default;
   ~AudioSource() override;
 
   // Starts the clip from the beginning (restarting it if it plays), cancelling a delayed play.
@@ -73,9 +70,6 @@ class AudioSource : public Copyable<AudioSource> {
   static Voice voice_of(const AudioClip& clip);
   // Playback state: never copied, so a copy of a playing source is a silent one.
   struct Live {
-    Live() = default;
-    Live(const Live&) {}
-    Live& operator=(const Live&) { return *this; }
     Audio* system = nullptr;
     std::optional<Voice> main;
     std::optional<int64_t> due_us;  // game time of a delayed play
@@ -89,7 +83,7 @@ class AudioSource : public Copyable<AudioSource> {
   void advance(Audio& audio, double real_dt, int64_t game_now_us);
   bool held(const Audio& audio) const;
 
-  Live live_;
+  Fresh<Live> live_;
 };
 
 }  // namespace pf

@@ -14,15 +14,6 @@ int64_t to_us(float seconds) {
 }
 }  // namespace
 
-Component::Component(const Component& other)
-    : Tracked(other), enabled_(other.enabled_), exposed_(other.exposed_) {}
-
-Component& Component::operator=(const Component& other) {
-  enabled_ = other.enabled_;
-  exposed_ = other.exposed_;
-  return *this;
-}
-
 Component::~Component() = default;
 
 Transform& Component::transform() const {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/fresh.hpp"
 #include "platform/core/ref.hpp"
 #include "platform/core/routine.hpp"
 
@@ -28,14 +29,20 @@ using RoutineId = uint64_t;
 class Component : public Tracked {
  public:
   Component() = default;
-  // Copies carry settings and the by-name table, never the owner or engine state.
-  Component(const Component& other);
-  Component& operator=(const Component& other);
+  // Copies carry the enabled flag and the by-name table; the owner and the callback state are
+  // the copy's own. A component's own copies are `= default` too, with its live state in
+  // Fresh<> fields.
+  Component(const Component&) = default;
+  Component& operator=(const Component&) = default;
   ~Component() override;
 
   // Copies of a component (for copying object trees). Derive through Copyable<> to get them.
   virtual std::unique_ptr<Component> clone() const = 0;
   virtual void assign_from(const Component& other) = 0;
+  // Once on a copy made with its object tree, after every field (references included) is
+  // copied and before the copy wakes: the place to take new identities or rebuild engine
+  // state that a field-by-field copy cannot carry.
+  virtual void on_copied() {}
 
   SceneObject& object() const { return *owner_; }
   Transform& transform() const;
@@ -117,18 +124,18 @@ class Component : public Tracked {
   void run_enable();
   void run_disable();
 
-  SceneObject* owner_ = nullptr;
+  Fresh<SceneObject*> owner_ = nullptr;
   bool enabled_ = true;
-  bool created_ = false;
-  bool started_ = false;
-  bool start_queued_ = false;
-  bool enable_ran_ = false;  // on_enable ran and on_disable has not yet
-  bool destroy_pending_ = false;
+  Fresh<bool> created_ = false;
+  Fresh<bool> started_ = false;
+  Fresh<bool> start_queued_ = false;
+  Fresh<bool> enable_ran_ = false;  // on_enable ran and on_disable has not yet
+  Fresh<bool> destroy_pending_ = false;
   std::vector<std::pair<std::string, Exposed>> exposed_;
 };
 
 // Base for game and engine components: supplies the copy operations from the class's own
-// copy constructor and copy assignment.
+// (defaulted) copy constructor and copy assignment.
 template <class Derived, class Base = Component>
 class Copyable : public Base {
  public:

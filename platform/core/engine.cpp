@@ -268,6 +268,7 @@ SceneObject& Engine::copy_tree(const SceneObject& original, bool rename) {
   // Components next, then a second pass that copies their fields again with the map in force,
   // so references into the original tree land on the copy.
   std::vector<std::pair<const Component*, Component*>> comps;
+  const bool outer_copying = std::exchange(detail::copying_tree(), true);
   for (auto& [src, dst] : pairs)
     for (auto& c : src->components_) {
       if (c->destroy_pending_) continue;
@@ -281,6 +282,8 @@ SceneObject& Engine::copy_tree(const SceneObject& original, bool rename) {
   detail::CloneMap* outer = std::exchange(detail::active_clone_map(), &map);
   for (auto& [src, dst] : comps) dst->assign_from(*src);
   detail::active_clone_map() = outer;
+  detail::copying_tree() = outer_copying;
+  for (auto& [src, dst] : comps) dst->on_copied();
   if (rename) root.name_ = original.name_ + "(Clone)";
   end_build();
   return root;

@@ -33,6 +33,7 @@ void Input::begin_frame() {
 
   // A touch is reported as ended for exactly one frame.
   std::erase_if(touches_, [](const LiveTouch& t) { return ending(t.touch.phase); });
+  index_touches();
   for (LiveTouch& t : touches_) {
     t.touch.phase = TouchPhase::Stationary;
     t.touch.delta = {};
@@ -44,12 +45,12 @@ void Input::begin_frame() {
 
   std::vector<Queued> queue;
   queue.swap(queue_);
-  std::vector<Channel> blocked;
+  std::set<Channel> blocked;
   for (Queued& e : queue) {
     Channel c = channel_of(e);
-    const bool was_blocked = std::find(blocked.begin(), blocked.end(), c) != blocked.end();
+    const bool was_blocked = blocked.contains(c);
     if (!was_blocked && apply(e)) continue;
-    if (!was_blocked) blocked.push_back(std::move(c));
+    if (!was_blocked) blocked.insert(std::move(c));
     queue_.push_back(std::move(e));
   }
 
@@ -144,6 +145,8 @@ bool Input::apply_touch(const Queued& e) {
       n.primary = p == nullptr;
       n.reported = multi_touch_ || n.primary;
       if (n.primary) pointer_ = e.position;
+      touch_at_[e.id] = touches_.size();
+      if (n.primary) primary_at_ = static_cast<std::ptrdiff_t>(touches_.size());
       touches_.push_back(n);
       return true;
     }
@@ -168,15 +171,21 @@ bool Input::apply_touch(const Queued& e) {
 }
 
 Input::LiveTouch* Input::find_touch(int finger) {
-  for (LiveTouch& t : touches_)
-    if (t.touch.finger == finger) return &t;
-  return nullptr;
+  const auto it = touch_at_.find(finger);
+  return it == touch_at_.end() ? nullptr : &touches_[it->second];
 }
 
 const Input::LiveTouch* Input::primary_touch() const {
-  for (const LiveTouch& t : touches_)
-    if (t.primary) return &t;
-  return nullptr;
+  return primary_at_ < 0 ? nullptr : &touches_[static_cast<size_t>(primary_at_)];
+}
+
+void Input::index_touches() {
+  touch_at_.clear();
+  primary_at_ = -1;
+  for (size_t i = 0; i < touches_.size(); ++i) {
+    touch_at_[touches_[i].touch.finger] = i;
+    if (touches_[i].primary) primary_at_ = static_cast<std::ptrdiff_t>(i);
+  }
 }
 
 Touch Input::touch(int i) const {
@@ -254,6 +263,14 @@ void Input::key_up(Key k) {
 
 void Input::set_virtual(std::string name, bool held) {
   queue_.push_back({EventKind::Virtual, 0, {}, held, std::move(name)});
+}
+
+std::set<int> Input::fingers_in_use() const {
+  std::set<int> fingers;
+  for (const LiveTouch& t : touches_) fingers.insert(t.touch.finger);
+  for (const Queued& e : queue_)
+    if (e.kind == EventKind::TouchDown) fingers.insert(e.id);
+  return fingers;
 }
 
 bool Input::finger_in_use(int finger) const {

@@ -6,8 +6,10 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/engine.hpp"
@@ -85,9 +87,13 @@ class Input : public EngineSystem {
 
   // True while a touch with this finger is down, ending this frame, or queued to go down.
   bool finger_in_use(int finger) const;
+  // Every finger finger_in_use would answer true for.
+  std::set<int> fingers_in_use() const;
 
   // ---- Scripted input (times are real time since the start of the run).
   void play(const InputScript& script) { script_.play(script); }
+  // True once every scripted event has been applied.
+  bool script_idle() const { return script_.idle(); }
   // Presses the target as soon as it can be found (at once for a pixel) and never releases it:
   // on-screen controls may appear only some seconds into a level.
   void hold(std::string_view target);
@@ -126,7 +132,7 @@ class Input : public EngineSystem {
     EventKind family;
     int id;
     std::string name;
-    friend bool operator==(const Channel&, const Channel&) = default;
+    friend auto operator<=>(const Channel&, const Channel&) = default;
   };
   static Channel channel_of(const Queued& e);
   // False when the event has to wait for the next frame.
@@ -135,9 +141,15 @@ class Input : public EngineSystem {
   bool apply_touch(const Queued& e);
   LiveTouch* find_touch(int finger);
   const LiveTouch* primary_touch() const;
+  // Rebuilds the finger index after touches_ lost entries.
+  void index_touches();
 
   std::vector<Queued> queue_;
   std::vector<LiveTouch> touches_;
+  // Where each finger's touch is in touches_, and the primary one's (-1: none), so that thousands
+  // of simultaneous touches cost no scans.
+  std::unordered_map<int, size_t> touch_at_;
+  std::ptrdiff_t primary_at_ = -1;
   std::vector<Touch> reported_;
   Vec2 pointer_;
   std::array<bool, k_button_count> mouse_held_{};

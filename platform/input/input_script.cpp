@@ -52,6 +52,14 @@ void set_error(std::string* error, std::string message) {
 
 }  // namespace
 
+bool ScriptTargetLess::operator()(const ScriptTarget& a, const ScriptTarget& b) const {
+  if (a.pixel.has_value() != b.pixel.has_value()) return b.pixel.has_value();
+  if (a.pixel && (a.pixel->x != b.pixel->x || a.pixel->y != b.pixel->y)) {
+    return a.pixel->x != b.pixel->x ? a.pixel->x < b.pixel->x : a.pixel->y < b.pixel->y;
+  }
+  return a.name < b.name;
+}
+
 std::string ScriptTarget::text() const {
   if (pixel) return format_number(pixel->x) + "," + format_number(pixel->y);
   return name;
@@ -120,8 +128,14 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
       set_error(error, where + target_error);
       return std::nullopt;
     }
-    script.add(ScriptEvent{std::llround(*time_s * 1e6), verb, std::move(*target), line_no});
+    script.events_.push_back(
+        ScriptEvent{std::llround(*time_s * 1e6), verb, std::move(*target), line_no});
   }
+  // One sort for the whole script (inserting line by line is quadratic for a script written
+  // backwards); stable, so events at one time keep their written order.
+  std::stable_sort(
+      script.events_.begin(), script.events_.end(),
+      [](const ScriptEvent& a, const ScriptEvent& b) { return a.time_us < b.time_us; });
   return script;
 }
 
@@ -148,39 +162,58 @@ void InputScript::add(ScriptEvent event) {
 
 // ---- Player ----------------------------------------------------------------------------------
 
+namespace {
+
+// How many targets get their own warning before the rest are passed over in silence.
+constexpr std::size_t k_max_warned_targets = 8;
+
+}  // namespace
+
 void ScriptedInput::play(const InputScript& script) {
   for (const ScriptEvent& e : script.events()) add(e);
 }
 
 void ScriptedInput::add(ScriptEvent event) {
-  auto at = std::upper_bound(pending_.begin(), pending_.end(), event.time_us,
-                             [](int64_t t, const ScriptEvent& e) { return t < e.time_us; });
-  pending_.insert(at, std::move(event));
+  const int64_t time = event.time_us;
+  pending_.emplace(time, std::move(event));
+}
+
+int ScriptedInput::FingerPool::take() {
+  while (taken.contains(next)) ++next;
+  taken.insert(next);
+  return next++;
 }
 
 void ScriptedInput::apply_due(int64_t real_now_us, Input& input) {
-  size_t due = 0;
-  while (due < pending_.size() && pending_[due].time_us <= real_now_us) ++due;
-  if (due == 0) return;
-  std::vector<ScriptEvent> now(pending_.begin(), pending_.begin() + static_cast<long>(due));
-  pending_.erase(pending_.begin(), pending_.begin() + static_cast<long>(due));
-  for (const ScriptEvent& e : now) apply(e, input);
+  if (pending_.empty() || pending_.begin()->first > real_now_us) return;
+  FingerPool fingers;
+  fingers.taken = input.fingers_in_use();
+  for (const auto& [target, finger] : held_) fingers.taken.insert(finger);
+  // Events added while these apply (none today) wait for the next frame, as they always have.
+  const auto end = pending_.upper_bound(real_now_us);
+  std::vector<ScriptEvent> now;
+  for (auto it = pending_.begin(); it != end; ++it) now.push_back(std::move(it->second));
+  pending_.erase(pending_.begin(), end);
+  for (const ScriptEvent& e : now) apply(e, input, fingers);
 }
 
-int ScriptedInput::free_finger(const Input& input) const {
-  int finger = 0;
-  const auto taken = [&](int f) {
-    if (input.finger_in_use(f)) return true;
-    return std::any_of(held_.begin(), held_.end(), [f](const Held& h) { return h.finger == f; });
-  };
-  while (taken(finger)) ++finger;
-  return finger;
+void ScriptedInput::warn_once(const ScriptEvent& e, std::string_view trouble, std::string message) {
+  const std::string key = std::string(trouble) + '\n' + e.target.text();
+  if (warned_.contains(key)) return;
+  if (warned_.size() == k_max_warned_targets) {
+    warned_.insert(key);
+    log::warn(
+        "input script: more events of missing or unpressed targets follow; they are "
+        "skipped without a message");
+    return;
+  }
+  if (warned_.size() > k_max_warned_targets) return;
+  warned_.insert(key);
+  if (e.line > 0) message += " (line " + std::to_string(e.line) + ")";
+  log::warn("input script: " + message + "; later events like it are skipped without a message");
 }
 
-void ScriptedInput::apply(const ScriptEvent& e, Input& input) {
-  const auto where = [&] {
-    return e.line > 0 ? " (line " + std::to_string(e.line) + ")" : std::string{};
-  };
+void ScriptedInput::apply(const ScriptEvent& e, Input& input, FingerPool& fingers) {
   switch (e.verb) {
     case ScriptVerb::Press:
     case ScriptVerb::Click: {
@@ -188,35 +221,33 @@ void ScriptedInput::apply(const ScriptEvent& e, Input& input) {
       if (!px) px = input.resolve_target(e.target.name);
       const bool click = e.verb == ScriptVerb::Click;
       if (!px) {
-        log::warn("input script: no touch target named '" + e.target.name + "' to " +
-                  (click ? "click" : "press") + where());
-        if (!click) skipped_.push_back(e.target);
+        warn_once(
+            e, "missing",
+            "no touch target named '" + e.target.name + "' to " + (click ? "click" : "press"));
+        if (!click) ++skipped_[e.target];
         return;
       }
-      const int finger = free_finger(input);
+      const int finger = fingers.take();
       input.touch_down(finger, *px);
       if (click) {
         input.touch_up(finger);  // the Input holds the lift back to the next frame
       } else {
-        held_.push_back({e.target, finger});
+        held_.emplace(e.target, finger);
       }
       return;
     }
     case ScriptVerb::Release: {
-      auto it = std::find_if(held_.begin(), held_.end(),
-                             [&](const Held& h) { return h.target == e.target; });
-      if (it != held_.end()) {
-        input.touch_up(it->finger);
+      // The first of the target's equal range is its oldest press.
+      if (auto it = held_.lower_bound(e.target); it != held_.end() && it->first == e.target) {
+        input.touch_up(it->second);
         held_.erase(it);
         return;
       }
-      auto skipped = std::find(skipped_.begin(), skipped_.end(), e.target);
-      if (skipped != skipped_.end()) {
-        skipped_.erase(skipped);  // its press was already reported
+      if (auto it = skipped_.find(e.target); it != skipped_.end()) {
+        if (--it->second == 0) skipped_.erase(it);  // its press was already reported
         return;
       }
-      log::warn("input script: release of '" + e.target.text() + "', which is not pressed" +
-                where());
+      warn_once(e, "unpressed", "release of '" + e.target.text() + "', which is not pressed");
       return;
     }
   }

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +31,11 @@ struct ScriptTarget {
   friend bool operator==(const ScriptTarget&, const ScriptTarget&) = default;
 };
 
+// Any strict order of targets, for keeping them in maps.
+struct ScriptTargetLess {
+  bool operator()(const ScriptTarget& a, const ScriptTarget& b) const;
+};
+
 struct ScriptEvent {
   int64_t time_us = 0;  // real time since the start of the run
   ScriptVerb verb = ScriptVerb::Press;
@@ -49,6 +56,7 @@ class InputScript {
 
   // Events in time order; events at the same time keep their written order.
   const std::vector<ScriptEvent>& events() const { return events_; }
+  // Adds one event in time order (after those at the same time).
   void add(ScriptEvent event);
 
  private:
@@ -58,7 +66,8 @@ class InputScript {
 // Plays scripts into an Input: each event is applied in the first frame whose real time reaches
 // it. A press puts down a new finger (the smallest free id) that stays down until a release of
 // the same target; a click puts down a new finger and lifts it in the next frame. Driven by
-// Input::begin_frame.
+// Input::begin_frame. Every operation is logarithmic in the number of events, so scripts of
+// hundreds of thousands of lines (or thousands at one time) play as fast as short ones.
 class ScriptedInput {
  public:
   void play(const InputScript& script);
@@ -68,17 +77,26 @@ class ScriptedInput {
   bool idle() const { return pending_.empty(); }
 
  private:
-  void apply(const ScriptEvent& event, Input& input);
-  // The smallest finger id neither down in the Input nor held by this script.
-  int free_finger(const Input& input) const;
-
-  struct Held {
-    ScriptTarget target;
-    int finger;
+  // Fingers taken while one frame's due events are applied: those the Input has down or queued,
+  // and those this script holds. Fingers only get taken within a frame, so the smallest free one
+  // never goes down and a cursor finds each in amortised constant time.
+  struct FingerPool {
+    std::set<int> taken;
+    int next = 0;
+    int take();
   };
-  std::vector<ScriptEvent> pending_;   // time order
-  std::vector<Held> held_;             // oldest first
-  std::vector<ScriptTarget> skipped_;  // presses that could not be placed; their release is quiet
+
+  void apply(const ScriptEvent& event, Input& input, FingerPool& fingers);
+  // One warning per target and kind of trouble, and only the first few targets: a script that
+  // floods the log with one line per event would bury the message that matters.
+  void warn_once(const ScriptEvent& event, std::string_view trouble, std::string message);
+
+  std::multimap<int64_t, ScriptEvent> pending_;  // by time, equal times in the order added
+  // Held presses, oldest first within a target: a release lifts the oldest.
+  std::multimap<ScriptTarget, int, ScriptTargetLess> held_;
+  // Presses that could not be placed, by target; their release is quiet.
+  std::map<ScriptTarget, int, ScriptTargetLess> skipped_;
+  std::set<std::string> warned_;  // trouble + target already reported
 };
 
 }  // namespace pf

@@ -26,14 +26,8 @@ b2BodyType to_b2_type(BodyType2D t) {
 using detail::to_b2;
 using detail::to_pf;
 
-Body2D::Body2D(const Body2D& other) : Copyable(other), s_(other.s_) {}
-
-Body2D& Body2D::operator=(const Body2D& other) {
-  if (this == &other) return *this;
-  Copyable::operator=(other);
-  s_ = other.s_;
+void Body2D::on_copied() {
   if (body_) apply_settings();
-  return *this;
 }
 
 Body2D::~Body2D() {

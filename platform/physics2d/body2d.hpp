@@ -24,9 +24,6 @@ enum class BodyType2D { Dynamic, Kinematic, Static };
 class Body2D : public Copyable<Body2D> {
  public:
   Body2D() = default;
-  // Copies carry settings only; the copy makes its own body when it is enabled.
-  Body2D(const Body2D& other);
-  Body2D& operator=(const Body2D& other);
   ~Body2D() override;
 
   BodyType2D type() const { return s_.type; }
@@ -88,6 +85,7 @@ class Body2D : public Copyable<Body2D> {
 
   void on_enable() override;
   void on_disable() override;
+  void on_copied() override;
 
  private:
   friend class Collider2D;
@@ -118,12 +116,13 @@ class Body2D : public Copyable<Body2D> {
   void sync_from_transform();
   void write_to_transform();
 
+  // Copies carry the settings only; the copy makes its own body when it is enabled.
   Settings s_;
-  Physics2D* world_ = nullptr;
-  b2Body* body_ = nullptr;
-  Vec2 last_pos_;  // pose last read from or written to the transform
-  float last_angle_ = 0;
-  Vec2 frozen_pos_;
+  Fresh<Physics2D*> world_ = nullptr;
+  Fresh<b2Body*> body_ = nullptr;
+  Fresh<Vec2> last_pos_;  // pose last read from or written to the transform
+  Fresh<float> last_angle_ = 0;
+  Fresh<Vec2> frozen_pos_;
 };
 
 }  // namespace pf

@@ -58,15 +58,9 @@ using detail::to_pf;
 
 Collider2D::Collider2D() : serial_(++g_next_serial) {}
 
-Collider2D::Collider2D(const Collider2D& other)
-    : Component(other), s_(other.s_), serial_(++g_next_serial) {}
-
-// Subclasses rebuild the shape after copying their own settings.
-Collider2D& Collider2D::operator=(const Collider2D& other) {
-  if (this == &other) return *this;
-  Component::operator=(other);
-  s_ = other.s_;
-  return *this;
+void Collider2D::on_copied() {
+  serial_ = ++g_next_serial;
+  shape_changed();
 }
 
 Collider2D::~Collider2D() {
@@ -229,14 +223,6 @@ void Collider2D::shape_changed() {
 
 // ---- Shapes ----------------------------------------------------------------------------------
 
-CircleCollider2D& CircleCollider2D::operator=(const CircleCollider2D& other) {
-  if (this == &other) return *this;
-  Copyable::operator=(other);
-  radius_ = other.radius_;
-  shape_changed();
-  return *this;
-}
-
 void CircleCollider2D::set_radius(float r) {
   radius_ = r;
   shape_changed();
@@ -252,15 +238,6 @@ void CircleCollider2D::make_shapes(detail::FixtureBuilder& b) const {
   shape.m_p = b.point(offset());
   shape.m_radius = r;
   b.add(shape);
-}
-
-BoxCollider2D& BoxCollider2D::operator=(const BoxCollider2D& other) {
-  if (this == &other) return *this;
-  Copyable::operator=(other);
-  size_ = other.size_;
-  angle_deg_ = other.angle_deg_;
-  shape_changed();
-  return *this;
 }
 
 void BoxCollider2D::set_size(Vec2 size) {
@@ -283,14 +260,6 @@ void BoxCollider2D::make_shapes(detail::FixtureBuilder& b) const {
     pts.push_back(b.point(offset() + Vec2{c * v.x - s * v.y, s * v.x + c * v.y}));
   }
   add_convex(b, pts, "box");
-}
-
-PolygonCollider2D& PolygonCollider2D::operator=(const PolygonCollider2D& other) {
-  if (this == &other) return *this;
-  Copyable::operator=(other);
-  points_ = other.points_;
-  shape_changed();
-  return *this;
 }
 
 void PolygonCollider2D::set_points(std::vector<Vec2> points) {
@@ -319,15 +288,6 @@ void PolygonCollider2D::make_shapes(detail::FixtureBuilder& b) const {
     for (size_t j = i; j <= std::min(i + per_piece, n - 1); ++j) piece.push_back(pts[j]);
     add_convex(b, piece, "polygon");
   }
-}
-
-EdgeChainCollider2D& EdgeChainCollider2D::operator=(const EdgeChainCollider2D& other) {
-  if (this == &other) return *this;
-  Copyable::operator=(other);
-  points_ = other.points_;
-  loop_ = other.loop_;
-  shape_changed();
-  return *this;
 }
 
 void EdgeChainCollider2D::set_points(std::vector<Vec2> points) {

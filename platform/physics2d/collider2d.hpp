@@ -24,9 +24,6 @@ struct World2D;
 class Collider2D : public Component {
  public:
   Collider2D();
-  // Copies carry settings only and count as newly made (for contact order).
-  Collider2D(const Collider2D& other);
-  Collider2D& operator=(const Collider2D& other);
   ~Collider2D() override;
 
   // A trigger reports overlaps and pushes nothing. Like every pair, it only ever touches
@@ -55,6 +52,8 @@ class Collider2D : public Component {
 
   void on_enable() override;
   void on_disable() override;
+  // A copy counts as newly made (for contact order).
+  void on_copied() override;
 
  protected:
   // Adds the shape, in this object's frame, through the builder.
@@ -85,21 +84,19 @@ class Collider2D : public Component {
 
   Settings s_;
   uint64_t serial_;
-  bool live_ = false;
-  Physics2D* world_ = nullptr;
-  Body2D* host_ = nullptr;
-  b2Body* own_body_ = nullptr;
-  Vec2 own_pos_;
-  float own_angle_ = 0;
-  std::vector<b2Fixture*> fixtures_;
+  Fresh<bool> live_ = false;
+  Fresh<Physics2D*> world_ = nullptr;
+  Fresh<Body2D*> host_ = nullptr;
+  Fresh<b2Body*> own_body_ = nullptr;
+  Fresh<Vec2> own_pos_;
+  Fresh<float> own_angle_ = 0;
+  Fresh<std::vector<b2Fixture*>> fixtures_;
 };
 
 class CircleCollider2D : public Copyable<CircleCollider2D, Collider2D> {
  public:
   CircleCollider2D() = default;
   explicit CircleCollider2D(float radius) : radius_(radius) {}
-  CircleCollider2D(const CircleCollider2D&) = default;
-  CircleCollider2D& operator=(const CircleCollider2D& other);
 
   // m, scaled by the larger of the object's x and y scale.
   float radius() const { return radius_; }
@@ -116,8 +113,6 @@ class BoxCollider2D : public Copyable<BoxCollider2D, Collider2D> {
  public:
   BoxCollider2D() = default;
   explicit BoxCollider2D(Vec2 size) : size_(size) {}
-  BoxCollider2D(const BoxCollider2D&) = default;
-  BoxCollider2D& operator=(const BoxCollider2D& other);
 
   // Full width and height in m.
   Vec2 size() const { return size_; }
@@ -140,8 +135,6 @@ class PolygonCollider2D : public Copyable<PolygonCollider2D, Collider2D> {
  public:
   PolygonCollider2D() = default;
   explicit PolygonCollider2D(std::vector<Vec2> points) : points_(std::move(points)) {}
-  PolygonCollider2D(const PolygonCollider2D&) = default;
-  PolygonCollider2D& operator=(const PolygonCollider2D& other);
 
   // Corners in this object's frame (m), either winding.
   const std::vector<Vec2>& points() const { return points_; }
@@ -165,8 +158,6 @@ class EdgeChainCollider2D : public Copyable<EdgeChainCollider2D, Collider2D> {
   EdgeChainCollider2D() = default;
   explicit EdgeChainCollider2D(std::vector<Vec2> points, bool loop = false)
       : points_(std::move(points)), loop_(loop) {}
-  EdgeChainCollider2D(const EdgeChainCollider2D&) = default;
-  EdgeChainCollider2D& operator=(const EdgeChainCollider2D& other);
 
   // Vertices in this object's frame (m).
   const std::vector<Vec2>& points() const { return points_; }

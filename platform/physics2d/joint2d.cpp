@@ -14,16 +14,6 @@ namespace pf {
 using detail::to_b2;
 using detail::to_pf;
 
-Joint2D::Joint2D(const Joint2D& other) : Component(other), connected_(other.connected_) {}
-
-// Subclasses make the joint again after copying their own settings.
-Joint2D& Joint2D::operator=(const Joint2D& other) {
-  if (this == &other) return *this;
-  Component::operator=(other);
-  connected_ = other.connected_;
-  return *this;
-}
-
 Joint2D::~Joint2D() {
   if (!live_) return;
   live_ = false;
@@ -87,14 +77,6 @@ void Joint2D::remove() {
 }
 
 // ---- Wheel -----------------------------------------------------------------------------------
-
-WheelJoint2D& WheelJoint2D::operator=(const WheelJoint2D& other) {
-  if (this == &other) return *this;
-  Copyable::operator=(other);
-  s_ = other.s_;
-  remake();
-  return *this;
-}
 
 namespace {
 void spring_of(float& k, float& c, bool use_hz, float hz, float ratio, float stiffness,
@@ -194,18 +176,6 @@ float WheelJoint2D::translation() const {
 }
 
 // ---- Hinge -----------------------------------------------------------------------------------
-
-HingeJoint2D& HingeJoint2D::operator=(const HingeJoint2D& other) {
-  if (this == &other) return *this;
-  Copyable::operator=(other);
-  anchor_ = other.anchor_;
-  use_limits_ = other.use_limits_;
-  lower_deg_ = other.lower_deg_;
-  upper_deg_ = other.upper_deg_;
-  break_force_ = other.break_force_;
-  remake();
-  return *this;
-}
 
 b2Joint* HingeJoint2D::make_joint(b2World& world, b2Body* a, b2Body* b) {
   const Vec3 s = transform().lossy_scale();

@@ -22,9 +22,6 @@ struct World2D;
 class Joint2D : public Component {
  public:
   Joint2D() = default;
-  // Copies carry settings and the connected body (redirected inside copied trees).
-  Joint2D(const Joint2D& other);
-  Joint2D& operator=(const Joint2D& other);
   ~Joint2D() override;
 
   // The simulated body on this object, or nullptr.
@@ -36,6 +33,8 @@ class Joint2D : public Component {
 
   void on_enable() override;
   void on_disable() override;
+  // A copy onto a joint in the world takes effect at once.
+  void on_copied() override { remake(); }
 
  protected:
   // Makes the joint again with the current settings (if it exists or could).
@@ -58,11 +57,12 @@ class Joint2D : public Component {
   void try_make();
   void remove();
 
+  // Copies carry settings and the connected body (redirected inside copied trees).
   Ref<Body2D> connected_;
-  bool live_ = false;
-  Physics2D* world_ = nullptr;
-  b2Joint* joint_ = nullptr;
-  bool broken_ = false;
+  Fresh<bool> live_ = false;
+  Fresh<Physics2D*> world_ = nullptr;
+  Fresh<b2Joint*> joint_ = nullptr;
+  Fresh<bool> broken_ = false;
 };
 
 // Suspension: the connected wheel slides along an axis fixed in this body's frame, held by a
@@ -70,10 +70,6 @@ class Joint2D : public Component {
 // joint is first made.
 class WheelJoint2D : public Copyable<WheelJoint2D, Joint2D> {
  public:
-  WheelJoint2D() = default;
-  WheelJoint2D(const WheelJoint2D&) = default;
-  WheelJoint2D& operator=(const WheelJoint2D& other);
-
   // Axis in degrees counter-clockwise from the body's +x, in the body's frame. Changing it
   // makes the joint again with the same spring and rest position.
   float suspension_angle() const { return s_.axis_deg; }
@@ -113,28 +109,20 @@ class WheelJoint2D : public Copyable<WheelJoint2D, Joint2D> {
     float motor_speed_deg = 0;
     float max_torque = 0;
   };
-  // Where the wheel rested when the joint was first made, in the body's frame. Live state:
-  // copies start without it.
+  // Where the wheel rested when the joint was first made, in the body's frame.
   struct Anchor {
     bool known = false;
     Vec2 local;
     const Body2D* wheel = nullptr;
-    Anchor() = default;
-    Anchor(const Anchor&) {}
-    Anchor& operator=(const Anchor&) { return *this; }
   };
 
   Settings s_;
-  Anchor anchor_;
+  Fresh<Anchor> anchor_;  // copies start without it
 };
 
 // A pin: the connected body turns about an anchor point fixed to this body.
 class HingeJoint2D : public Copyable<HingeJoint2D, Joint2D> {
  public:
-  HingeJoint2D() = default;
-  HingeJoint2D(const HingeJoint2D&) = default;
-  HingeJoint2D& operator=(const HingeJoint2D& other);
-
   // In this object's frame (m). A joint made again (re-enabled) pins the bodies where they are.
   Vec2 anchor() const { return anchor_; }
   void set_anchor(Vec2 local);

@@ -12,30 +12,8 @@ namespace pf {
 using detail::from_bt;
 using detail::to_bt;
 
-Body3D::Body3D(const Body3D& other) : Copyable(other) {
-  copy_settings(other);
-}
-
-Body3D& Body3D::operator=(const Body3D& other) {
-  Component::operator=(other);
-  copy_settings(other);
+void Body3D::on_copied() {
   if (entry_) system_->impl_->rebuild_shape(*entry_);
-  return *this;
-}
-
-void Body3D::copy_settings(const Body3D& o) {
-  mass_ = o.mass_;
-  kinematic_ = o.kinematic_;
-  gravity_ = o.gravity_;
-  drag_ = o.drag_;
-  angular_drag_ = o.angular_drag_;
-  max_angular_velocity_ = o.max_angular_velocity_;
-  com_set_ = o.com_set_;
-  com_ = o.com_;
-  freeze_ = o.freeze_;
-  interpolate_ = o.interpolate_;
-  initial_velocity_ = o.initial_velocity_;
-  initial_angular_velocity_ = o.initial_angular_velocity_;
 }
 
 Body3D::~Body3D() {

@@ -19,11 +19,11 @@ class Body3D : public Copyable<Body3D> {
  public:
   Body3D() = default;
   // Copies carry settings only; the copy makes its own body when enabled.
-  Body3D(const Body3D& other);
-  Body3D& operator=(const Body3D& other);
   ~Body3D() override;
 
   void on_enable() override;
+  // A copy onto a body in the world takes effect at once.
+  void on_copied() override;
   void on_disable() override;
 
   // ---- Settings. Set before the body exists, they apply when it is made.
@@ -94,7 +94,6 @@ class Body3D : public Copyable<Body3D> {
   friend struct Physics3D::Impl;
   friend class Collider3D;
   friend class HingeJoint3D;
-  void copy_settings(const Body3D& other);
 
   float mass_ = 1;
   bool kinematic_ = false;
@@ -109,8 +108,8 @@ class Body3D : public Copyable<Body3D> {
   Vec3 initial_velocity_{};
   Vec3 initial_angular_velocity_{};
 
-  Physics3D* system_ = nullptr;
-  detail::Entry3D* entry_ = nullptr;
+  Fresh<Physics3D*> system_ = nullptr;
+  Fresh<detail::Entry3D*> entry_ = nullptr;
 };
 
 }  // namespace pf

@@ -19,18 +19,8 @@ uint64_t next_serial() {
 
 Collider3D::Collider3D(Shape3D shape) : shape_(shape), serial_(next_serial()) {}
 
-Collider3D::Collider3D(const Collider3D& other)
-    : Component(other),
-      shape_(other.shape_),
-      trigger_(other.trigger_),
-      centre_(other.centre_),
-      serial_(next_serial()) {}
-
-Collider3D& Collider3D::operator=(const Collider3D& other) {
-  Component::operator=(other);
-  trigger_ = other.trigger_;
-  centre_ = other.centre_;
-  return *this;
+void Collider3D::on_copied() {
+  serial_ = next_serial();
 }
 
 Collider3D::~Collider3D() {

@@ -51,10 +51,9 @@ class Collider3D : public Component {
 
  protected:
   explicit Collider3D(Shape3D shape);
-  // Copies carry settings only. Copied onto a live collider they take effect when it is next
-  // enabled.
-  Collider3D(const Collider3D& other);
-  Collider3D& operator=(const Collider3D& other);
+  // A copy counts as newly made (for contact order). Settings copied onto a live collider take
+  // effect when it is next enabled.
+  void on_copied() override;
   // Rebuilds the Bullet shape after a size change.
   void shape_changed();
 
@@ -68,9 +67,9 @@ class Collider3D : public Component {
   Vec3 centre_{};
   uint64_t serial_;
 
-  Physics3D* system_ = nullptr;
-  detail::Entry3D* entry_ = nullptr;  // the collision object holding this shape
-  Body3D* body_ = nullptr;
+  Fresh<Physics3D*> system_ = nullptr;
+  Fresh<detail::Entry3D*> entry_ = nullptr;  // the collision object holding this shape
+  Fresh<Body3D*> body_ = nullptr;
 };
 
 class BoxCollider3D : public Copyable<BoxCollider3D, Collider3D> {

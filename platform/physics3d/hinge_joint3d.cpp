@@ -9,29 +9,6 @@
 
 namespace pf {
 
-HingeJoint3D::HingeJoint3D(const HingeJoint3D& other)
-    : Copyable(other),
-      connected_(other.connected_),
-      has_connected_(other.has_connected_),
-      anchor_(other.anchor_),
-      axis_(other.axis_),
-      use_limits_(other.use_limits_),
-      min_deg_(other.min_deg_),
-      max_deg_(other.max_deg_) {}
-
-HingeJoint3D& HingeJoint3D::operator=(const HingeJoint3D& other) {
-  Component::operator=(other);
-  connected_ = other.connected_;
-  has_connected_ = other.has_connected_;
-  anchor_ = other.anchor_;
-  axis_ = other.axis_;
-  use_limits_ = other.use_limits_;
-  min_deg_ = other.min_deg_;
-  max_deg_ = other.max_deg_;
-  rebuild();
-  return *this;
-}
-
 HingeJoint3D::~HingeJoint3D() {
   if (system_) {
     Physics3D::Impl& im = *system_->impl_;

@@ -17,11 +17,11 @@ struct Joint3D;
 class HingeJoint3D : public Copyable<HingeJoint3D> {
  public:
   HingeJoint3D() = default;
-  HingeJoint3D(const HingeJoint3D& other);
-  HingeJoint3D& operator=(const HingeJoint3D& other);
   ~HingeJoint3D() override;
 
   void on_enable() override;
+  // A copy onto a joint in the world takes effect at once.
+  void on_copied() override { rebuild(); }
   void on_disable() override;
 
   // The other body; none pins this body to the world. Changing it (or anchor, axis, limits)
@@ -58,8 +58,8 @@ class HingeJoint3D : public Copyable<HingeJoint3D> {
   float min_deg_ = 0;
   float max_deg_ = 0;
 
-  Physics3D* system_ = nullptr;
-  detail::Joint3D* joint_ = nullptr;
+  Fresh<Physics3D*> system_ = nullptr;
+  Fresh<detail::Joint3D*> joint_ = nullptr;
 };
 
 }  // namespace pf

@@ -28,7 +28,7 @@ std::optional<Vec2> named_target_pixel(std::string_view name) {
   return Vec2{px.x, px.y};
 }
 
-void install_named_target_resolver() {
+void install_touch_target_resolver() {
   Engine::current().system<Input>().set_target_resolver(named_target_pixel);
 }
 

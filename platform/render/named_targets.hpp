@@ -13,7 +13,8 @@ namespace pf {
 // a camera is missing, or the object is behind a perspective camera.
 std::optional<Vec2> named_target_pixel(std::string_view name);
 
-// Makes the current engine's scripted input resolve named targets with named_target_pixel.
-void install_named_target_resolver();
+// Makes the current engine's scripted input resolve names as touch targets only (objects seen by
+// a camera), for set-ups without a UI; the game installs ui::install_element_target_resolver.
+void install_touch_target_resolver();
 
 }  // namespace pf

@@ -5,30 +5,6 @@
 
 namespace pf {
 
-namespace {
-std::vector<std::unique_ptr<Material>> copy_instances(
-    const std::vector<std::unique_ptr<Material>>& from) {
-  std::vector<std::unique_ptr<Material>> out;
-  for (const auto& inst : from) out.push_back(inst ? std::make_unique<Material>(*inst) : nullptr);
-  return out;
-}
-}  // namespace
-
-Renderer::Renderer(const Renderer& other)
-    : Copyable<Renderer>(other),
-      sorting_order(other.sorting_order),
-      shared_(other.shared_),
-      instances_(copy_instances(other.instances_)) {}
-
-Renderer& Renderer::operator=(const Renderer& other) {
-  if (this == &other) return *this;
-  Copyable<Renderer>::operator=(other);
-  sorting_order = other.sorting_order;
-  shared_ = other.shared_;
-  instances_ = copy_instances(other.instances_);
-  return *this;
-}
-
 bool Renderer::visible() const {
   return enabled() && object().active_in_hierarchy();
 }
@@ -58,20 +34,20 @@ void Renderer::set_shared_material(int i, std::shared_ptr<Material> material) {
 Material* Renderer::material(int i) {
   Material* shared = shared_material(i);
   if (!shared) return nullptr;
-  std::unique_ptr<Material>& inst = instances_[static_cast<size_t>(i)];
+  std::optional<Material>& inst = instances_[static_cast<size_t>(i)];
   if (!inst) {
-    inst = std::make_unique<Material>(*shared);
+    inst = *shared;
     inst->name = shared->name + " (Instance)";
   }
-  return inst.get();
+  return &*inst;
 }
 
 bool Renderer::has_instance(int i) const {
-  return i >= 0 && i < material_count() && instances_[static_cast<size_t>(i)] != nullptr;
+  return i >= 0 && i < material_count() && instances_[static_cast<size_t>(i)].has_value();
 }
 
 const Material* Renderer::drawn_material(int i) const {
-  if (has_instance(i)) return instances_[static_cast<size_t>(i)].get();
+  if (has_instance(i)) return &*instances_[static_cast<size_t>(i)];
   return shared_material(i);
 }
 

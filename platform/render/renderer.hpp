@@ -2,7 +2,9 @@
 // now; the drawing pass reads it.
 #pragma once
 
+#include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,11 +18,6 @@ namespace pf {
 
 class Renderer : public Copyable<Renderer> {
  public:
-  Renderer() = default;
-  // Copies share the shared materials and get their own copy of any instance.
-  Renderer(const Renderer& other);
-  Renderer& operator=(const Renderer& other);
-
   int sorting_order = 0;  // within a render queue, larger draws later
 
   // Enabled, and its object active.
@@ -40,8 +37,10 @@ class Renderer : public Copyable<Renderer> {
   const Material* drawn_material(int i) const;
 
  private:
+  // Copies share the shared materials and get their own copy of any instance. A deque keeps
+  // instances where they are when slots are added.
   std::vector<std::shared_ptr<Material>> shared_;
-  std::vector<std::unique_ptr<Material>> instances_;  // parallel to shared_, null until made
+  std::deque<std::optional<Material>> instances_;  // parallel to shared_, empty until made
 };
 
 class SpriteRenderer : public Copyable<SpriteRenderer, Renderer> {

@@ -5,11 +5,13 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <ctime>
 #include <exception>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "platform/core/log.hpp"
@@ -22,8 +24,24 @@ namespace fs = std::filesystem;
 constexpr int k_kind_int = 1;
 constexpr int k_kind_text = 2;
 
-// Long enough to ride out another process's checkpoint, short enough not to stall a frame badly.
-constexpr int k_busy_timeout_ms = 250;
+// How long a frame waits for another process's write lock: long enough to ride out its commit or
+// checkpoint, short enough not to stall a frame badly. Opening waits longer, once per run, and a
+// read-modify-write longer still: dropping a payout is worse than a stalled frame, and only
+// another instance writing frame after frame keeps the lock that long.
+constexpr std::chrono::milliseconds k_frame_wait{250};
+constexpr std::chrono::milliseconds k_open_wait{2000};
+constexpr std::chrono::milliseconds k_change_wait{5000};
+// Retries come often: another instance that writes every frame frees the lock only for moments
+// between its commits, which SQLite's own backing-off wait would mostly sleep through.
+constexpr std::chrono::microseconds k_retry_every{50};
+
+// SQLite's busy handler; `wait` points at the current budget.
+int wait_for_lock(void* wait, int attempts) {
+  const auto budget = *static_cast<const std::chrono::milliseconds*>(wait);
+  if (attempts * k_retry_every >= budget) return 0;
+  std::this_thread::sleep_for(k_retry_every);
+  return 1;
+}
 
 constexpr const char* k_create_table =
     "CREATE TABLE entries(key TEXT NOT NULL PRIMARY KEY, kind INTEGER NOT NULL, "
@@ -91,11 +109,6 @@ std::string describe(sqlite3* db) {
          std::to_string(sqlite3_extended_errcode(db)) + ")";
 }
 
-bool is_busy(sqlite3* db) {
-  const int code = sqlite3_errcode(db) & 0xFF;
-  return code == SQLITE_BUSY || code == SQLITE_LOCKED;
-}
-
 std::string quoted(const fs::path& path) {
   return "'" + path.string() + "'";
 }
@@ -160,13 +173,16 @@ bool run(sqlite3* db, const char* sql) {
   return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+enum class Check { Sound, Damaged, Failed };
+
 // quick_check rather than integrity_check: it catches the damage that matters here (torn or
-// overwritten pages) without the index cross-checks that would slow every start-up.
-bool quick_check(sqlite3* db, std::string& why) {
+// overwritten pages) without the index cross-checks that would slow every start-up. Failed means
+// the check could not run, which the caller judges by the error.
+Check quick_check(sqlite3* db, std::string& why) {
   ScopedStatement stmt;
   if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, stmt.out(), nullptr) != SQLITE_OK) {
     why = "cannot read it: " + describe(db);
-    return false;
+    return Check::Failed;
   }
   std::string report;
   int rc;
@@ -176,24 +192,29 @@ bool quick_check(sqlite3* db, std::string& why) {
   }
   if (rc != SQLITE_DONE) {
     why = "integrity check failed to run: " + describe(db);
-    return false;
+    return Check::Failed;
   }
   if (report != "ok") {
     why = "integrity check found damage: " + report;
-    return false;
+    return Check::Damaged;
   }
-  return true;
+  return Check::Sound;
 }
 
-bool table_exists(sqlite3* db, bool& exists) {
+// Whether the file already holds our table, and whether it holds anything else: a database
+// with other tables and no "entries" belongs to something else and is not written into.
+bool read_schema(sqlite3* db, bool& has_entries, bool& has_others) {
   ScopedStatement stmt;
-  if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_schema WHERE name = 'entries'", -1, stmt.out(),
+  if (sqlite3_prepare_v2(db, "SELECT name = 'entries' FROM sqlite_schema", -1, stmt.out(),
                          nullptr) != SQLITE_OK) {
     return false;
   }
-  const int rc = sqlite3_step(stmt.get());
-  exists = rc == SQLITE_ROW;
-  return rc == SQLITE_ROW || rc == SQLITE_DONE;
+  has_entries = has_others = false;
+  int rc;
+  while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+    (sqlite3_column_int(stmt.get(), 0) != 0 ? has_entries : has_others) = true;
+  }
+  return rc == SQLITE_DONE;
 }
 
 // True if "entries" is exactly the table this code creates, so an old or foreign layout is
@@ -258,6 +279,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::open_in_memory() {
 
 KeyValueStore::~KeyValueStore() {
   commit();
+  release_saved_events(" (not saved)");
   detach();
 }
 
@@ -276,10 +298,14 @@ void KeyValueStore::open_file(const fs::path& file) {
     persistent_ = true;
     return;
   }
+  // The file is sound (or absent) but cannot be used now: moving it aside would throw away the
+  // player's progress for a fault of the disk, the permissions or another process.
+  const char* k_in_memory =
+      "; it is left as it is, and this session keeps its changes in memory "
+      "only (nothing will be saved)";
   if (result == AttachResult::Busy) {
-    // Another process holds the file; it is not damaged, so leave it where it is.
-    log::error("storage: " + quoted(file) + " is in use (" + why +
-               "); saved data will not outlive this session");
+    log::error("storage: " + quoted(file) + " is in use by another process (" + why + ")" +
+               k_in_memory);
     return;
   }
   if (!path_exists(file)) {
@@ -287,16 +313,20 @@ void KeyValueStore::open_file(const fs::path& file) {
                "); saved data will not outlive this session");
     return;
   }
+  if (result == AttachResult::Unavailable) {
+    log::error("storage: cannot use " + quoted(file) + " now (" + why + ")" + k_in_memory);
+    return;
+  }
 
   const fs::path target = free_corrupt_name(file);
   if (!move_aside(file, target, ec)) {
-    log::error("storage: " + quoted(file) + " is unusable (" + why +
-               ") and could not be moved to " + quoted(target) + " (" + ec.message() +
+    log::error("storage: " + quoted(file) + " is damaged (" + why + ") and could not be moved to " +
+               quoted(target) + " (" + ec.message() +
                "); saved data will not outlive this session");
     return;
   }
   moved_to_ = target;
-  log::warn("storage: " + quoted(file) + " is unusable (" + why + "); moved it to " +
+  log::warn("storage: " + quoted(file) + " is damaged (" + why + "); moved it to " +
             quoted(target) + " and starting a fresh store");
 
   result = attach(file.string(), false, why);
@@ -324,25 +354,39 @@ KeyValueStore::AttachResult KeyValueStore::attach(const std::string& location, b
     detach();
     return result;
   };
+  // Only SQLite's own verdicts on the bytes count as damage; permissions, a read-only or full
+  // disk and other I/O failures say nothing about the file's contents.
+  const auto failed_call = [&](std::string reason) {
+    const int code = db_ == nullptr ? SQLITE_NOMEM : sqlite3_extended_errcode(db_) & 0xFF;
+    const AttachResult result =
+        code == SQLITE_CORRUPT || code == SQLITE_NOTADB ? AttachResult::Damaged
+        : code == SQLITE_BUSY || code == SQLITE_LOCKED  ? AttachResult::Busy
+                                                        : AttachResult::Unavailable;
+    return fail(result, std::move(reason));
+  };
 
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
   if (sqlite3_open_v2(location.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
-    const bool busy = db_ != nullptr && is_busy(db_);
-    return fail(busy ? AttachResult::Busy : AttachResult::Unusable,
-                "cannot open it: " + describe(db_));
+    return failed_call("cannot open it: " + describe(db_));
   }
   sqlite3_extended_result_codes(db_, 1);
-  sqlite3_busy_timeout(db_, k_busy_timeout_ms);
+  lock_wait_ = k_open_wait;
+  sqlite3_busy_handler(db_, wait_for_lock, &lock_wait_);
   // Until the file has passed its checks, closing must not checkpoint a leftover WAL into it:
   // a file that gets moved aside should keep exactly the bytes it was found with.
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
   std::string reason;
-  if (!quick_check(db_, reason)) {
-    return fail(is_busy(db_) ? AttachResult::Busy : AttachResult::Unusable, reason);
+  switch (quick_check(db_, reason)) {
+    case Check::Sound:
+      break;
+    case Check::Damaged:
+      return fail(AttachResult::Damaged, reason);
+    case Check::Failed:
+      return failed_call(reason);
   }
   if (sqlite3_db_readonly(db_, "main") == 1) {
-    return fail(AttachResult::Unusable, "it can only be opened read-only");
+    return fail(AttachResult::Unavailable, "it can only be opened read-only");
   }
 
   if (!in_memory) {
@@ -361,16 +405,24 @@ KeyValueStore::AttachResult KeyValueStore::attach(const std::string& location, b
     log::warn("storage: could not set full sync: " + describe(db_));
   }
 
-  bool exists = false;
-  if (!table_exists(db_, exists)) {
-    return fail(is_busy(db_) ? AttachResult::Busy : AttachResult::Unusable,
-                "cannot read its schema: " + describe(db_));
+  // The checks and the table's creation run under the write lock: another instance starting at
+  // the same moment waits its turn instead of finding the table half made. Taking the lock also
+  // finds a file SQLite opened but will not let us write (its shared-memory file refused, say),
+  // which it would otherwise only report at the first save.
+  if (!run(db_, "BEGIN IMMEDIATE")) return failed_call("cannot write to it: " + describe(db_));
+  bool has_entries = false;
+  bool has_others = false;
+  if (!read_schema(db_, has_entries, has_others)) {
+    return failed_call("cannot read its schema: " + describe(db_));
   }
-  if (!exists && !run(db_, k_create_table)) {
-    return fail(is_busy(db_) ? AttachResult::Busy : AttachResult::Unusable,
-                "cannot create its table: " + describe(db_));
+  if (!has_entries && has_others) {
+    return fail(AttachResult::Damaged, "it is a database of something else: no table 'entries'");
   }
-  if (!schema_matches(db_, reason)) return fail(AttachResult::Unusable, reason);
+  if (!has_entries && !run(db_, k_create_table)) {
+    return failed_call("cannot create its table: " + describe(db_));
+  }
+  if (!schema_matches(db_, reason)) return fail(AttachResult::Damaged, reason);
+  if (!run(db_, "COMMIT")) return failed_call("cannot write to it: " + describe(db_));
 
   const auto prepare = [&](const char* sql, sqlite3_stmt** stmt) {
     return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr) == SQLITE_OK;
@@ -380,9 +432,10 @@ KeyValueStore::AttachResult KeyValueStore::attach(const std::string& location, b
                "VALUES(?1, ?2, ?3, ?4)",
                &set_stmt_) ||
       !prepare("BEGIN IMMEDIATE", &begin_stmt_) || !prepare("COMMIT", &commit_stmt_)) {
-    return fail(AttachResult::Unusable, "cannot prepare its statements: " + describe(db_));
+    return failed_call("cannot prepare its statements: " + describe(db_));
   }
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  lock_wait_ = k_frame_wait;
   return AttachResult::Ok;
 }
 
@@ -405,11 +458,15 @@ bool KeyValueStore::begin_if_needed() {
 }
 
 void KeyValueStore::commit() {
-  if (db_ == nullptr || sqlite3_get_autocommit(db_) != 0) return;
+  if (db_ == nullptr || sqlite3_get_autocommit(db_) != 0) {
+    release_saved_events("");
+    return;
+  }
   StatementUse use(commit_stmt_);
   if (sqlite3_step(commit_stmt_) == SQLITE_DONE) {
     if (commit_failing_) log::info("storage: saving works again");
     commit_failing_ = false;
+    release_saved_events("");
     return;
   }
   // On a busy or full disk SQLite keeps the transaction open, so the writes are retried at the
@@ -420,6 +477,30 @@ void KeyValueStore::commit() {
                (kept ? "; will retry next frame" : "; this frame's changes are lost"));
   }
   commit_failing_ = kept;
+  if (!kept) release_saved_events(" (not saved)");
+}
+
+void KeyValueStore::release_saved_events(const char* suffix) {
+  // Swapped out first: a sink that writes to the store must not change the list being walked.
+  std::vector<std::string> lines;
+  lines.swap(saved_events_);
+  for (const std::string& line : lines) log::event(line + suffix);
+}
+
+void KeyValueStore::event_when_saved(std::string line) {
+  saved_events_.push_back(std::move(line));
+}
+
+bool KeyValueStore::change(const std::function<void()>& body) {
+  lock_wait_ = k_change_wait;
+  const bool began = db_ == nullptr || begin_if_needed();
+  lock_wait_ = k_frame_wait;
+  if (!began) {
+    log::error("storage: a change of stored values was dropped: another process holds the store");
+    return false;
+  }
+  body();
+  return true;
 }
 
 void KeyValueStore::end_frame() {
@@ -461,14 +542,24 @@ bool KeyValueStore::find(std::string_view key) {
   return false;
 }
 
+bool KeyValueStore::row_is(std::string_view key, int kind) {
+  const int column = kind == k_kind_int ? 1 : 2;
+  const int type = kind == k_kind_int ? SQLITE_INTEGER : SQLITE_TEXT;
+  if (sqlite3_column_int(get_stmt_, 0) == kind && sqlite3_column_type(get_stmt_, column) == type)
+    return true;
+  // Reported once per key and store: a value read every frame must not flood the log.
+  if (wrong_kind_reported_.insert(std::string(key)).second) {
+    log::warn("storage: '" + std::string(key) + "' does not hold " +
+              (kind == k_kind_int ? "a number" : "a text") +
+              "; reading it as missing until it is written again");
+  }
+  return false;
+}
+
 int KeyValueStore::get_int(std::string_view key, int def) {
   if (db_ == nullptr) return def;
   StatementUse use(get_stmt_);
-  if (!find(key)) return def;
-  if (sqlite3_column_int(get_stmt_, 0) != k_kind_int ||
-      sqlite3_column_type(get_stmt_, 1) != SQLITE_INTEGER) {
-    return def;
-  }
+  if (!find(key) || !row_is(key, k_kind_int)) return def;
   // A value edited outside the game could be out of range; clamping would invent a number.
   const sqlite3_int64 value = sqlite3_column_int64(get_stmt_, 1);
   if (value < INT_MIN || value > INT_MAX) return def;
@@ -482,11 +573,7 @@ void KeyValueStore::set_int(std::string_view key, int value) {
 std::string KeyValueStore::get_string(std::string_view key, std::string_view def) {
   if (db_ == nullptr) return std::string(def);
   StatementUse use(get_stmt_);
-  if (!find(key)) return std::string(def);
-  if (sqlite3_column_int(get_stmt_, 0) != k_kind_text ||
-      sqlite3_column_type(get_stmt_, 2) != SQLITE_TEXT) {
-    return std::string(def);
-  }
+  if (!find(key) || !row_is(key, k_kind_text)) return std::string(def);
   return column_text(get_stmt_, 2);
 }
 
@@ -498,6 +585,18 @@ bool KeyValueStore::has_key(std::string_view key) {
   if (db_ == nullptr) return false;
   StatementUse use(get_stmt_);
   return find(key);
+}
+
+bool KeyValueStore::has_int(std::string_view key) {
+  if (db_ == nullptr) return false;
+  StatementUse use(get_stmt_);
+  return find(key) && row_is(key, k_kind_int);
+}
+
+bool KeyValueStore::has_string(std::string_view key) {
+  if (db_ == nullptr) return false;
+  StatementUse use(get_stmt_);
+  return find(key) && row_is(key, k_kind_text);
 }
 
 }  // namespace pf

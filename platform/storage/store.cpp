@@ -1,6 +1,8 @@
 // Store facade over the current engine.
 #include "platform/storage/store.hpp"
 
+#include <utility>
+
 #include "platform/core/engine.hpp"
 #include "platform/storage/key_value_store.hpp"
 
@@ -20,6 +22,19 @@ void set_string(std::string_view key, std::string_view value) {
 }
 bool has_key(std::string_view key) {
   return Engine::current().store().has_key(key);
+}
+
+bool has_int(std::string_view key) {
+  return Engine::current().store().has_int(key);
+}
+bool has_string(std::string_view key) {
+  return Engine::current().store().has_string(key);
+}
+bool change(const std::function<void()>& body) {
+  return Engine::current().store().change(body);
+}
+void event_when_saved(std::string line) {
+  Engine::current().store().event_when_saved(std::move(line));
 }
 
 }  // namespace pf::store

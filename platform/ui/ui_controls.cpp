@@ -6,34 +6,10 @@
 
 namespace pf {
 
-UiButton::UiButton(const UiButton& other) : Copyable(other), interactable(other.interactable) {}
-
-UiButton& UiButton::operator=(const UiButton& other) {
-  Component::operator=(other);
-  interactable = other.interactable;
-  return *this;
-}
-
 bool UiButton::click() {
   if (!interactable || !active_and_enabled()) return false;
   clicked.raise();
   return true;
-}
-
-UiScrollBar::UiScrollBar(const UiScrollBar& other)
-    : Copyable(other),
-      direction(other.direction),
-      handle(other.handle),
-      value_(other.value_),
-      size_(other.size_) {}
-
-UiScrollBar& UiScrollBar::operator=(const UiScrollBar& other) {
-  Component::operator=(other);
-  direction = other.direction;
-  handle = other.handle;
-  value_ = other.value_;
-  size_ = other.size_;
-  return *this;
 }
 
 void UiScrollBar::set_value(float v) {

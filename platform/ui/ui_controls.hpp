@@ -14,11 +14,7 @@ namespace pf {
 class UiButton : public Copyable<UiButton> {
  public:
   bool interactable = true;
-  Event<> clicked;
-
-  UiButton() = default;
-  UiButton(const UiButton& other);
-  UiButton& operator=(const UiButton& other);
+  Fresh<Event<>> clicked;
 
   // Held down by a pointer that went down on it (for the drawer's pressed look).
   bool pressed() const { return press_count_ > 0; }
@@ -27,7 +23,7 @@ class UiButton : public Copyable<UiButton> {
 
  private:
   friend class UiSystem;
-  int press_count_ = 0;
+  Fresh<int> press_count_ = 0;
 };
 
 enum class ScrollDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
@@ -38,11 +34,7 @@ class UiScrollBar : public Copyable<UiScrollBar> {
  public:
   ScrollDirection direction = ScrollDirection::LeftToRight;
   Ref<UiRect> handle;
-  Event<float> changed;  // the new value
-
-  UiScrollBar() = default;
-  UiScrollBar(const UiScrollBar& other);
-  UiScrollBar& operator=(const UiScrollBar& other);
+  Fresh<Event<float>> changed;  // the new value; listeners are not copied
 
   float value() const { return value_; }
   // Clamped to 0..1; raises changed when the value moves.

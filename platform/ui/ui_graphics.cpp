@@ -9,16 +9,6 @@
 
 namespace pf {
 
-UiGraphic::UiGraphic(const UiGraphic& other)
-    : Component(other), color(other.color), raycast_target(other.raycast_target) {}
-
-UiGraphic& UiGraphic::operator=(const UiGraphic& other) {
-  Component::operator=(other);
-  color = other.color;
-  raycast_target = other.raycast_target;
-  return *this;
-}
-
 void UiGraphic::start(Fade& f, Color from, Color to, float duration_s, bool unscaled_time) {
   f.from = from;
   f.to = to;

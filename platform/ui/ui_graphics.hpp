@@ -21,11 +21,6 @@ class UiGraphic : public Component {
   Color color;
   bool raycast_target = true;  // takes the pointer (and blocks what is below it)
 
-  UiGraphic() = default;
-  // Copies carry the colour and flags; a fade in progress stays with the original.
-  UiGraphic(const UiGraphic& other);
-  UiGraphic& operator=(const UiGraphic& other);
-
   // Fades the tint's colour (and alpha, unless keep_alpha) to `target` over duration_s
   // seconds; 0 or less sets it at once.
   void fade_color_to(Color target, float duration_s, bool unscaled_time, bool keep_alpha = false);
@@ -59,10 +54,11 @@ class UiGraphic : public Component {
   void start(Fade& f, Color from, Color to, float duration_s, bool unscaled_time);
   static void advance(Fade& f, float dt_game, float dt_real, uint64_t frame, Color& out);
 
-  Color tint_;
-  Fade rgb_;    // drives r, g, b
-  Fade alpha_;  // drives a
-  bool listed_ = false;
+  // A fade in progress stays with the original: copies start untinted.
+  Fresh<Color> tint_;
+  Fresh<Fade> rgb_;    // drives r, g, b
+  Fresh<Fade> alpha_;  // drives a
+  Fresh<bool> listed_ = false;
 };
 
 class UiText : public Copyable<UiText, UiGraphic> {

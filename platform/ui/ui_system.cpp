@@ -153,7 +153,7 @@ void install() {
   e.system<Gui>();
   e.system<ClipPlayer>();
   install_drawing(e);
-  install_target_resolver();
+  install_element_target_resolver();
 }
 
 Ref<SceneObject> find_element(std::string_view name) {
@@ -192,7 +192,7 @@ TargetResolver target_resolver(TargetResolver fallback) {
   };
 }
 
-void install_target_resolver() {
+void install_element_target_resolver() {
   Engine::current().system<Input>().set_target_resolver(target_resolver(named_target_pixel));
 }
 

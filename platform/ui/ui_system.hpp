@@ -78,8 +78,9 @@ bool click(std::string_view object_name);
 
 // A target resolver that answers UI element names first and asks `fallback` for other names.
 TargetResolver target_resolver(TargetResolver fallback);
-// Installs target_resolver(named_target_pixel) on the current engine's input.
-void install_target_resolver();
+// Installs target_resolver(named_target_pixel) on the current engine's input: UI element names
+// first, then touch targets. The game's one resolver (ui::install installs it).
+void install_element_target_resolver();
 
 }  // namespace ui
 }  // namespace pf

@@ -58,7 +58,7 @@ class DesktopInputTest : public test::TestWorld {
  protected:
   DesktopInputTest() {
     input.set_screen_size(128, 72);
-    install_named_target_resolver();
+    install_touch_target_resolver();
     Ref<SceneObject> cam = SceneObject::create("Main Camera");
     cam->set_tag("MainCamera");
     cam->transform().set_position({0, 0, -10});

@@ -261,6 +261,16 @@ class Loader : public Copyable<Loader> {
  public:
   float delay_s = 0;
   Fresh<int> loads_started;
+  Fresh<float> countdown_s = 3;
+  Fresh<std::vector<int>> queue;
+  Ref<SceneObject> target;
+  // What on_copied saw: the copy's own target, already redirected.
+  int copied_calls = 0;
+  std::string target_when_copied;
+  void on_copied() override {
+    ++copied_calls;
+    target_when_copied = target ? target->name() : "";
+  }
 };
 
 TEST_F(Lifecycle, CopiesLeaveFreshStateBehindAndKeepSettings) {
@@ -268,12 +278,47 @@ TEST_F(Lifecycle, CopiesLeaveFreshStateBehindAndKeepSettings) {
   auto& loader = original->add<Loader>();
   loader.delay_s = 1.5f;
   loader.loads_started = 3;
+  loader.countdown_s = 0.5f;
+  loader.queue.push_back(7);
   auto copy = SceneObject::copy(*original);
   Loader* copied = copy->get<Loader>();
   ASSERT_TRUE(copied);
   EXPECT_EQ(copied->delay_s, 1.5f);
   EXPECT_EQ(*copied->loads_started, 0);
+  EXPECT_EQ(*copied->countdown_s, 3.0f);  // as declared, not a zero
+  EXPECT_TRUE(copied->queue.empty());
   EXPECT_EQ(*loader.loads_started, 3);
+  EXPECT_EQ(loader.queue.size(), 1u);
+}
+
+TEST_F(Lifecycle, FreshCopiesLikeItsValueOutsideATreeCopy) {
+  Loader loader;
+  loader.loads_started = 4;
+  loader.queue.push_back(1);
+  const Loader other = loader;
+  EXPECT_EQ(*other.loads_started, 4);
+  EXPECT_EQ(other.queue.size(), 1u);
+  // A conditional over two fields makes a temporary copy of one of them.
+  Fresh<int*> none = nullptr;
+  int value = 5;
+  Fresh<int*> some = &value;
+  int* picked = none ? none : some;
+  EXPECT_EQ(picked, &value);
+}
+
+TEST_F(Lifecycle, CopiedHookRunsOnceOnTheCopyAfterItsReferencesMoved) {
+  auto original = SceneObject::create("loader");
+  auto child = SceneObject::create("part");
+  child->transform().set_parent(&original->transform());
+  original->add<Loader>().target = child.get();
+  auto copy = SceneObject::copy(*original);
+  const Loader* copied = copy->get<Loader>();
+  ASSERT_TRUE(copied && copied->target);
+  EXPECT_EQ(copied->copied_calls, 1);
+  EXPECT_EQ(original->get<Loader>()->copied_calls, 0);
+  EXPECT_NE(copied->target.get(), child.get());
+  EXPECT_EQ(&copied->target->transform().parent()->object(), copy.get());
+  EXPECT_EQ(copied->target_when_copied, "part");
 }
 
 TEST_F(Lifecycle, MissingResourceGivesNoneWithAWarning) {

@@ -37,11 +37,11 @@ TEST(InputScriptParse, ReadsEventsCommentsAndBlankLinesInTimeOrder) {
 TEST(InputScriptParse, BadLinesAreRejectedNamingTheLine) {
   const std::string head = "# header\n\n0.5 press A\n";  // the bad line is line 4
   const char* bad[] = {
-      "1.0 press",            // no target
-      "1.0",                  // no action
-      "soon press A",         // time is not a number
-      "-1 press A",           // negative time
-      "1x press A",           // trailing junk on the time
+      "1.0 press",     // no target
+      "1.0",           // no action
+      "soon press A",  // time is not a number
+      "-1 press A",    // negative time
+      "1x press A",    // trailing junk on the time
       "1 tap A",
       "1 press 10,abc",  // half a position
       "1 press ,5",
@@ -124,6 +124,34 @@ TEST_F(ScriptPlayTest, PressesTakeTheSmallestFreeFingerAndUnknownTargetsAreSkipp
   EXPECT_EQ(in.touch(1).finger, 0);  // freed by the release of A
   EXPECT_TRUE(log.contains("Nowhere"));
   EXPECT_EQ(log.lines().size(), 1u);  // the skipped press warns; its release does not
+}
+
+TEST_F(ScriptPlayTest, AFloodOfEventsOnMissingTargetsWarnsOnceForTheLot) {
+  // Taps on the controls long before they exist: one warning, not one per line.
+  std::string text;
+  for (int i = 0; i < 3000; ++i) {
+    const std::string t = std::to_string(i * 0.0003);
+    text += t + " click Throttle\n" + t + " press Throttle\n" + t + " release Throttle\n";
+  }
+  std::string error;
+  auto script = InputScript::parse(text, &error);
+  ASSERT_TRUE(script) << error;
+  in.play(*script);
+  test::LogTap log;
+  run_for(1.0);
+  EXPECT_TRUE(in.script_idle());
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(log.lines()[0].text.find("line 1"), std::string::npos) << log.lines()[0].text;
+
+  // Many different missing names: a few warnings, then one line for all the rest.
+  text.clear();
+  for (int i = 0; i < 500; ++i) text += "2 press Missing" + std::to_string(i) + "\n";
+  script = InputScript::parse(text, &error);
+  ASSERT_TRUE(script) << error;
+  in.play(*script);
+  run_for(2.0);
+  EXPECT_LE(log.lines().size(), 12u);
+  EXPECT_TRUE(log.contains("without a message"));
 }
 
 }  // namespace

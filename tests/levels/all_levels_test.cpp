@@ -1,74 +1,53 @@
 // Every level ridden end to end on its solution script, as `bikegame --level N --input
-// content/levels/N.solution` plays it: the ride must reach the finish without a crash, and still
-// does with the taps a couple of frames early or late.
+// content/levels/N.solution` plays it: the ride must reach the finish without a crash, end where
+// it ended when the script was made (so physics drift shows here first), and still finish with
+// the taps a couple of frames early or late.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cinttypes>
 #include <cstdint>
-#include <filesystem>
+#include <cstdio>
 #include <optional>
 #include <string>
 
-#include "platform/core/scene.hpp"
-#include "platform/core/time.hpp"
-#include "platform/input/input.hpp"
+#include "content/levels/level_ride.hpp"
 #include "platform/input/input_script.hpp"
-#include "tests/ride/ride_fixture.hpp"
 
 namespace {
 
 constexpr int k_levels = 20;
-constexpr double k_time_limit_s = 120;  // as long as a bikegame run
-constexpr int64_t k_frame_us = 16'667;
 
-std::filesystem::path solution_file(int level) {
-  return std::filesystem::path(BIKEGAME_CONTENT_DIR) / "levels" /
-         (std::to_string(level) + ".solution");
-}
-
-struct RideResult {
-  bool completed = false;
-  bool crashed = false;
-  double time_s = 0;
-  float bike_x = 0;   // m, where the ride ended
-  std::string cause;  // the crash line of the log, if any
+// How each solution ride ends: the frame the finish is crossed in and the hash of the bike's
+// final state. A change of physics, tuning or level that moves the ride at all changes these;
+// when the change is meant, re-make the scripts that no longer finish and take the new values
+// from the failure messages.
+struct PinnedEnd {
+  uint64_t frames;
+  uint64_t state_hash;
 };
-
-// Plays `script` on level `level` in a fresh engine until the finish, a crash or the time limit.
-RideResult ride(int level, const pf::InputScript& script) {
-  pf::test::LogTap log;
-  pf::test::TempDir data;
-  pf::Engine engine(pf::EngineConfig{data.path(), 1, 60});
-  ride_test::reset_level_statics();
-  content::register_all();
-  std::string error;
-  const std::string scene = content::choose_level(level, &error);
-  EXPECT_EQ(scene, level % 2 ? "THEME3" : "theme new_001") << error;
-  if (scene.empty()) return {};
-  engine.system<pf::Input>().play(script);
-  pf::scene::load(scene);
-  RideResult r;
-  while (pf::time::now() < k_time_limit_s && !GameController::isLevelCompleted) {
-    engine.step_frame();
-    if (RBike::obj && RBike::obj->holded != 0) {
-      r.crashed = true;
-      break;
-    }
-  }
-  r.completed = GameController::isLevelCompleted;
-  r.time_s = pf::time::now();
-  if (RBike::obj) r.bike_x = RBike::obj->transform().position().x;
-  for (const auto& line : log.lines())
-    if (line.text.rfind("crash", 0) == 0 && r.cause.empty()) r.cause = line.text;
-  return r;
-}
-
-std::string describe(const RideResult& r) {
-  return std::string(r.crashed     ? "crashed"
-                     : r.completed ? "finished"
-                                   : "ran out of time") +
-         " at " + std::to_string(r.time_s) + " s, x = " + std::to_string(r.bike_x) + " m" +
-         (r.cause.empty() ? "" : " (" + r.cause + ")");
-}
+constexpr std::array<PinnedEnd, k_levels> k_pinned_ends{{
+    {1205, 0x2695b373fc3b674e},  // level 1
+    {1277, 0xb6bb7c2e52f633db},  // level 2
+    {1521, 0xdf3a2bc8c1e57304},  // level 3
+    {1726, 0xe3cd5effb0453274},  // level 4
+    {2069, 0xf0bddfcef87e363c},  // level 5
+    {2068, 0xb668a5afdac71613},  // level 6
+    {2294, 0xe4d0fcb40d95ebe3},  // level 7
+    {2541, 0xeb5a36a2730cfa36},  // level 8
+    {2577, 0xbfd816a12871365f},  // level 9
+    {2771, 0x485afe1547718afa},  // level 10
+    {3058, 0xf3fdb55374538ce7},  // level 11
+    {3096, 0xaad2fa895243d57a},  // level 12
+    {3089, 0xaa3f998a14c4644a},  // level 13
+    {3444, 0xc23fc72dfa6b8a2f},  // level 14
+    {3844, 0xf84db4d6d8cc72f0},  // level 15
+    {3663, 0x66e8e9b5db8b6c06},  // level 16
+    {4036, 0x909ed446f9411340},  // level 17
+    {4436, 0xd2931dc3d09e0305},  // level 18
+    {4350, 0x0fffec61e978a60e},  // level 19
+    {4961, 0xf34d2dacd340779b},  // level 20
+}};
 
 // The script with every event after the first (the throttle that starts the ride, which must
 // not come before the controls appear) moved by `frames` frames.
@@ -76,7 +55,7 @@ pf::InputScript shifted(const pf::InputScript& script, int frames) {
   pf::InputScript out;
   bool first = true;
   for (pf::ScriptEvent e : script.events()) {
-    if (!first) e.time_us += frames * k_frame_us;
+    if (!first) e.time_us += frames * content::k_ride_frame_us;
     first = false;
     out.add(e);
   }
@@ -87,25 +66,31 @@ class AllLevels : public ::testing::TestWithParam<int> {
  protected:
   std::optional<pf::InputScript> solution() {
     std::string error;
-    std::optional<pf::InputScript> s = pf::InputScript::load(solution_file(GetParam()), &error);
+    std::optional<pf::InputScript> s =
+        pf::InputScript::load(content::solution_file(GetParam()), &error);
     EXPECT_TRUE(s) << error;
     return s;
   }
 };
 
-TEST_P(AllLevels, SolutionFinishesWithoutACrash) {
+TEST_P(AllLevels, SolutionFinishesWithoutACrashWhereItDidWhenMade) {
   const std::optional<pf::InputScript> script = solution();
   ASSERT_TRUE(script);
-  const RideResult r = ride(GetParam(), *script);
-  EXPECT_TRUE(r.completed && !r.crashed) << describe(r);
+  const content::RideEnd r = content::ride_level(GetParam(), *script);
+  ASSERT_TRUE(r.completed && !r.crashed) << r.describe();
+  const PinnedEnd& pinned = k_pinned_ends[static_cast<size_t>(GetParam() - 1)];
+  char now[64];
+  std::snprintf(now, sizeof now, "{%" PRIu64 ", 0x%016" PRIx64 "}", r.frames, r.state_hash);
+  EXPECT_TRUE(r.frames == pinned.frames && r.state_hash == pinned.state_hash)
+      << "the ride now ends at " << now << " " << r.describe();
 }
 
 TEST_P(AllLevels, SolutionSurvivesTapsTwoFramesOff) {
   const std::optional<pf::InputScript> script = solution();
   ASSERT_TRUE(script);
   for (int frames : {-2, 2}) {
-    const RideResult r = ride(GetParam(), shifted(*script, frames));
-    EXPECT_TRUE(r.completed && !r.crashed) << frames << " frames: " << describe(r);
+    const content::RideEnd r = content::ride_level(GetParam(), shifted(*script, frames));
+    EXPECT_TRUE(r.completed && !r.crashed) << frames << " frames: " << r.describe();
   }
 }
 

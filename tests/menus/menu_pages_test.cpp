@@ -346,6 +346,27 @@ TEST_F(MenuScene, LevelSelectionHidesUnlockedLocksAndScrollsToTheNewest) {
   EXPECT_EQ(levels->Totalcoinstxt->text, "1234");
 }
 
+TEST_F(MenuScene, DamagedUnlockedCountReadsAsMissingAndTheMenuRepairsIt) {
+  const std::pair<const char*, std::function<void()>> damages[] = {
+      {"a text", [] { pf::store::set_string(Upgradepage::Totallevelsunlocked, "many"); }},
+      {"negative", [] { unlock(-3); }},
+  };
+  for (const auto& [name, damage] : damages) {
+    SCOPED_TRACE(name);
+    fresh_world();
+    damage();
+    pf::test::LogTap log;
+    start(false);  // the main page writes the missing defaults, then the level selection is up
+    EXPECT_FALSE(locks[0]->active_self());
+    EXPECT_TRUE(locks[1]->active_self());
+    EXPECT_TRUE(pf::store::has_int(Upgradepage::Totallevelsunlocked));
+    EXPECT_EQ(pf::store::get_int(Upgradepage::Totallevelsunlocked), 1);
+    EXPECT_GE(log.count_at_least(pf::log::Level::Warning), 1);
+    ASSERT_TRUE(levels->Alllevels[0]->click());
+    EXPECT_EQ(LoadingPage::Levelname, "THEME3");
+  }
+}
+
 TEST_F(MenuScene, LevelButtonStartsOnlyAnUnlockedLevel) {
   struct Case {
     int tapped;

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <string>
 
-#include "content/content.hpp"
+#include "content/run.hpp"
 #include "menus/loading.hpp"
 #include "menus/menupage.hpp"
 #include "platform/audio/audio.hpp"
@@ -16,9 +16,10 @@ namespace {
 class RealMenu : public pf::test::TestWorld {
  protected:
   RealMenu() {
+    content::RunOptions menu;
+    menu.scene = "Menu";
+    EXPECT_TRUE(content::start_run(engine, menu, nullptr));
     LoadingPage::ShowUpgrade = false;  // as after a level: the level selection first
-    content::register_all();
-    pf::scene::load("Menu");
     run_for(1);
   }
   static int records(const char* source, pf::AudioRecord::Kind kind) {
@@ -57,8 +58,7 @@ TEST_F(RealMenu, MusicAndClicksOutliveTheMainPageClosing) {
 TEST(RealStart, TheLoadingOverlaysBikeDrivesAcrossTheScreen) {
   pf::test::TempDir dir;
   pf::Engine engine(pf::EngineConfig{dir.path(), 1, 60});
-  content::register_all();
-  pf::scene::load("Start");
+  ASSERT_TRUE(content::start_run(engine, {}, nullptr));
   engine.step_frame();
   loading::LoadTheLevel("Menu");
   const auto start = pf::ui::element_center("OverlayBike");

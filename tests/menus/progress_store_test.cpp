@@ -2,7 +2,11 @@
 // store in a temporary data folder.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <climits>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -134,6 +138,47 @@ TEST(ProgressStorePersistence, ValuesSurviveReopeningTheStore) {
   EXPECT_EQ(store::get_int(Upgradepage::Totallevelsunlocked), 2);
   EXPECT_EQ(PlayerPrefManager::GET_COINS(), 40);
   EXPECT_EQ(PlayerPrefManager::getIntArrayVal(PlayerPrefManager::bikesUnlocked, 1, 15), flags);
+}
+
+// Two instances of the game on one data folder, each paying coins and unlocking bikes frame after
+// frame: every payout and every unlock of both must be in the store afterwards.
+TEST(ProgressStoreConcurrency, TwoProcessesOnOneFolderLoseNoUpdate) {
+  pf::test::TempDir dir;
+  constexpr int k_payouts = 200;
+  constexpr int k_unlocks = 11;  // each: bikes 1..22 between them, odd ones and even ones
+  int start_gate[2];
+  ASSERT_EQ(pipe(start_gate), 0);
+  std::vector<pid_t> children;
+  for (int k = 0; k < 2; ++k) {
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      close(start_gate[1]);
+      char go;
+      (void)!read(start_gate[0], &go, 1);  // returns when the parent closes its end
+      {
+        pf::Engine engine{pf::EngineConfig{dir.path(), 1, 60}};
+        Upgradepage::Initializedata();
+        for (int i = 0; i < k_payouts; ++i) {
+          Upgradepage::Addcash(1);
+          if (i < k_unlocks) Upgradepage::Unlockbikenow(1 + 2 * i + k);
+          engine.step_frame();
+        }
+      }
+      std::_Exit(0);
+    }
+    children.push_back(pid);
+  }
+  close(start_gate[0]);
+  close(start_gate[1]);
+  for (const pid_t pid : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  }
+  pf::Engine engine{pf::EngineConfig{dir.path(), 1, 60}};
+  EXPECT_EQ(Upgradepage::CheckCash(), 2 * k_payouts);
+  EXPECT_EQ(store::get_string(Upgradepage::Bikesunlocked), std::string(23, '1'));
 }
 
 }  // namespace

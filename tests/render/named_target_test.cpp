@@ -30,7 +30,7 @@ class NamedTargetTest : public test::TestWorld {
     Ref<SceneObject> forward = SceneObject::create("ForwardInput");
     forward->transform().set_position({2, 3, 5});
 
-    install_named_target_resolver();
+    install_touch_target_resolver();
   }
   Camera* main_camera = nullptr;
   Camera* hud_camera = nullptr;

@@ -29,7 +29,7 @@ TEST_F(TouchTargets, APressedTargetIsHitByTheRayThroughItsTouch) {
     t->transform().set_local_position({x, -3, 0});
     t->add<BoxCollider3D>().set_size({2, 2, 1});
   }
-  install_named_target_resolver();
+  install_touch_target_resolver();
   Input& in = engine.system<Input>();
   in.hold("ForwardInput");
   frames(2);

@@ -2,7 +2,7 @@
 // during the slow motion.
 #include <string>
 
-#include "content/content.hpp"
+#include "content/run.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/input/input.hpp"
@@ -14,13 +14,16 @@
 
 namespace {
 
-class CrashRide : public ride_test::RideTest {
+class CrashRide : public pf::test::TestWorld {
  protected:
   pf::test::LogTap log;
   int fail_events = 0;
 
   CrashRide() {
-    pf::scene::load(content::choose_level(1, nullptr));
+    content::RunOptions level_one;
+    level_one.level = 1;
+    std::string error;
+    EXPECT_TRUE(content::start_run(engine, level_one, &error)) << error;
     while (!RBike::obj) engine.step_frame();
     GameController::levelFailEvent.subscribe([this] { ++fail_events; });
     press("ForwardInput", 5.1);

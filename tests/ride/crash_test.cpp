@@ -162,7 +162,7 @@ TEST(Bomb, PushesTheBikeAndTheHipsWithoutSlowMotionAndOnlyOnce) {
   auto run = [](bool bomb, pf::Vec3& ragdoll, pf::Vec3& bike3d, float& scale, int& fails) {
     pf::test::TempDir dir;
     pf::Engine engine(pf::EngineConfig{dir.path(), 1, 60});
-    ride_test::reset_level_statics();
+    content::reset_run_state();
     content::register_all();
     content::build_ground({{-100, 0}, {300, 0}});
     RBike* bike = pf::res::create("Bike_1", {0, 0.5f, 0}, pf::Quat{})->get_in_children<RBike>();

@@ -250,7 +250,7 @@ TEST_F(DriveStep, PausedOrCrashedStepKeepsTheInputs) {
 float boosted_speed(int calls, float height) {
   pf::test::TempDir dir;
   pf::Engine engine(pf::EngineConfig{dir.path(), 1, 60});
-  ride_test::reset_level_statics();
+  content::reset_run_state();
   content::register_all();
   content::demo::build_ground({{-100, 0}, {300, 0}});
   RBike* bike =

@@ -102,8 +102,11 @@ struct EndingCase {
   int complete_pages, fail_pages, coins, fail_jingles;
 };
 
-class LevelEndings : public ride_test::RideTest,
-                     public ::testing::WithParamInterface<EndingCase> {};
+// Level 1 is being played (it pays 500).
+class LevelEndings : public ride_test::RideTest, public ::testing::WithParamInterface<EndingCase> {
+ protected:
+  LevelEndings() { Missionselectionpage::Levelselectedbyuser = 1; }
+};
 
 TEST_P(LevelEndings, EndAsTheRulesSay) {
   const EndingCase& c = GetParam();

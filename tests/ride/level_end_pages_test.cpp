@@ -2,7 +2,7 @@
 // answer after the page is gone, the skip offer, and a run started straight into the level.
 #include <string>
 
-#include "content/content.hpp"
+#include "content/run.hpp"
 #include "menus/level_pages.hpp"
 #include "menus/upgradepage.hpp"
 #include "platform/core/scene.hpp"
@@ -20,21 +20,23 @@ namespace {
 using pf::Ref;
 using pf::SceneObject;
 
-class LevelEnd : public ride_test::RideTest {
+class LevelEnd : public pf::test::TestWorld {
  protected:
   AdManager* ads = nullptr;
 
   LevelEnd() {
+    content::RunOptions level_one;
+    level_one.level = 1;
+    std::string error;
+    EXPECT_TRUE(content::start_run(engine, level_one, &error)) << error;
     Ref<SceneObject> o = SceneObject::create("AdManager");
     SceneObject::keep_across_loads(*o);
     ads = &o->add<AdManager>();
   }
   ~LevelEnd() override { Upgradepage::OfferedBikes = 1; }
 
-  // Starts level 1 as `bikegame --level 1` does.
+  // Level 1 as `bikegame --level 1` starts it.
   void start_level_one() {
-    std::string error;
-    pf::scene::load(content::choose_level(1, &error));
     while (!RBike::obj) engine.step_frame();
   }
   void ride_to_the_finish() {

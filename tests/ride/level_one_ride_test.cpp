@@ -8,6 +8,8 @@
 #include "platform/core/scene_object.hpp"
 #include "platform/core/time.hpp"
 #include "platform/input/input.hpp"
+#include "platform/storage/data_dir.hpp"
+#include "platform/storage/key_value_store.hpp"
 #include "tests/ride/ride_fixture.hpp"
 
 namespace {
@@ -16,14 +18,19 @@ TEST(LevelOne, HeldThrottleFinishesAndPaysFiveHundredThatSurviveReopening) {
   pf::test::TempDir data;
   {
     pf::Engine engine(pf::EngineConfig{data.path(), 1, 60});
-    ride_test::reset_level_statics();
-    content::register_all();
-    pf::install_named_target_resolver();
+    content::RunOptions run;
+    run.level = 1;
+    run.hold = "ForwardInput";
     std::string error;
-    const std::string scene = content::choose_level(1, &error);
-    ASSERT_EQ(scene, "THEME3") << error;
-    pf::scene::load(scene);
-    engine.system<pf::Input>().hold("ForwardInput");
+    ASSERT_TRUE(content::start_run(engine, run, &error)) << error;
+    // A reported payout is already on disk: a second connection reads it when the line appears.
+    std::optional<int> saved_when_reported;
+    const pf::log::Sink previous_sink =
+        pf::log::set_sink([&](pf::log::Level, std::string_view text) {
+          if (!text.starts_with("coins paid")) return;
+          saved_when_reported = pf::KeyValueStore::open(data.path() / pf::k_store_file_name)
+                                    ->get_int(Upgradepage::Totalcash, -1);
+        });
 
     std::optional<double> controls_at, cap_at, finish_at;
     bool flipped = false;
@@ -37,7 +44,9 @@ TEST(LevelOne, HeldThrottleFinishesAndPaysFiveHundredThatSurviveReopening) {
       flipped |= z > 90 && z < 270;
       if (GameController::isLevelCompleted) finish_at = pf::time::now();
     }
+    pf::log::set_sink(previous_sink);
     ASSERT_TRUE(controls_at && cap_at && finish_at);
+    EXPECT_EQ(saved_when_reported, 500);
     EXPECT_NEAR(*controls_at, 5, 0.05);
     // From rest to the cap within a few seconds of the controls, never on its back.
     EXPECT_LT(*cap_at - *controls_at, 4);

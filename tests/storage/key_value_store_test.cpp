@@ -4,7 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "platform/storage/data_dir.hpp"
@@ -61,15 +70,20 @@ TEST_F(KeyValueStoreTest, ValuesSurviveReopening) {
   EXPECT_FALSE(store->has_key("missing"));
   EXPECT_FALSE(store->has_key("Rider"));  // keys are case-sensitive
 
-  // The wrong kind reads like a missing key.
+  EXPECT_EQ(store->get_int("missing", 3), 3);
+  EXPECT_EQ(store->get_string("missing", "dflt"), "dflt");
+  EXPECT_EQ(log_.count_at_least(log::Level::Warning), 0);
+
+  // The wrong kind reads like a missing key, with one warning per key however often it is read.
   EXPECT_EQ(store->get_int("rider", -4), -4);
+  EXPECT_EQ(store->get_int("rider", -4), -4);
+  EXPECT_FALSE(store->has_int("rider"));
+  EXPECT_TRUE(store->has_string("rider"));
   EXPECT_EQ(store->get_string("best_lap_ms", "none"), "none");
   EXPECT_EQ(store->get_int("changed_kind", 7), 7);
   EXPECT_EQ(store->get_string("changed_kind"), "now text");
-  EXPECT_EQ(store->get_int("missing", 3), 3);
-  EXPECT_EQ(store->get_string("missing", "dflt"), "dflt");
-
-  EXPECT_EQ(log_.count_at_least(log::Level::Warning), 0);
+  EXPECT_EQ(log_.count_at_least(log::Level::Warning), 3);
+  EXPECT_TRUE(log_.contains("'rider' does not hold a number"));
 }
 
 TEST_F(KeyValueStoreTest, WritesAreVisibleAtOnceAndDurableAtEndOfFrame) {
@@ -208,6 +222,171 @@ TEST_F(KeyValueStoreTest, UnusableFolderFallsBackToMemory) {
   store->end_frame();
   EXPECT_EQ(store->get_int("volume", 80), 30);
   EXPECT_EQ(store->get_string("name"), "x");
+}
+
+TEST_F(KeyValueStoreTest, DatabaseOfSomethingElseIsMovedAsideNotWrittenInto) {
+  {
+    auto store = KeyValueStore::open(store_path());
+    store->set_int("coins", 500);
+  }
+  // The same bytes with the table renamed: a sound SQLite file that belongs to something else.
+  std::string bytes = test::read_file(store_path());
+  for (std::size_t at = bytes.find("entries"); at != std::string::npos;
+       at = bytes.find("entries", at)) {
+    bytes.replace(at, 7, "journal");
+  }
+  test::write_file(store_path(), bytes);
+
+  auto store = KeyValueStore::open(store_path());
+  ASSERT_TRUE(store->moved_aside());
+  EXPECT_EQ(test::read_file(store->moved_to()), bytes);
+  EXPECT_TRUE(log_.contains("something else"));
+  EXPECT_FALSE(store->has_key("coins"));
+}
+
+// What a child process found when it opened the store, one line of fields.
+struct OpenReport {
+  bool persistent = true;
+  bool moved = true;
+  bool works_in_memory = false;
+  std::string message;  // the last error line
+};
+
+// The unprivileged user the permission cases run as when the tests run as root (root reads and
+// writes files whatever their mode says, so the mode bits only bite for another user).
+constexpr uid_t k_worker = 65534;
+
+// Opens the store at `file` in a child process, after `prepare` ran there (it may drop
+// privileges or limits), so that a fault set up for one case cannot leak into the test process.
+OpenReport open_in_child(const fs::path& file, const std::function<void()>& prepare) {
+  int report_pipe[2];
+  if (pipe(report_pipe) != 0) return {};
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(report_pipe[0]);
+    prepare();
+    std::string message;
+    log::set_sink([&](log::Level level, std::string_view text) {
+      if (level == log::Level::Error) message = text;
+    });
+    auto store = KeyValueStore::open(file);
+    store->set_int("probe", 7);
+    store->end_frame();
+    const std::string line = std::to_string(store->persistent()) +
+                             std::to_string(store->moved_aside()) +
+                             std::to_string(store->get_int("probe") == 7) + message;
+    (void)!write(report_pipe[1], line.data(), line.size());
+    std::_Exit(0);
+  }
+  close(report_pipe[1]);
+  std::string line;
+  char buffer[512];
+  for (ssize_t n; (n = read(report_pipe[0], buffer, sizeof buffer)) > 0;) line.append(buffer, n);
+  close(report_pipe[0]);
+  waitpid(pid, nullptr, 0);
+  if (line.size() < 3) return {};
+  return OpenReport{line[0] == '1', line[1] == '1', line[2] == '1', line.substr(3)};
+}
+
+void become_worker() {
+  if (geteuid() != 0) return;
+  if (setgroups(0, nullptr) != 0 || setgid(k_worker) != 0 || setuid(k_worker) != 0) std::_Exit(3);
+}
+
+void own(const fs::path& path, uid_t uid, fs::perms mode) {
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown(path.c_str(), uid, uid), 0);
+  }
+  fs::permissions(path, mode);
+}
+
+TEST_F(KeyValueStoreTest, SoundFileThatCannotBeUsedNowIsLeftWhereItIsAndPlayGoesOnInMemory) {
+  struct Case {
+    const char* name;
+    // Sets the fault up on the folder and its sound store; false skips the case here.
+    std::function<bool(const fs::path& folder, const fs::path& file)> fault;
+    std::function<void()> in_child;
+  };
+  const bool root = geteuid() == 0;
+  const uid_t me = root ? k_worker : geteuid();
+  const auto worker_folder = [&](const fs::path& folder, const fs::path& file) {
+    own(folder, me, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    own(file, me, fs::perms::owner_read | fs::perms::owner_write);
+  };
+  const Case cases[] = {
+      {"read-only file",
+       [&](const fs::path& folder, const fs::path& file) {
+         worker_folder(folder, file);
+         fs::permissions(file, fs::perms::owner_read | fs::perms::group_read);
+         return true;
+       },
+       become_worker},
+      {"unreadable file",
+       [&](const fs::path& folder, const fs::path& file) {
+         worker_folder(folder, file);
+         fs::permissions(file, fs::perms::none);
+         return true;
+       },
+       become_worker},
+      {"file of another owner",
+       [&](const fs::path& folder, const fs::path& file) {
+         if (!root) return false;
+         worker_folder(folder, file);
+         own(file, 4242, fs::perms::owner_read | fs::perms::owner_write);
+         return true;
+       },
+       become_worker},
+      {"folder without write permission (no room for the side files)",
+       [&](const fs::path& folder, const fs::path& file) {
+         worker_folder(folder, file);
+         own(folder, root ? 0 : me,
+             fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec |
+                 fs::perms::group_read | fs::perms::group_exec);
+         if (!root) fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
+         return true;
+       },
+       become_worker},
+      {"a folder where the shared-memory file goes",
+       [](const fs::path&, const fs::path& file) {
+         return fs::create_directory(file.string() + "-shm");
+       },
+       [] {}},
+      {"full disk: no file may grow", [](const fs::path&, const fs::path&) { return true; },
+       [] {
+         // Writing past the limit fails as it does on a full disk (the signal would kill).
+         signal(SIGXFSZ, SIG_IGN);
+         const rlimit none{1, 1};
+         setrlimit(RLIMIT_FSIZE, &none);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    fs::permissions(dir.path(), fs::perms::others_exec, fs::perm_options::add);
+    const fs::path folder = dir.path() / "data";
+    const fs::path file = folder / k_store_file_name;
+    {
+      auto store = KeyValueStore::open(file);
+      store->set_int("coins", 500);
+    }
+    const std::string bytes = test::read_file(file);
+    if (!c.fault(folder, file)) continue;
+
+    const OpenReport report = open_in_child(file, c.in_child);
+    EXPECT_FALSE(report.persistent);
+    EXPECT_FALSE(report.moved);
+    EXPECT_TRUE(report.works_in_memory);
+    EXPECT_NE(report.message.find("left as it is"), std::string::npos) << report.message;
+    EXPECT_EQ(report.message.find("damaged"), std::string::npos) << report.message;
+
+    fs::permissions(folder, fs::perms::owner_all);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos)
+          << entry.path();
+    }
+    EXPECT_EQ(test::read_file(file), bytes);
+  }
 }
 
 TEST_F(KeyValueStoreTest, InMemoryStoreByChoiceWorksQuietly) {

@@ -159,7 +159,7 @@ TEST_F(ButtonTest, ScriptClicksPressAndReleaseANewFingerAFrameApart) {
   EXPECT_EQ(script->events()[0].target.name, "Play");
   EXPECT_EQ(script->events()[1].target.pixel, (Vec2{690, 360}));
 
-  ui::install_target_resolver();
+  ui::install_element_target_resolver();
   in.play(*script);
   test::LogTap log;
   int began_frame = -1;

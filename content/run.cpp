@@ -1,0 +1,91 @@
+// The run starter and the run's closing lines.
+#include "content/run.hpp"
+
+#include <cstdio>
+
+#include "content/content.hpp"
+#include "content/theme/theme_scene.hpp"
+#include "menus/missionselectionpage.hpp"
+#include "menus/run_state.hpp"
+#include "menus/upgradepage.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/core/scene_object.hpp"
+#include "platform/input/input.hpp"
+#include "ride/game_controller.hpp"
+#include "ride/run_state.hpp"
+#include "services/run_state.hpp"
+
+namespace content {
+namespace {
+
+int chosen_level = 0;  // the level the run was started in; 0 for none
+
+// Chooses level `number` for play, as the level selection does, and returns the scene that
+// holds it; empty (with error set) when the level has no layout.
+std::string choose_level(int number, std::string* error) {
+  std::string why;
+  if (!level_has_layout(number, &why)) {
+    if (error) *error = "level " + std::to_string(number) + " has no layout yet (" + why + ")";
+    return {};
+  }
+  // The progress defaults, as the menu writes them, so a run started here on a fresh store
+  // unlocks the next level on a win like any other.
+  Upgradepage::Initializedata();
+  Missionselectionpage::Levelselectedbyuser = number;
+  chosen_level = number;
+  return Missionselectionpage::GetThemeNumber(number);
+}
+
+}  // namespace
+
+void reset_run_state() {
+  ride::reset_run_state();
+  menus::reset_run_state();
+  services::reset_run_state();
+  chosen_level = 0;
+}
+
+bool start_run(pf::Engine& engine, const RunOptions& options, std::string* error) {
+  reset_run_state();
+  register_all();
+  std::string scene = options.scene;
+  if (options.level > 0) {
+    scene = choose_level(options.level, error);
+    if (scene.empty()) return false;
+  }
+  if (scene.empty()) scene = default_scene();
+  if (pf::scene::index_of(scene) < 0) {
+    if (error) *error = "no scene named '" + scene + "'";
+    return false;
+  }
+  auto& input = engine.system<pf::Input>();
+  if (options.script) input.play(*options.script);
+  if (!options.hold.empty()) input.hold(options.hold);
+  pf::scene::load(scene);
+  return true;
+}
+
+int run_level() {
+  return chosen_level;
+}
+
+void report_end() {
+  if (chosen_level > 0) {
+    const char* result = GameController::isLevelCompleted ? "complete"
+                         : GameController::isLevelFail    ? "failed"
+                                                          : "unfinished";
+    std::printf("level %d: %s\ncoins: %d\n", chosen_level, result, Upgradepage::CheckCash());
+    std::fflush(stdout);
+    return;
+  }
+  if (auto body = pf::SceneObject::find("RigBody")) {
+    const pf::Vec3 p = body->transform().position();
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "demo: rig at (%.3f, %.3f)", p.x, p.y);
+    pf::log::event(buf);
+  }
+}
+
+}  // namespace content

@@ -1,0 +1,40 @@
+// Starting a run: the one way bikegame, the tests and the benchmarks set a game going.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/input/input_script.hpp"
+
+namespace pf {
+class Engine;
+}
+
+namespace content {
+
+struct RunOptions {
+  int level = 0;      // play level N at once, as if picked on the level selection; 0 for none
+  std::string scene;  // the scene to start in when no level is given; empty for the default
+  std::optional<pf::InputScript> script;  // input played by real time from the start
+  std::string hold;                       // a target pressed as soon as it exists, and kept
+};
+
+// Puts every subsystem's run state back to a first run's values (ride/, menus/, services/ and
+// the chosen level). start_run calls it; so do tests that build their own scenes.
+void reset_run_state();
+
+// Starts a run on `engine`, a fresh engine with no content yet: resets the run state, registers
+// the scenes and templates (with the game's one target resolver: UI element names first, then
+// touch targets), chooses the level, queues the input and loads the first scene (it is built at
+// the end of the next frame). False, with error set, for a level without a layout or an unknown
+// scene.
+bool start_run(pf::Engine& engine, const RunOptions& options, std::string* error);
+
+// The level the run was started in; 0 when it started in a scene.
+int run_level();
+
+// Prints the run's closing lines (called once when a run ends): the level's result and the
+// stored coins, or where the demonstration rig ended up.
+void report_end();
+
+}  // namespace content

@@ -1,0 +1,38 @@
+// Puts menus/'s statics back to a first run's values.
+#include "menus/run_state.hpp"
+
+#include "menus/loading.hpp"
+#include "menus/menupage.hpp"
+#include "menus/missionselectionpage.hpp"
+#include "menus/player_pref_manager.hpp"
+#include "menus/settingspage.hpp"
+#include "menus/upgradepage.hpp"
+
+namespace menus {
+
+void reset_run_state() {
+  LoadingPage::Levelname.clear();
+  LoadingPage::ShowUpgrade = true;
+  loading::Instance = {};
+  loading::asyncObject = {};
+  loading::levelname.clear();
+  loading::Int_val = 0;
+  loading::ImgOrgPos = {};
+  Premenu::runWithOutStop = true;
+  Menupage::Obj = {};
+  Menupage::IsFromChallengespage = false;
+  Menupage::IsFromDayNightmodepage = false;
+  Menupage::IsMultiplayer = false;
+  Missionselectionpage::Obj = {};
+  Missionselectionpage::Levelselectedbyuser = 3;
+  Missionselectionpage::Leveltoload = "IngameMain";
+  CoinsStatus::mee = {};
+  Settingspage::Obj = {};
+  Settingspage::IsMute = false;
+  Upgradepage::Bikeindexvalue = 0;
+  Upgradepage::Obj = {};
+  Upgradepage::IsMute = false;
+  Upgradepage::OfferedBikes = 1;
+}
+
+}  // namespace menus
