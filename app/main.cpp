@@ -8,6 +8,7 @@
 #include "app/display.hpp"
 #include "content/content_dir.hpp"
 #include "content/run.hpp"
+#include "platform/analytics/analytics.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/time.hpp"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
   cli.add_option("--input", input_file, "Scripted input file");
   cli.add_option("--hold", run.hold, "Touch target pressed from time 0");
   cli.add_option("--level", run.level, "Play level N straight away")->check(CLI::PositiveNumber);
+  cli.add_flag("--no-ads", run.no_ads, "No interstitials and no banners");
   app::DisplayOptions display;
   app::add_display_options(cli, display);
   CLI11_PARSE(cli, argc, argv);
@@ -63,6 +65,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "error: %s\n", error.c_str());
     return 2;
   }
+  // This build's ads come from simulated networks; analytics go to a file in the data folder.
+  run.app_networks = true;
+  engine.system<pf::Analytics>().write_to(engine.config().data_dir / "analytics.jsonl");
   std::string error;
   if (!input_file.empty()) {
     run.script = pf::InputScript::load(input_file, &error);

@@ -7,6 +7,7 @@
 #include "content/menu/menu_scene.hpp"
 #include "content/start/start_scene.hpp"
 #include "content/theme/theme_scene.hpp"
+#include "content/trial/trial_scene.hpp"
 #include "content/ui/ui_kit.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
@@ -31,6 +32,7 @@ void register_all() {
   register_bike_templates();
   register_control_overlay();
   register_theme_scenes();
+  register_trial_scenes();
   pf::scene::add("Demo", demo::build_demo_scene);
   pf::scene::loaded().subscribe(
       [](const pf::SceneInfo& info) { pf::log::event("scene " + info.name + " loaded"); });

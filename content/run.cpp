@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "content/content.hpp"
+#include "content/start/service_object.hpp"
 #include "content/theme/theme_scene.hpp"
+#include "content/trial/trial_scene.hpp"
 #include "menus/missionselectionpage.hpp"
 #include "menus/run_state.hpp"
 #include "menus/upgradepage.hpp"
@@ -16,6 +18,7 @@
 #include "ride/game_controller.hpp"
 #include "ride/run_state.hpp"
 #include "services/run_state.hpp"
+#include "trial/run_state.hpp"
 
 namespace content {
 namespace {
@@ -35,6 +38,11 @@ std::string choose_level(int number, std::string* error) {
   Upgradepage::Initializedata();
   Missionselectionpage::Levelselectedbyuser = number;
   chosen_level = number;
+  // A level played at once still has its services, as if the start-up scene had run; its menu
+  // load counts as done.
+  ServiceOptions services = service_options();
+  services.menu_load = false;
+  build_service_object(services);
   return Missionselectionpage::GetThemeNumber(number);
 }
 
@@ -44,11 +52,14 @@ void reset_run_state() {
   ride::reset_run_state();
   menus::reset_run_state();
   services::reset_run_state();
+  trial::reset_run_state();
   chosen_level = 0;
 }
 
 bool start_run(pf::Engine& engine, const RunOptions& options, std::string* error) {
   reset_run_state();
+  service_options() = {
+      .menu_load = true, .no_ads = options.no_ads, .app_networks = options.app_networks};
   register_all();
   std::string scene = options.scene;
   if (options.level > 0) {
@@ -72,6 +83,11 @@ int run_level() {
 }
 
 void report_end() {
+  if (trial_level_active()) {
+    std::printf("%s\n", trial_report().c_str());
+    std::fflush(stdout);
+    return;
+  }
   if (chosen_level > 0) {
     const char* result = GameController::isLevelCompleted ? "complete"
                          : GameController::isLevelFail    ? "failed"

@@ -17,6 +17,10 @@ struct RunOptions {
   std::string scene;  // the scene to start in when no level is given; empty for the default
   std::optional<pf::InputScript> script;  // input played by real time from the start
   std::string hold;                       // a target pressed as soon as it exists, and kept
+  bool no_ads = false;                    // no interstitials and no banners
+  // The app's simulated ad networks (they fill and end videos on real-time timers); otherwise
+  // nothing is ready until a test says so.
+  bool app_networks = false;
 };
 
 // Puts every subsystem's run state back to a first run's values (ride/, menus/, services/ and
@@ -25,7 +29,8 @@ void reset_run_state();
 
 // Starts a run on `engine`, a fresh engine with no content yet: resets the run state, registers
 // the scenes and templates (with the game's one target resolver: UI element names first, then
-// touch targets), chooses the level, queues the input and loads the first scene (it is built at
+// touch targets), chooses the level (building the kept service object at once, as the start-up
+// scene would), queues the input and loads the first scene (it is built at
 // the end of the next frame). False, with error set, for a level without a layout or an unknown
 // scene.
 bool start_run(pf::Engine& engine, const RunOptions& options, std::string* error);

@@ -12,6 +12,8 @@
 //   chain X Y N          N links hanging from an anchor at X,Y that break when bent too far
 //   solid X,Y X,Y X,Y .. a closed block of any outline (three points or more, either way
 //                        round), for mounds to ride over, floating ledges and rock ceilings
+// Numbers are finite: coordinates within 10000 m of the origin, sizes up to 1000 m, angles up
+// to 360 degrees either way. A statement that breaks a rule is refused as `FILE:LINE: why`.
 #pragma once
 
 #include <filesystem>
@@ -45,10 +47,13 @@ struct LevelLayout {
   std::vector<LevelBox> water;
   std::vector<LevelChain> chains;
   std::vector<std::vector<pf::Vec2>> solids;  // outlines, closed from the last point to the first
+  bool has_start = false, has_finish = false;
 };
 
-// Parses a layout; on failure returns nullopt and sets error to a message naming the line.
-std::optional<LevelLayout> parse_level(std::string_view text, std::string* error);
+// Parses a layout read from `source` (a file name, for messages); on failure returns nullopt and
+// sets error to `SOURCE:LINE: why`.
+std::optional<LevelLayout> parse_level(std::string_view text, std::string_view source,
+                                       std::string* error);
 // The file of level `number` in the content folder.
 std::filesystem::path level_file(int number);
 // Reads level `number`; nullopt (with error set) when it has no file or the file is bad.

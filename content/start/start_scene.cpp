@@ -2,6 +2,7 @@
 #include "content/start/start_scene.hpp"
 
 #include "content/sound/level_sound.hpp"
+#include "content/start/service_object.hpp"
 #include "content/ui/ui_kit.hpp"
 #include "menus/loading.hpp"
 #include "platform/audio/audio.hpp"
@@ -16,6 +17,9 @@ using pf::SceneObject;
 using namespace content::ui;
 
 void build_start_scene() {
+  // The services first: the ad manager shows its loading panel and loads the menu after 4 s.
+  build_service_object();
+
   Ref<SceneObject> cam = SceneObject::create("Main Camera");
   cam->set_tag("MainCamera");
   auto& camera = cam->add<pf::Camera>();
@@ -46,14 +50,13 @@ void build_start_scene() {
            .object();
   splash.loadingTxt = &label("SplashLoading", splash_canvas, {0.5f, 0.3f}, {400, 50}, {}, "", 36);
 
-  // The title screen: its music, the fading title and the way on to the menu.
+  // The title screen's music and title. The way on to the menu is the ad manager's, so the
+  // title screen's own timed load (which would load the menu a second time) is not here.
   Ref<SceneObject> title_screen = SceneObject::create("TitleScreen");
   auto& tune = title_screen->add<pf::AudioSource>();
   tune.clip = sound_clip("Sound/Music3");
-  title_screen->add<Premenu>();
-  pf::UiText& title =
-      label("Title", splash_canvas, {0.5f, 0.5f}, {1000, 100}, {}, "BIKE STUNT RACE", 64);
-  title.color.a = 0;
+  tune.play_on_start = true;
+  label("Title", splash_canvas, {0.5f, 0.5f}, {1000, 100}, {}, "BIKE STUNT RACE", 64);
 }
 
 }  // namespace content

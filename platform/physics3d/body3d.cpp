@@ -76,18 +76,42 @@ void Body3D::reset_center_of_mass() {
   if (entry_) system_->impl_->rebuild_shape(*entry_);
 }
 
+void Body3D::set_inertia(Vec3 kg_m2) {
+  inertia_set_ = true;
+  inertia_ = {std::max(kg_m2.x, 0.0f), std::max(kg_m2.y, 0.0f), std::max(kg_m2.z, 0.0f)};
+  if (entry_) system_->impl_->apply_body_settings(*this);
+}
+
+void Body3D::reset_inertia() {
+  inertia_set_ = false;
+  if (entry_) system_->impl_->apply_body_settings(*this);
+}
+
+void Body3D::set_continuous_collision(bool on) {
+  ccd_ = on;
+  if (entry_) system_->impl_->apply_body_settings(*this);
+}
+
+void Body3D::set_friction_anchor(bool on) {
+  friction_anchor_ = on;
+  if (entry_) system_->impl_->apply_body_settings(*this);
+}
+
 bool Body3D::freeze_rotation() const {
   return freeze_[3] && freeze_[4] && freeze_[5];
 }
 
 void Body3D::set_freeze_rotation(bool on) {
-  freeze_[3] = freeze_[4] = freeze_[5] = on;
-  if (entry_) system_->impl_->apply_body_settings(*this);
+  set_constraints(freeze_[0], freeze_[1], freeze_[2], on, on, on);
 }
 
 void Body3D::set_constraints(bool fpx, bool fpy, bool fpz, bool frx, bool fry, bool frz) {
-  freeze_ = {fpx, fpy, fpz, frx, fry, frz};
-  if (entry_) system_->impl_->apply_body_settings(*this);
+  const std::array<bool, 6> next{fpx, fpy, fpz, frx, fry, frz};
+  if (next == freeze_) return;
+  freeze_ = next;
+  // Only the factors change: taking the body out of the world would drop its contacts and
+  // friction anchors, and a wheel locked and unlocked every step would creep.
+  if (entry_) system_->impl_->apply_factors(*this);
 }
 
 void Body3D::clear_constraints() {

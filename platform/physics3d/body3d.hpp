@@ -48,10 +48,24 @@ class Body3D : public Copyable<Body3D> {
   Vec3 center_of_mass() const;
   void set_center_of_mass(Vec3 local);
   void reset_center_of_mass();
+  // Inertia about the centre of mass along the object's axes (kg*m^2), in place of the one the
+  // colliders give: a frame whose spin is shared with jointed parts needs more than its box.
+  void set_inertia(Vec3 kg_m2);
+  void reset_inertia();
+  // Sweeps fast motion so a thin wall cannot be skipped within one step. Bullet sweeps only a
+  // body made of one convex collider centred on its centre of mass; on others it does nothing.
+  // The sweep is a sphere of 0.9 times the shape's smallest half size, used once a step moves
+  // the body more than half that size.
+  bool continuous_collision() const { return ccd_; }
+  void set_continuous_collision(bool on);
+  // Keeps a contact's friction anchored where it began, so a braked wheel does not creep.
+  bool friction_anchor() const { return friction_anchor_; }
+  void set_friction_anchor(bool on);
   bool freeze_rotation() const;
   // No rotation at all (angular factor 0 on every world axis).
   void set_freeze_rotation(bool on);
-  // Freezes motion along / rotation about single world axes.
+  // Freezes motion along / rotation about single world axes, keeping the body's contacts; the
+  // velocity along a newly frozen axis is dropped, so a locked wheel stops turning at once.
   void set_constraints(bool freeze_pos_x, bool freeze_pos_y, bool freeze_pos_z, bool freeze_rot_x,
                        bool freeze_rot_y, bool freeze_rot_z);
   void clear_constraints();
@@ -103,6 +117,10 @@ class Body3D : public Copyable<Body3D> {
   float max_angular_velocity_ = 7;
   bool com_set_ = false;
   Vec3 com_{};
+  bool inertia_set_ = false;
+  Vec3 inertia_{};
+  bool ccd_ = false;
+  bool friction_anchor_ = false;
   std::array<bool, 6> freeze_{};  // pos x y z, rot x y z
   bool interpolate_ = false;
   Vec3 initial_velocity_{};

@@ -53,6 +53,11 @@ void Collider3D::set_centre(Vec3 c) {
   shape_changed();
 }
 
+void Collider3D::set_material(const SurfaceMaterial3D& material) {
+  material_ = material;
+  if (entry_) system_->impl_->apply_material(*entry_);
+}
+
 Bounds3 Collider3D::bounds() const {
   if (!entry_) return {};
   const detail::Entry3D& e = *entry_;

@@ -18,6 +18,16 @@ struct Entry3D;
 
 enum class Shape3D { Box, Sphere, Capsule, Mesh };
 
+// How a surface answers a contact. Bullet multiplies the two sides' friction, rolling friction
+// and restitution, so a side at 0 makes the pair 0.
+struct SurfaceMaterial3D {
+  float friction = 0.5f;
+  // Resistance to rolling. Bullet spends at most this much angular impulse (N*m*s) per step and
+  // contact on it, whatever the load, so it holds a wheel at rest against small pushes.
+  float rolling_friction = 0;
+  float restitution = 0;
+};
+
 // Base of every 3D collider. Shape sizes are in the object's local units and are multiplied by
 // the transform's lossy scale when the shape is built (on enable or after a setting change).
 // Collision filtering uses the layer of the object that owns the Bullet object: the body's
@@ -39,6 +49,9 @@ class Collider3D : public Component {
   // Offset of the shape's centre from the object's origin, local axes.
   Vec3 centre() const { return centre_; }
   void set_centre(Vec3 c);
+  // A body answers with the material of its first solid collider.
+  const SurfaceMaterial3D& material() const { return material_; }
+  void set_material(const SurfaceMaterial3D& material);
 
   // World axis-aligned box of the shape as of the last step (or its creation); zero while the
   // collider does not exist.
@@ -65,6 +78,7 @@ class Collider3D : public Component {
   Shape3D shape_;
   bool trigger_ = false;
   Vec3 centre_{};
+  SurfaceMaterial3D material_;
   uint64_t serial_;
 
   Fresh<Physics3D*> system_ = nullptr;

@@ -124,6 +124,10 @@ struct Physics3D::Impl {
   // Rebuilds the compound (and mass properties) of e from its children, keeping the pose.
   void rebuild_shape(detail::Entry3D& e);
   void apply_body_settings(Body3D& body);
+  // Linear and angular factors from the body's freeze flags, in place.
+  void apply_factors(Body3D& body);
+  // Friction, rolling friction and restitution of e from its first solid collider.
+  void apply_material(detail::Entry3D& e);
   Body3D* nearest_live_body(const Collider3D& c) const;
   void build_child(detail::ChildShape3D& child, const Collider3D& c, bool allow_concave);
   void sync_free_pose(detail::Entry3D& e, bool force);

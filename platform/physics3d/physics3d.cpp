@@ -36,6 +36,12 @@ btTransform shift(const btVector3& v) {
   return btTransform(btQuaternion::getIdentity(), v);
 }
 
+bool is_identity(const btTransform& t) {
+  constexpr btScalar k_eps = 1e-6f;
+  const btQuaternion q = t.getRotation();
+  return t.getOrigin().length2() < k_eps * k_eps && std::fabs(std::fabs(q.w()) - 1) < k_eps;
+}
+
 int depth_of(const SceneObject& o) {
   int d = 0;
   for (const SceneObject* p = o.parent(); p; p = p->parent()) ++d;
@@ -231,8 +237,14 @@ void Physics3D::Impl::rebuild_shape(Entry3D& e) {
   }
   auto compound = std::make_unique<btCompoundShape>();
   for (auto& ch : e.children) compound->addChildShape(shift(-e.com) * ch.offset, ch.shape.get());
-  e.rigid->setCollisionShape(compound.get());
   e.compound = std::move(compound);
+  // A body of one convex shape centred on its centre of mass uses that shape itself: Bullet
+  // sweeps only convex shapes for continuous collision, never a compound.
+  const bool single = e.kind == Entry3D::Kind::Body && e.children.size() == 1 &&
+                      e.children[0].shape->isConvex() &&
+                      is_identity(shift(-e.com) * e.children[0].offset);
+  e.rigid->setCollisionShape(single ? e.children[0].shape.get() : e.compound.get());
+  apply_material(e);
   const btTransform tf = pose * shift(e.com);
   e.rigid->setWorldTransform(tf);
   e.rigid->setInterpolationWorldTransform(tf);
@@ -257,7 +269,9 @@ void Physics3D::Impl::apply_body_settings(Body3D& b) {
     r.forceActivationState(DISABLE_DEACTIVATION);
   } else {
     btVector3 inertia(0, 0, 0);
-    if (e.children.empty()) {
+    if (b.inertia_set_) {
+      inertia = to_bt(b.inertia_);
+    } else if (e.children.empty()) {
       // No shape yet: behave like a half-metre sphere so the body can still turn.
       inertia.setValue(0.1f, 0.1f, 0.1f);
       inertia *= b.mass_;
@@ -285,10 +299,45 @@ void Physics3D::Impl::apply_body_settings(Body3D& b) {
     r.setFlags(r.getFlags() | BT_DISABLE_WORLD_GRAVITY);
     r.setGravity(btVector3(0, 0, 0));
   }
-  const auto& f = b.freeze_;
-  r.setLinearFactor(btVector3(f[0] ? 0 : 1, f[1] ? 0 : 1, f[2] ? 0 : 1));
-  r.setAngularFactor(btVector3(f[3] ? 0 : 1, f[4] ? 0 : 1, f[5] ? 0 : 1));
+  apply_factors(b);
+  const int anchor = btCollisionObject::CF_HAS_FRICTION_ANCHOR;
+  r.setCollisionFlags(b.friction_anchor_ ? r.getCollisionFlags() | anchor
+                                         : r.getCollisionFlags() & ~anchor);
+  float smallest_half = 0;
+  if (b.ccd_ && !e.children.empty()) {
+    btVector3 lo, hi;
+    r.getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
+    const btVector3 half = (hi - lo) * 0.5f;
+    smallest_half = std::min({half.x(), half.y(), half.z()});
+  }
+  r.setCcdMotionThreshold(0.5f * smallest_half);
+  r.setCcdSweptSphereRadius(0.9f * smallest_half);
   if (was_in) add_to_world(e);
+}
+
+void Physics3D::Impl::apply_factors(Body3D& b) {
+  btRigidBody& r = *b.entry_->rigid;
+  const auto& f = b.freeze_;
+  const btVector3 linear(f[0] ? 0 : 1, f[1] ? 0 : 1, f[2] ? 0 : 1);
+  const btVector3 angular(f[3] ? 0 : 1, f[4] ? 0 : 1, f[5] ? 0 : 1);
+  r.setLinearFactor(linear);
+  r.setAngularFactor(angular);
+  // Bullet keeps integrating a stored velocity along a locked axis; drop it.
+  r.setLinearVelocity(r.getLinearVelocity() * linear);
+  r.setAngularVelocity(r.getAngularVelocity() * angular);
+}
+
+void Physics3D::Impl::apply_material(Entry3D& e) {
+  const Collider3D* first = nullptr;
+  for (const auto& ch : e.children)
+    if (!ch.collider->trigger_) {
+      first = ch.collider;
+      break;
+    }
+  const SurfaceMaterial3D m = first ? first->material_ : SurfaceMaterial3D{};
+  e.rigid->setFriction(m.friction);
+  e.rigid->setRollingFriction(m.rolling_friction);
+  e.rigid->setRestitution(m.restitution);
 }
 
 void Physics3D::Impl::make_body(Body3D& b) {

@@ -14,6 +14,7 @@
 #include "platform/render/canvas.hpp"
 #include "platform/render/desktop_input.hpp"
 #include "platform/render/frame_drawer.hpp"
+#include "platform/render/screen_mode.hpp"
 #include "platform/storage/key_value_store.hpp"
 
 namespace pf {
@@ -123,6 +124,13 @@ class Screen {
     return true;
   }
 
+  // Follows the game's full-screen switch (the desktop's size, not a mode change).
+  void follow(const ScreenMode& mode) {
+    if (mode.full_screen() == full_screen_) return;
+    full_screen_ = mode.full_screen();
+    SDL_SetWindowFullscreen(window_, full_screen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  }
+
   ~Screen() {
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -156,6 +164,7 @@ class Screen {
   }
 
   SDL_Window* window_ = nullptr;
+  bool full_screen_ = false;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   int tex_w_ = 0, tex_h_ = 0;
@@ -277,6 +286,7 @@ int run_window(Engine& engine, const WindowSettings& settings) {
         }
         last = now;
         engine.step_frame_real(dt_us);
+        screen.follow(engine.system<ScreenMode>());
         drawer.draw_frame(canvas);
         if (settings.after_frame) settings.after_frame(canvas);
         screen.show(canvas);

@@ -8,6 +8,7 @@
 #include "platform/render/named_targets.hpp"
 #include "platform/ui/animation.hpp"
 #include "platform/ui/gui.hpp"
+#include "platform/ui/screen_elements.hpp"
 #include "platform/ui/ui_controls.hpp"
 #include "platform/ui/ui_drawer.hpp"
 #include "platform/ui/ui_graphics.hpp"
@@ -165,9 +166,11 @@ Ref<SceneObject> find_element(std::string_view name) {
 }
 
 std::optional<Vec2> element_center(std::string_view name) {
-  Ref<SceneObject> o = find_element(name);
-  if (!o) return std::nullopt;
-  return screen_rect_of(*o).center();
+  if (Ref<SceneObject> o = find_element(name)) return screen_rect_of(*o).center();
+  // Screen textures and texts are pressed where they show, too.
+  for (ScreenElement* e : screen_elements_in_draw_order())
+    if (e->object().name() == name) return e->screen_rect().center();
+  return std::nullopt;
 }
 
 bool click(std::string_view object_name) {
@@ -188,6 +191,9 @@ bool click(std::string_view object_name) {
 TargetResolver target_resolver(TargetResolver fallback) {
   return [fallback = std::move(fallback)](std::string_view name) -> std::optional<Vec2> {
     if (std::optional<Vec2> px = element_center(name)) return px;
+    // A screen texture or text switched off is pressed once it shows, never through a camera.
+    if (Ref<SceneObject> o = SceneObject::find(name); o && o->get<ScreenElement>())
+      return std::nullopt;
     return fallback ? fallback(name) : std::nullopt;
   };
 }

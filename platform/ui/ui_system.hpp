@@ -67,7 +67,8 @@ void install();
 
 // The active UI element (an object with a UiRect under a canvas) of that name, or none.
 Ref<SceneObject> find_element(std::string_view name);
-// Centre of that element's screen rect, pixels from the bottom left; nullopt when there is none.
+// Centre of that element's screen rect (or of an active screen texture or text of that name),
+// pixels from the bottom left; nullopt when there is none.
 std::optional<Vec2> element_center(std::string_view name);
 
 // Presses and releases a new finger at the centre of the named element through the Input, so

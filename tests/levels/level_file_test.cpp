@@ -1,44 +1,128 @@
-// The closed-block statement of the level format: outlines read in full, bad ones are refused with
-// the line named.
+// The level format: statements read in full across continuation lines, blank lines of any
+// whitespace skipped, and every statement's faults refused with the file and line named, also
+// when a theme scene builds its levels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
+#include "content/content_dir.hpp"
 #include "content/levels/level_file.hpp"
+#include "content/run.hpp"
+#include "platform/core/engine.hpp"
+#include "tests/support/test_world.hpp"
 
 namespace {
 
 constexpr const char* k_frame = "start 0 0.5\nfinish 50 0\nground -10,0 60,0\n";
 
-TEST(LevelFileSolid, ReadsEveryPointOfTheOutlineAcrossContinuationLines) {
-  std::string error;
-  const auto level = content::parse_level(
-      std::string(k_frame) + "solid 10,0 12,2 20,2\n+ 22,0  # a mound\n", &error);
-  ASSERT_TRUE(level) << error;
-  ASSERT_EQ(level->solids.size(), 1u);
-  const auto& outline = level->solids[0];
-  ASSERT_EQ(outline.size(), 4u);
-  EXPECT_FLOAT_EQ(outline[1].x, 12);
-  EXPECT_FLOAT_EQ(outline[1].y, 2);
-  EXPECT_FLOAT_EQ(outline[3].x, 22);
+std::optional<content::LevelLayout> parse(const std::string& text, std::string* error) {
+  return content::parse_level(text, "test.level", error);
 }
 
-TEST(LevelFileSolid, RefusesShortOrBadOutlinesNamingTheLine) {
+TEST(LevelFile, ReadsEveryStatementAcrossContinuationAndBlankLines) {
+  std::string error;
+  const auto level = parse(std::string(k_frame) +
+                               "solid 10,0 12,2 20,2\n+ 22,0  # a mound\n"
+                               "\v\n \f\t\r\n"
+                               "box 1 2 3 4 -30\nplank 5 6 7 8\nwater 9 1 2 3\nchain -5 9 6\n",
+                           &error);
+  ASSERT_TRUE(level) << error;
+  EXPECT_FLOAT_EQ(level->start.y, 0.5f);
+  EXPECT_FLOAT_EQ(level->finish.x, 50);
+  ASSERT_EQ(level->solids.size(), 1u);
+  ASSERT_EQ(level->solids[0].size(), 4u);
+  EXPECT_FLOAT_EQ(level->solids[0][1].y, 2);
+  EXPECT_FLOAT_EQ(level->solids[0][3].x, 22);
+  ASSERT_EQ(level->boxes.size(), 1u);
+  EXPECT_FLOAT_EQ(level->boxes[0].angle_deg, -30);
+  ASSERT_EQ(level->planks.size(), 1u);
+  ASSERT_EQ(level->water.size(), 1u);
+  ASSERT_EQ(level->chains.size(), 1u);
+  EXPECT_EQ(level->chains[0].links, 6);
+}
+
+TEST(LevelFile, RefusesEachStatementsFaultsNamingFileAndLine) {
   struct Case {
     const char* statement;
-    const char* error;
+    const char* error;  // after "test.level:4: "
   };
   const Case cases[] = {
-      {"solid 10,0 12,2", "line 4: solid needs at least three points"},
-      {"solid", "line 4: solid needs at least three points"},
-      {"solid 10,0 12;2 20,2", "line 4: bad point '12;2'"},
+      {"start 1", "start needs X Y"},
+      {"start nan 0", "start bad number 'nan'"},
+      {"start 0 inf", "start bad number 'inf'"},
+      {"finish 1e38 0", "finish '1e38' is out of range (-10000 to 10000)"},
+      {"ground 0,0", "ground needs at least 2 points"},
+      {"ground 0,0 nan,5 10,0", "ground bad point 'nan,5'"},
+      {"ground 0,0 5;5", "ground bad point '5;5'"},
+      {"ground 0,0 20000,0", "ground point '20000,0' is out of range (-10000 to 10000)"},
+      {"ground 0,0 5,1 4,0", "ground goes back at '4,0' (points run left to right)"},
+      {"solid 10,0 12,2", "solid needs at least 3 points"},
+      {"solid", "solid needs at least 3 points"},
+      {"solid 10,0 12;2 20,2", "solid bad point '12;2'"},
+      {"solid 0,0 1,-inf 2,0", "solid bad point '1,-inf'"},
+      {"box 0 0 nan 1", "box bad number 'nan'"},
+      {"box 5 0 1e38 1e38", "box '1e38' is out of range (-1000 to 1000)"},
+      {"box 0 0 1 0", "box needs a positive size"},
+      {"box 0 0 1", "box needs X Y W H [ANGLE]"},
+      {"box 0 0 1 1 1e9", "box '1e9' is out of range (-360 to 360)"},
+      {"plank 0 0 1 1 5", "plank needs X Y W H (and takes no angle)"},
+      {"plank 0 0 -1 1", "plank needs a positive size"},
+      {"water 0 0 1 nan", "water bad number 'nan'"},
+      {"chain 0 0", "chain needs X Y LINKS"},
+      {"chain 0 0 2.5", "chain needs 1 to 50 links"},
+      {"chain 0 0 0", "chain needs 1 to 50 links"},
+      {"chain 0 0 51", "chain '51' is out of range (-50 to 50)"},
+      {"chain inf 0 3", "chain bad number 'inf'"},
+      {"tunnel 0 0", "unknown statement 'tunnel'"},
   };
   for (const Case& c : cases) {
     std::string error;
-    EXPECT_FALSE(content::parse_level(std::string(k_frame) + c.statement + "\n", &error))
-        << c.statement;
-    EXPECT_EQ(error, c.error) << c.statement;
+    EXPECT_FALSE(parse(std::string(k_frame) + c.statement + "\n", &error)) << c.statement;
+    EXPECT_EQ(error, std::string("test.level:4: ") + c.error) << c.statement;
   }
+}
+
+TEST(LevelFile, AFileOfOnlyWhitespaceLacksAStart) {
+  for (const char* text : {"\v", "\f", "\v\n\f\n \t\r\n", ""}) {
+    std::string error;
+    EXPECT_FALSE(parse(text, &error));
+    EXPECT_EQ(error, "test.level: no start");
+  }
+}
+
+// A theme scene builds all its levels: a line of a vertical tab in one and an absurd block in
+// another leave the rest of the theme playable, and the bad one is reported with its file and
+// line.
+TEST(LevelFile, ABadLevelLeavesItsThemePlayable) {
+  pf::test::TempDir dir;
+  const std::filesystem::path levels = dir.path() / "levels";
+  std::filesystem::copy(content::content_dir() / "levels", levels);
+  std::ofstream(levels / "3.level", std::ios::app) << "\v\n\f\n";
+  std::ifstream original(levels / "5.level");
+  const std::string text{std::istreambuf_iterator<char>(original), {}};
+  const auto bad_line = std::count(text.begin(), text.end(), '\n') + 1;  // the appended one
+  std::ofstream(levels / "5.level", std::ios::app) << "box 5 0 1e38 1e38\n";
+  const std::filesystem::path previous = content::content_dir();
+  content::set_content_dir(dir.path());
+  {
+    pf::test::LogTap log;
+    pf::Engine engine;
+    content::RunOptions run;
+    run.level = 3;
+    std::string error;
+    EXPECT_TRUE(content::start_run(engine, run, &error)) << error;
+    engine.run_for(1);
+    EXPECT_TRUE(log.contains("5.level:"));
+    EXPECT_TRUE(log.contains("box '1e38' is out of range"));
+    EXPECT_FALSE(content::load_level(5, &error));
+    EXPECT_EQ(error, (levels / "5.level").string() + ":" + std::to_string(bad_line) +
+                         ": box '1e38' is out of range (-1000 to 1000)");
+  }
+  content::set_content_dir(previous);
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "content/start/service_object.hpp"
 #include "menus/level_pages.hpp"
 #include "menus/loading.hpp"
 #include "menus/missionselectionpage.hpp"
 #include "menus/upgradepage.hpp"
+#include "platform/analytics/analytics.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/time.hpp"
@@ -16,6 +18,7 @@
 #include "platform/ui/ui_controls.hpp"
 #include "ride/game_controller.hpp"
 #include "services/ad_manager.hpp"
+#include "services/stand_in_ad_controller.hpp"
 
 namespace {
 
@@ -56,6 +59,7 @@ class LevelPages : public ::testing::Test {
   pf::Engine engine;
   LevelObjects level;
   AdManager* ads = nullptr;
+  StandInAdController* networks = nullptr;
   std::vector<std::string> built;  // scenes in the order they were built
 
   LevelPages() {
@@ -71,9 +75,10 @@ class LevelPages : public ::testing::Test {
         level = build_level_pages();
       });
     pf::scene::add("Menu", [this] { built.push_back("Menu"); });
-    Ref<SceneObject> ad_object = SceneObject::create("AdManager");
-    SceneObject::keep_across_loads(*ad_object);
-    ads = &ad_object->add<AdManager>();
+    const content::Services services = content::build_service_object({.menu_load = false});
+    ads = services.ads;
+    networks = services.networks;
+    networks->video_ready = {false, true, true, true};
     start_in("THEME3");
   }
 
@@ -90,6 +95,7 @@ class LevelPages : public ::testing::Test {
   }
   static int unlocked() { return pf::store::get_int(Upgradepage::Totallevelsunlocked); }
   std::string active() const { return pf::scene::active().name; }
+  std::string toast() const { return ads->ToastMsg->text; }
 };
 
 TEST_F(LevelPages, CompletingTheNewestLevelUnlocksOneAndNextLevelLoadsTheNewest) {
@@ -132,13 +138,14 @@ TEST_F(LevelPages, OpeningReportsToTheAdPolicy) {
   Missionselectionpage::Levelselectedbyuser = 5;
   level.complete->Open();
   level.fail->Open();
-  ASSERT_EQ(ads->entries.size(), 2u);
-  EXPECT_EQ(ads->entries[0].page, PageType::LC);
-  EXPECT_EQ(ads->entries[0].level, 5);
-  EXPECT_EQ(ads->entries[0].score, 4200);
-  EXPECT_EQ(ads->entries[1].page, PageType::LF);
-  EXPECT_EQ(ads->entries[1].level, 5);
-  EXPECT_EQ(ads->entries[1].score, 0);
+  const auto& events = engine.system<pf::Analytics>().recorded();
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].status, pf::Progression::Complete);
+  EXPECT_EQ(events[0].name, "Level_5");
+  EXPECT_EQ(events[1].status, pf::Progression::Fail);
+  EXPECT_EQ(events[1].name, "Level_5");
+  EXPECT_EQ(ads->CurrentPageType, PageType::LF);
+  EXPECT_EQ(ads->CurrentLvlNo, 5);
 }
 
 TEST_F(LevelPages, BikeVideoUnlocksTheLowestBikeNotOwnedAndOpensTheBikePage) {
@@ -162,19 +169,18 @@ TEST_F(LevelPages, BikeVideoUnlocksTheLowestBikeNotOwnedAndOpensTheBikePage) {
     SCOPED_TRACE(c.name);
     Upgradepage::OfferedBikes = c.offered;
     start_in("THEME3");
-    ads->toasts.clear();
+    ads->ToastMsg->text.clear();
     set_progress(4, c.bikes);
     LoadingPage::ShowUpgrade = false;
     level.complete->Open();
     EXPECT_EQ(level.watch->interactable, c.button);
 
     level.complete->WatchToUnlockNow();
-    ASSERT_TRUE(ads->answer_video(c.watched));
+    ASSERT_TRUE(networks->finish_video(c.watched));
     const bool rewarded = !c.bikes_after.empty();
     EXPECT_EQ(pf::store::get_string(Upgradepage::Bikesunlocked),
               rewarded ? c.bikes_after : c.bikes);
-    EXPECT_EQ(ads->toasts, rewarded ? std::vector<std::string>{"Unlocked New Bike"}
-                                    : std::vector<std::string>{});
+    EXPECT_EQ(toast(), rewarded ? "Unlocked New Bike" : "");
     engine.run_for(0.9);
     EXPECT_EQ(active(), "THEME3");
     engine.run_for(0.3);
@@ -201,18 +207,15 @@ TEST_F(LevelPages, SkipVideoUnlocksOnlyFromTheNewestLevelAndToastsOnlyARealUnloc
   for (const Case& c : cases) {
     SCOPED_TRACE(c.played * 100 + c.stored);
     start_in("THEME3");
-    ads->toasts.clear();
+    ads->ToastMsg->text.clear();
     set_progress(c.stored);
     LoadingPage::ShowUpgrade = true;
     Missionselectionpage::Levelselectedbyuser = c.played;
     level.fail->Open();
     level.fail->WatchToSkipLevel();
-    ASSERT_TRUE(ads->answer_video(c.watched));
+    ASSERT_TRUE(networks->finish_video(c.watched));
     EXPECT_EQ(unlocked(), c.stored_after);
-    EXPECT_EQ(ads->toasts.size(), c.toast ? 1u : 0u);
-    if (c.toast) {
-      EXPECT_EQ(ads->toasts[0], "New Level Unlocked Successfully");
-    }
+    EXPECT_EQ(toast(), c.toast ? "New Level Unlocked Successfully" : "");
     engine.run_for(0.9);
     EXPECT_EQ(active(), "THEME3");
     engine.run_for(0.3);
@@ -230,17 +233,17 @@ TEST_F(LevelPages, VideoAnsweredAfterThePageIsGoneStillPaysAndToastsButLoadsNoth
   level.fail->GoHome();
   engine.run_for(0.2);
   ASSERT_EQ(active(), "Menu");
-  ASSERT_TRUE(ads->answer_video(true));
+  ASSERT_TRUE(networks->finish_video(true));
   EXPECT_EQ(pf::store::get_string(Upgradepage::Bikesunlocked), "11110000");
+  EXPECT_EQ(toast(), "Unlocked New Bike");
   level = {};
   start_in("THEME3");
   level.fail->WatchToSkipLevel();
   pf::scene::load("Menu");
   engine.step_frame();
-  ASSERT_TRUE(ads->answer_video(true));
+  ASSERT_TRUE(networks->finish_video(true));
   EXPECT_EQ(unlocked(), 6);
-  EXPECT_EQ(ads->toasts,
-            (std::vector<std::string>{"Unlocked New Bike", "New Level Unlocked Successfully"}));
+  EXPECT_EQ(toast(), "New Level Unlocked Successfully");
   built.clear();
   engine.run_for(1.5);
   EXPECT_TRUE(built.empty());  // no page is left to lead anywhere

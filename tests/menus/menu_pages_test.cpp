@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "content/start/service_object.hpp"
 #include "menus/loading.hpp"
 #include "menus/menupage.hpp"
 #include "menus/missionselectionpage.hpp"
 #include "menus/settingspage.hpp"
 #include "menus/upgradepage.hpp"
+#include "platform/analytics/analytics.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/time.hpp"
@@ -99,7 +101,7 @@ class MenuScene : public ::testing::Test {
 
   // Builds the scene without running a frame, so a test can set the start flag first.
   void build() {
-    ads = &SceneObject::create("Ads")->add<AdManager>();
+    ads = content::build_service_object({.menu_load = false}).ads;
     fade = SceneObject::create("Fade");
     fade->set_active(false);
     bike_cam = SceneObject::create("BikeCamera");
@@ -317,9 +319,11 @@ TEST_F(MenuScene, MenuStartOpensThePageTheLoadAskedFor) {
     EXPECT_EQ(levels_obj->active_self(), !c.bike_up);
     EXPECT_EQ(has_trigger(*levels_anim, "Setin"), !c.bike_up);
     EXPECT_FALSE(settings_obj->active_self());
-    ASSERT_FALSE(ads->entries.empty());
-    EXPECT_EQ(ads->entries.back().page, c.bike_up ? PageType::Upgrade : PageType::LvlSelection);
-    EXPECT_EQ(ads->entries.back().level, 3);
+    EXPECT_EQ(ads->CurrentPageType, c.bike_up ? PageType::Upgrade : PageType::LvlSelection);
+    EXPECT_EQ(ads->CurrentLvlNo, 3);
+    const auto& events = engine->system<pf::Analytics>().recorded();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().name, c.bike_up ? "Upgrade" : "LvlSelection");
   }
 }
 

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "content/sound/level_sound.hpp"
+#include "content/start/service_object.hpp"
 #include "menus/upgradepage.hpp"
+#include "platform/analytics/analytics.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/core/time.hpp"
@@ -255,7 +257,7 @@ TEST_F(LevelRules, CompletePageAfterOneAndAHalfSecondsAndEffectsHalfASecondApart
 }
 
 TEST_F(LevelRules, StartReportsLevelOneAndResetsTheLevelState) {
-  auto& ads = SceneObject::create("Ads")->add<AdManager>();
+  content::build_service_object({.menu_load = false});
   Missionselectionpage::Levelselectedbyuser = 7;
   GameController::isLevelCompleted = GameController::isLevelFail = true;
   GameController::savepoint = {5, 5, 0};
@@ -268,9 +270,13 @@ TEST_F(LevelRules, StartReportsLevelOneAndResetsTheLevelState) {
   EXPECT_FALSE(GameController::isLevelFail);
   EXPECT_EQ(GameController::savepoint, GameController::k_no_savepoint);
   EXPECT_FALSE(loading_page->active_self());
-  ASSERT_EQ(ads.entries.size(), 1u);
-  EXPECT_EQ(ads.entries[0].page, PageType::InGame);
-  EXPECT_EQ(ads.entries[0].level, 1);
+  // Every level starts as level 1 to the ad policy and to analytics.
+  EXPECT_EQ(AdManager::instance->CurrentPageType, PageType::InGame);
+  EXPECT_EQ(AdManager::instance->CurrentLvlNo, 1);
+  const auto& events = engine.system<pf::Analytics>().recorded();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].status, pf::Progression::Start);
+  EXPECT_EQ(events[0].name, "Level_1");
 }
 
 class CountingPiece : public pf::Copyable<CountingPiece, Dynamicelements> {

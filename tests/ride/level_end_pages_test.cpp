@@ -13,6 +13,7 @@
 #include "platform/ui/ui_controls.hpp"
 #include "platform/ui/ui_system.hpp"
 #include "services/ad_manager.hpp"
+#include "services/stand_in_ad_controller.hpp"
 #include "tests/ride/ride_fixture.hpp"
 
 namespace {
@@ -23,15 +24,16 @@ using pf::SceneObject;
 class LevelEnd : public pf::test::TestWorld {
  protected:
   AdManager* ads = nullptr;
+  StandInAdController* networks = nullptr;
 
   LevelEnd() {
     content::RunOptions level_one;
     level_one.level = 1;
     std::string error;
     EXPECT_TRUE(content::start_run(engine, level_one, &error)) << error;
-    Ref<SceneObject> o = SceneObject::create("AdManager");
-    SceneObject::keep_across_loads(*o);
-    ads = &o->add<AdManager>();
+    ads = AdManager::instance.get();
+    networks = ads->object().get<StandInAdController>();
+    networks->video_ready = {false, true, true, true};
   }
   ~LevelEnd() override { Upgradepage::OfferedBikes = 1; }
 
@@ -73,18 +75,20 @@ TEST_F(LevelEnd, AStraightStartOnAFreshStoreUnlocksLevelTwoAndOffersNoMissingBik
   // Only the first bike is offered, and it is owned: there is no bike to watch a video for.
   EXPECT_FALSE(SceneObject::find("WatchToUnlockButton")->get<pf::UiButton>()->interactable);
   click("WatchToUnlockButton");
-  EXPECT_FALSE(ads->answer_video(true));
+  EXPECT_FALSE(networks->finish_video(true));
 }
 
-TEST_F(LevelEnd, ABikeVideoAnsweredAfterGoingHomeStillPays) {
+TEST_F(LevelEnd, ABikeVideoAnsweredAfterTheLevelIsGoneStillPays) {
   Upgradepage::OfferedBikes = 2;  // as the catalogue will
   ride_to_the_finish();
   click("WatchToUnlockButton");
-  click("HomeButton");
-  while (pf::scene::active().name != "Menu") engine.step_frame();
-  ASSERT_TRUE(ads->answer_video(true));
+  // Whatever replaces the level while the video plays takes the page with it.
+  pf::scene::load("Menu");
+  frames(2);
+  ASSERT_FALSE(SceneObject::find("LevelCompletePage"));
+  ASSERT_TRUE(networks->finish_video(true));
   EXPECT_EQ(pf::store::get_string(Upgradepage::Bikesunlocked).substr(0, 2), "11");
-  EXPECT_EQ(ads->toasts, std::vector<std::string>{"Unlocked New Bike"});
+  EXPECT_EQ(ads->ToastMsg->text, "Unlocked New Bike");
 }
 
 TEST_F(LevelEnd, TheSkipPanelSkipsOnlyThroughTheVideo) {
@@ -93,7 +97,7 @@ TEST_F(LevelEnd, TheSkipPanelSkipsOnlyThroughTheVideo) {
   click("SkipPanelButton");
   click("SkipYesButton");
   EXPECT_EQ(unlocked(), 1);  // nothing yet: the video decides
-  ASSERT_TRUE(ads->answer_video(true));
+  ASSERT_TRUE(networks->finish_video(true));
   EXPECT_EQ(unlocked(), 2);
   run_for(1.5);
   EXPECT_EQ(pf::scene::active().name, "Menu");

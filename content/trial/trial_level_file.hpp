@@ -1,0 +1,56 @@
+// Trial levels as small text files, content/trial/LEVELN.track, read when the level's scene is
+// built, so a track can change without recompiling.
+//
+// One statement a line; `#` starts a comment; blank lines are skipped; numbers are metres (y up,
+// the bike rides toward +x) unless said otherwise:
+//   start X Y            where the midpoint of the bike's axles starts (the object "Playerpos")
+//   finish X Y           the foot of the finish trigger "LevelComplete_End"
+//   ground X,Y X,Y ...   a drivable surface, left to right; each segment becomes a solid piece
+//                        at least 2 m thick, its back and front faces vertical (a kicker's lip
+//                        is the end of one ground line); several lines make gaps
+//   block X Y W H [ANGLE]  a solid box centred at X,Y, ANGLE in degrees counter-clockwise
+//   save X Y             a save point "Savepoint1" (a trigger)
+//   score N              the level's score, credited by the won screen
+//   targettime N         seconds the won screen compares with the time left
+//   countdown S          length of the level countdown in seconds
+//   music NAME           the generated clip "Sound/NAME" played as the level's music
+// A level needs a start, a finish and one ground line; a bad statement is reported with the
+// file and line, and the level is not built.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/math/vec.hpp"
+
+namespace content {
+
+struct TrialBlock {
+  pf::Vec2 centre;
+  pf::Vec2 size;
+  float angle_deg = 0;
+};
+
+struct TrialLevel {
+  pf::Vec2 start;
+  pf::Vec2 finish;
+  std::vector<std::vector<pf::Vec2>> ground;
+  std::vector<TrialBlock> blocks;
+  std::vector<pf::Vec2> saves;
+  int score = 0;
+  int targettime = 0;
+  float countdown = 0;
+  std::string music = "Music0";
+};
+
+// Parses a track; on failure nullopt, with error naming the line.
+std::optional<TrialLevel> parse_trial_level(std::string_view text, std::string* error);
+// The file of the trial level scene `scene` ("LEVEL2" -> content/trial/LEVEL2.track).
+std::filesystem::path trial_level_file(std::string_view scene);
+// Reads a trial level's file; nullopt (with error set, naming the file) when missing or bad.
+std::optional<TrialLevel> load_trial_level(std::string_view scene, std::string* error);
+
+}  // namespace content

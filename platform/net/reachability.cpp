@@ -1,0 +1,20 @@
+// Network reachability from the interface list.
+#include "platform/net/reachability.hpp"
+
+#include <ifaddrs.h>
+#include <net/if.h>
+
+namespace pf {
+
+bool Reachability::online() const {
+  if (fixed_) return *fixed_;
+  ifaddrs* list = nullptr;
+  if (getifaddrs(&list) != 0) return false;
+  bool found = false;
+  for (const ifaddrs* i = list; i && !found; i = i->ifa_next)
+    found = i->ifa_addr && (i->ifa_flags & IFF_UP) && !(i->ifa_flags & IFF_LOOPBACK);
+  freeifaddrs(list);
+  return found;
+}
+
+}  // namespace pf

@@ -1,0 +1,46 @@
+// A fresh engine with the service object built as a level run builds it (no menu load), online,
+// after its first frame; the stand-in networks record what the policy asks of them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/start/service_object.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/time.hpp"
+#include "platform/net/reachability.hpp"
+#include "services/ad_manager.hpp"
+#include "services/stand_in_ad_controller.hpp"
+#include "tests/support/test_world.hpp"
+
+namespace services_test {
+
+struct ServicesWorld {
+  pf::test::TempDir data;
+  pf::Engine engine{pf::EngineConfig{data.path(), 1, 60}};
+  AdManager* ads = nullptr;
+  StandInAdController* networks = nullptr;
+
+  ServicesWorld() {
+    engine.system<pf::Reachability>().set_fixed(true);
+    const content::Services s = content::build_service_object({.menu_load = false});
+    ads = s.ads;
+    networks = s.networks;
+    engine.step_frame();
+  }
+  void run_for(double seconds) { engine.run_for(seconds); }
+  // The calls made since game time `since_s`, by name, with their times relative to it.
+  std::vector<std::pair<std::string, double>> calls_since(double since_s) const {
+    std::vector<std::pair<std::string, double>> out;
+    for (const auto& c : networks->calls)
+      if (c.game_time_s >= since_s) out.emplace_back(c.name, c.game_time_s - since_s);
+    return out;
+  }
+  int count(const std::string& name) const {
+    int n = 0;
+    for (const auto& c : networks->calls) n += c.name == name;
+    return n;
+  }
+};
+
+}  // namespace services_test
