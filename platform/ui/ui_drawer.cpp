@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/core/engine.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/math/scalar.hpp"
 #include "platform/render/canvas.hpp"
