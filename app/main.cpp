@@ -10,6 +10,7 @@
 
 #include "app/display.hpp"
 #include "content/content_dir.hpp"
+#include "content/controls/control_overlay.hpp"
 #include "content/run.hpp"
 #include "platform/analytics/analytics.hpp"
 #include "platform/core/engine.hpp"
@@ -18,6 +19,7 @@
 #include "platform/input/input.hpp"
 #include "platform/input/input_script.hpp"
 #include "platform/storage/data_dir.hpp"
+#include "track/track_links.hpp"
 
 namespace {
 
@@ -85,7 +87,10 @@ int main(int argc, char** argv) {
   cli.add_option("--hold", run.hold, "Touch target pressed from time 0");
   cli.add_option("--level", level_text, "Play level N straight away");
   cli.add_flag("--no-ads", run.no_ads, "No interstitials and no banners");
+  cli.add_flag("--debug-keys", track::debug_keys,
+               "Right Ctrl fires every armed start trigger, Space blows up the walls");
   app::DisplayOptions display;
+  display.key_targets = content::control_keys();
   app::add_display_options(cli, display);
   try {
     cli.parse(argc, argv);

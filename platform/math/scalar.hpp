@@ -85,6 +85,14 @@ constexpr float sign(float v) {
   return v >= 0.0f ? 1.0f : -1.0f;
 }
 
+// One step of a critically damped spring from cur towards target: smooth_time_s is roughly the
+// time to get there (at least 0.0001 s), velocity (units per second) carries between steps,
+// max_speed caps the distance taken into account to max_speed * smooth_time_s, and elapsed_s is
+// the time since the previous step. Never overshoots: landing past the target gives the target
+// and zero velocity. Elapsed 0 leaves cur where it is.
+float smooth_damp(float cur, float target, float& velocity, float smooth_time_s, float max_speed,
+                  float elapsed_s);
+
 // C++'s % and std::fmod keep the sign of the dividend; use repeat() for a wrap that doesn't.
 
 }  // namespace pf
