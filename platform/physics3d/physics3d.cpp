@@ -344,8 +344,8 @@ Physics3D::~Physics3D() = default;
 
 void Physics3D::set_settings(const Physics3DSettings& s) {
   settings_ = s;
-  settings_.bullet_solver_iterations = std::max(1, s.bullet_solver_iterations);
-  impl_->world.getSolverInfo().m_numIterations = settings_.bullet_solver_iterations;
+  settings_.solver_iterations = std::max(1, s.solver_iterations);
+  impl_->world.getSolverInfo().m_numIterations = settings_.solver_iterations;
   // Bullet hands the new gravity only to awake bodies, so wake the ones that use it first.
   for (auto& e : impl_->entries)
     if (e->kind == Entry3D::Kind::Body && !e->body->kinematic_ && e->body->gravity_)
