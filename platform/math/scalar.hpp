@@ -39,6 +39,15 @@ constexpr float move_towards(float cur, float target, float max_delta) {
   return cur + (diff < 0.0f ? -max_delta : max_delta);
 }
 
+// v rounded toward zero and kept within [lo, hi]; NaN gives lo. For conversions of computed
+// floats (pixel positions, counts) that may be garbage: casting NaN, or a value beyond int, is
+// undefined behaviour, and the result often ends up as an array index.
+constexpr int clamp_to_int(float v, int lo, int hi) {
+  if (!(v > static_cast<float>(lo))) return lo;  // also NaN
+  if (!(v < static_cast<float>(hi))) return hi;
+  return static_cast<int>(v);
+}
+
 // t wrapped into [0, len); len <= 0 yields 0. Unlike fmod, negative t wraps up from len.
 float repeat(float t, float len);
 
