@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <optional>
 
@@ -14,6 +15,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/input/input.hpp"
+#include "platform/input/input_script.hpp"
 #include "platform/render/canvas.hpp"
 #include "platform/render/screenshots.hpp"
 #include "platform/render/window.hpp"
@@ -78,6 +80,20 @@ bool report_missed(const pf::ScreenshotSchedule& schedule, const pf::Engine& eng
          std::all_of(taken.begin(), taken.end(), [](const auto& t) { return t.written; });
 }
 
+// The recorded ride as an input script that `--input FILE` plays back (at the same --size, since
+// the mouse and fingers are recorded as pixels).
+bool write_recording(const pf::InputScript& script, const std::string& file) {
+  std::ofstream out(file, std::ios::binary);
+  out << "# Played by hand in the window; pixel targets assume the same --size.\n" << script.text();
+  if (!out.flush()) {
+    std::fprintf(stderr, "error: cannot write the recording to %s\n", file.c_str());
+    return false;
+  }
+  pf::log::info("recorded " + std::to_string(script.events().size()) + " presses and releases to " +
+                file);
+  return true;
+}
+
 }  // namespace
 
 void add_display_options(CLI::App& cli, DisplayOptions& options) {
@@ -88,11 +104,17 @@ void add_display_options(CLI::App& cli, DisplayOptions& options) {
   cli.add_option("--size", options.size, "Picture and window size in pixels, WxH")
       ->capture_default_str();
   cli.add_flag("--window", options.window, "Play in a window in real time");
+  cli.add_option("--record", options.record,
+                 "With --window: write what is pressed as an input script to FILE");
 }
 
 bool prepare_display(pf::Engine& engine, const DisplayOptions& options, std::string* error) {
   const auto p = parse(options, error);
   if (!p) return false;
+  if (!options.record.empty() && !options.window) {
+    *error = "--record needs --window (it records a ride played by hand)";
+    return false;
+  }
   engine.system<pf::Input>().set_screen_size(p->width, p->height);
   return true;
 }
@@ -116,8 +138,13 @@ bool run_display(pf::Engine& engine, const DisplayOptions& options, double secon
     w.after_frame = [&](pf::Canvas& canvas) {
       if (schedule.due(engine.now_us())) schedule.write_due(engine.now_us(), canvas);
     };
+    w.key_targets = options.key_targets;
+    pf::InputScript recorded;
+    if (!options.record.empty()) w.record = &recorded;
     const int rc = pf::run_window(engine, w);
-    return report_missed(schedule, engine) && rc == 0;
+    const bool shots = report_missed(schedule, engine);
+    const bool saved = options.record.empty() || write_recording(recorded, options.record);
+    return shots && saved && rc == 0;
   }
 
   // The canvas is made only when a screenshot is due: most runs draw nothing.

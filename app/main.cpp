@@ -10,6 +10,7 @@
 
 #include "app/display.hpp"
 #include "content/content_dir.hpp"
+#include "content/controls/control_overlay.hpp"
 #include "content/run.hpp"
 #include "platform/analytics/analytics.hpp"
 #include "platform/core/engine.hpp"
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
   cli.add_flag("--debug-keys", track::debug_keys,
                "Right Ctrl fires every armed start trigger, Space blows up the walls");
   app::DisplayOptions display;
+  display.key_targets = content::control_keys();
   app::add_display_options(cli, display);
   try {
     cli.parse(argc, argv);
@@ -131,7 +133,7 @@ int main(int argc, char** argv) {
   run.app_networks = true;
   engine.system<pf::Analytics>().write_to(engine.config().data_dir / "analytics.jsonl");
   if (!input_file.empty()) {
-    run.script = pf::InputScript::load(input_file, &error);
+    run.script = content::load_script(input_file, &error);
     if (!run.script) return refuse(error);
   }
   if (!content::start_run(engine, run, &error)) return refuse(error);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -159,6 +160,19 @@ std::optional<InputScript> InputScript::load(const std::filesystem::path& path,
   std::optional<InputScript> script = parse(text.str(), &parse_error);
   if (!script) set_error(error, path.string() + " " + parse_error);
   return script;
+}
+
+std::string InputScript::text() const {
+  std::string out;
+  for (const ScriptEvent& e : events_) {
+    char time[32];
+    std::snprintf(time, sizeof time, "%.6f", static_cast<double>(e.time_us) * 1e-6);
+    const char* verb = e.verb == ScriptVerb::Press     ? " press "
+                       : e.verb == ScriptVerb::Release ? " release "
+                                                       : " click ";
+    out += time + std::string(verb) + e.target.text() + "\n";
+  }
+  return out;
 }
 
 void InputScript::add(ScriptEvent event) {
