@@ -37,6 +37,9 @@ std::string choose_level(int number, std::string* error) {
     if (error) *error = "level " + std::to_string(number) + " has no layout yet (" + why + ")";
     return {};
   }
+  // The progress defaults, as the menu writes them, so a run started here on a fresh store
+  // unlocks the next level on a win like any other.
+  Upgradepage::Initializedata();
   Missionselectionpage::Levelselectedbyuser = number;
   chosen_level = number;
   // A level played at once still has its services, as if the start-up scene had run; its menu

@@ -264,7 +264,11 @@ void RBike::ConvertAnimToPhyChar() {
 
 void RBike::ConvertBodyTo3D(float val) {
   hand_to_3d();
-  call_later("NotifyLevelFail", val);
+  // One fail report per bike, however many crash paths reach it.
+  if (!*fail_scheduled_) {
+    fail_scheduled_ = true;
+    call_later("NotifyLevelFail", val);
+  }
   if (SoundManager::obj && !GameController::isLevelCompleted)
     SoundManager::obj->PlaySource2Clip(1, 0);
 }
