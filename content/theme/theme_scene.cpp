@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "content/bike/bike_catalogue.hpp"
 #include "content/bike/bike_template.hpp"
 #include "content/bike/bike_tuning.hpp"
 #include "content/levels/level_file.hpp"
@@ -28,6 +29,7 @@
 #include "platform/render/mesh.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/render/renderer.hpp"
+#include "platform/render/texture.hpp"
 #include "platform/ui/ui_graphics.hpp"
 #include "platform/ui/ui_layout.hpp"
 #include "ride/bike_upgrade.hpp"
@@ -253,6 +255,11 @@ void build_theme(const char* theme, int first_level) {
   Ref<SceneObject> spawner = SceneObject::create("BikeUpgrade");
   auto& spawn = spawner->add<BikeUpgrade>();
   spawn.StartText = &build_start_text();
+  for (int i = 0; i < static_cast<int>(k_bikes.size()); ++i) {
+    spawn.helmets.emplace_back(pf::res::load<pf::Texture>(bike_texture("Helmet", i)));
+    spawn.jackets.emplace_back(pf::res::load<pf::Texture>(bike_texture("Top", i)));
+    spawn.pants.emplace_back(pf::res::load<pf::Texture>(bike_texture("Bottom", i)));
+  }
 
   // The scene's ten layouts, hidden; the layout switch shows the chosen one at the first frame.
   Ref<SceneObject> levels = SceneObject::create("Levels");
