@@ -29,7 +29,7 @@ template class LevelPage<Pause_Zorvak>;
 namespace {
 
 int stored_unlocked_levels() {
-  return Upgradepage::StoredLevelsunlocked(1);
+  return Upgradepage::StoredLevelsunlocked(0);
 }
 
 // Switches the loading screen on and loads `scene` with it.
