@@ -43,7 +43,7 @@ inline constexpr float k_front_damping_ratio = 1.0f;
 inline constexpr float k_hips_mass = 10;                // kg
 inline constexpr float k_hips_lean_limit_deg = 25;      // either way from upright
 inline constexpr float k_limb_mass = 2;                 // kg
-inline constexpr float k_limb_swing_limit_deg = 20;     // either way, on the bike
+inline constexpr float k_limb_swing_limit_deg = 110;    // either way, on the bike (poses reach 95)
 inline constexpr float k_ragdoll_swing_limit_deg = 60;  // either way, once thrown off
 inline constexpr float k_rider_drag = 2;                // 1/s, linear and angular, on the 3D rider
 

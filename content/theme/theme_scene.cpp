@@ -6,6 +6,7 @@
 
 #include "content/bike/bike_template.hpp"
 #include "content/bike/bike_tuning.hpp"
+#include "content/bike/outfits.hpp"
 #include "content/levels/level_file.hpp"
 #include "content/sound/level_sound.hpp"
 #include "content/theme/level_ui.hpp"
@@ -248,6 +249,9 @@ void build_theme(const char* theme, int first_level) {
   // The spawner before the layouts: a layout's spawn point spawns the bike when it is shown.
   Ref<SceneObject> spawner = SceneObject::create("BikeUpgrade");
   auto& spawn = spawner->add<BikeUpgrade>();
+  spawn.helmets = outfit_textures(OutfitSlot::Helmet);
+  spawn.jackets = outfit_textures(OutfitSlot::Jacket);
+  spawn.pants = outfit_textures(OutfitSlot::Pants);
   spawn.StartText = &build_start_text();
 
   // The scene's ten layouts, hidden; the layout switch shows the chosen one at the first frame.
