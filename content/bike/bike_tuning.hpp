@@ -96,6 +96,9 @@ inline constexpr int k_layer_controls = 30;  // 3D: the on-screen control target
 // 2D layer of both bikes' bodies and wheels: the player and the opponent ride through each other.
 inline constexpr int k_layer_bikes2d = 12;
 
+// ---- Track.
+inline constexpr float k_plank_mass = 80;  // kg, a wooden bridge plank once it falls
+
 // ---- Physics stepping (the engine's fixed step is 0.02 s). Solution scripts are stamped with
 // these and refused when they differ.
 inline constexpr int k_velocity_iterations = 8;
