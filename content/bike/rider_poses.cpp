@@ -20,7 +20,7 @@ void RiderPoses::on_physics_step() {
     if (!part || !hips) continue;
     const float off =
         pf::deg_to_rad(limb.pose_deg[static_cast<size_t>(pose)] - limb.hinge->angle_deg());
-    const float turning = part->angular_velocity().z - hips->angular_velocity().z;
+    const float turning = part->angular_velocity_rad().z - hips->angular_velocity_rad().z;
     // Equal and opposite, so the pose moves the limbs and leaves the hips' lean alone.
     const float torque = stiffness * off - damping * turning;
     part->add_torque({0, 0, torque});
