@@ -8,6 +8,7 @@
 #include "platform/render/material.hpp"
 #include "platform/render/renderer.hpp"
 #include "ride/char_controller.hpp"
+#include "ride/rbike_opponent.hpp"
 #include "tests/ride/ride_fixture.hpp"
 
 namespace {
@@ -24,13 +25,24 @@ class RiderLook : public pf::test::TestWorld {
     while (!RBike::obj) engine.step_frame();
     frames(2);
   }
+  // The component T of a part of the player's rider or ragdoll (the opponent's rider has parts
+  // of the same names).
+  template <class T>
+  static T* part_of_player(std::string_view name) {
+    for (SceneObject* root : {RBike::obj->AnChar.get(), RBike::obj->PhChar.get()})
+      for (T* c : root->get_all_in_children<T>())
+        if (c->object().name() == name) return c;
+    ADD_FAILURE() << "no part " << name;
+    return nullptr;
+  }
   static std::string texture_of(const char* part) {
-    const pf::Renderer* r = SceneObject::find(part)->get<pf::Renderer>();
+    const pf::Renderer* r = part_of_player<pf::Renderer>(part);
     const pf::Material* m = r ? r->drawn_material(0) : nullptr;
     return m ? m->main_texture : "";
   }
   static float angle_of(const char* limb) {
-    return SceneObject::find(limb)->get<pf::HingeJoint3D>()->angle_deg();
+    const pf::HingeJoint3D* hinge = part_of_player<pf::HingeJoint3D>(limb);
+    return hinge ? hinge->angle_deg() : 0;
   }
 };
 
@@ -60,12 +72,16 @@ TEST_F(RiderLook, EachPoseNumberTurnsTheArmsAndLegs) {
       {"back", &CharController::LeanBackWard, 15, 85},
       {"ride", &CharController::RidePose, 75, 60},
   };
-  // The countdown holds the drive step, so only these calls choose the pose.
+  // The countdown holds the player's drive step, so only these calls choose the pose. The
+  // opponent's step, which runs all the same and poses the same rider, is switched off.
   ASSERT_TRUE(BikeUpgrade::IsGamePaused);
+  if (pf::Ref<RBikeOpponent> opponent = SceneObject::find_of_type<RBikeOpponent>())
+    opponent->object().set_active(false);
+  CharController* rider = RBike::obj->AnChar->get<CharController>();
   for (const Pose& p : poses) {
     SCOPED_TRACE(p.name);
     for (int i = 0; i < 40; ++i) {
-      (CharController::obj.get()->*p.call)();
+      (rider->*p.call)();
       engine.step_frame();
     }
     EXPECT_NEAR(angle_of("RightHand"), p.arm_deg, 12);
