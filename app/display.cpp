@@ -3,9 +3,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <optional>
 
@@ -13,6 +15,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/input/input.hpp"
+#include "platform/input/input_script.hpp"
 #include "platform/render/canvas.hpp"
 #include "platform/render/screenshots.hpp"
 #include "platform/render/window.hpp"
@@ -59,13 +62,36 @@ std::optional<Parsed> parse(const DisplayOptions& o, std::string* error) {
   return p;
 }
 
-void report_missed(const pf::ScreenshotSchedule& schedule, const pf::Engine& engine) {
+std::string seconds_text(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", seconds);
+  return text;
+}
+
+// True when every requested screenshot was taken and written; reports those that were not.
+bool report_missed(const pf::ScreenshotSchedule& schedule, const pf::Engine& engine) {
   for (const pf::ScreenshotRequest& r : schedule.pending()) {
-    char line[64];
-    std::snprintf(line, sizeof line, " at %.3f not taken: the run ended at game time %.3f",
-                  r.time_s, static_cast<double>(engine.now_us()) * 1e-6);
-    pf::log::warn("screenshot " + r.file.string() + line);
+    pf::log::warn("screenshot " + r.file.string() + " at " + seconds_text(r.time_s) +
+                  " not taken: the run ended at game time " +
+                  seconds_text(static_cast<double>(engine.now_us()) * 1e-6));
   }
+  const auto& taken = schedule.taken();
+  return schedule.empty() &&
+         std::all_of(taken.begin(), taken.end(), [](const auto& t) { return t.written; });
+}
+
+// The recorded ride as an input script that `--input FILE` plays back (at the same --size, since
+// the mouse and fingers are recorded as pixels).
+bool write_recording(const pf::InputScript& script, const std::string& file) {
+  std::ofstream out(file, std::ios::binary);
+  out << "# Played by hand in the window; pixel targets assume the same --size.\n" << script.text();
+  if (!out.flush()) {
+    std::fprintf(stderr, "error: cannot write the recording to %s\n", file.c_str());
+    return false;
+  }
+  pf::log::info("recorded " + std::to_string(script.events().size()) + " presses and releases to " +
+                file);
+  return true;
 }
 
 }  // namespace
@@ -78,22 +104,28 @@ void add_display_options(CLI::App& cli, DisplayOptions& options) {
   cli.add_option("--size", options.size, "Picture and window size in pixels, WxH")
       ->capture_default_str();
   cli.add_flag("--window", options.window, "Play in a window in real time");
+  cli.add_option("--record", options.record,
+                 "With --window: write what is pressed as an input script to FILE");
 }
 
 bool prepare_display(pf::Engine& engine, const DisplayOptions& options, std::string* error) {
   const auto p = parse(options, error);
   if (!p) return false;
+  if (!options.record.empty() && !options.window) {
+    *error = "--record needs --window (it records a ride played by hand)";
+    return false;
+  }
   engine.system<pf::Input>().set_screen_size(p->width, p->height);
   return true;
 }
 
-int run_display(pf::Engine& engine, const DisplayOptions& options, double seconds,
-                bool seconds_given) {
+bool run_display(pf::Engine& engine, const DisplayOptions& options, double seconds,
+                 bool seconds_given) {
   std::string error;
   auto parsed = parse(options, &error);
   if (!parsed) {
-    std::fprintf(stderr, "error: %s\n", error.c_str());
-    return 2;
+    pf::log::error(error);
+    return false;
   }
   pf::ScreenshotSchedule& schedule = parsed->schedule;
 
@@ -106,9 +138,13 @@ int run_display(pf::Engine& engine, const DisplayOptions& options, double second
     w.after_frame = [&](pf::Canvas& canvas) {
       if (schedule.due(engine.now_us())) schedule.write_due(engine.now_us(), canvas);
     };
+    w.key_targets = options.key_targets;
+    pf::InputScript recorded;
+    if (!options.record.empty()) w.record = &recorded;
     const int rc = pf::run_window(engine, w);
-    report_missed(schedule, engine);
-    return rc;
+    const bool shots = report_missed(schedule, engine);
+    const bool saved = options.record.empty() || write_recording(recorded, options.record);
+    return shots && saved && rc == 0;
   }
 
   // The canvas is made only when a screenshot is due: most runs draw nothing.
@@ -124,8 +160,7 @@ int run_display(pf::Engine& engine, const DisplayOptions& options, double second
       if (until_last && schedule.empty()) break;
     }
   }
-  report_missed(schedule, engine);
-  return 0;
+  return report_missed(schedule, engine);
 }
 
 }  // namespace app

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/desktop_input.hpp"
+
 namespace CLI {
 class App;
 }
@@ -17,9 +19,11 @@ struct DisplayOptions {
   std::vector<std::string> screenshots;  // each "FILE.png@T", T in game seconds
   std::string size = "1280x720";         // picture and window size, pixels
   bool window = false;
+  std::string record;          // with the window: where the ride played by hand is written
+  pf::KeyTargets key_targets;  // the touch target each key holds in the window
 };
 
-// Adds --screenshot (repeatable), --size and --window.
+// Adds --screenshot (repeatable), --size, --window and --record.
 void add_display_options(CLI::App& cli, DisplayOptions& options);
 
 // Checks the options and makes the engine's screen the chosen size; call before the first scene
@@ -28,8 +32,11 @@ bool prepare_display(pf::Engine& engine, const DisplayOptions& options, std::str
 
 // Plays the loaded scene: in the window until it closes (or for `seconds` of real time when
 // given), else headless for `seconds` of real time. Headless with screenshots and no --seconds,
-// the run ends once the last screenshot is taken. Returns the process exit code.
-int run_display(pf::Engine& engine, const DisplayOptions& options, double seconds,
-                bool seconds_given);
+// the run ends once the last screenshot is taken. With --record, the window's presses are
+// written as an input script when it closes. False when something asked for was not delivered:
+// a screenshot not written or never reached, a recording not written, or a window that would
+// not open.
+bool run_display(pf::Engine& engine, const DisplayOptions& options, double seconds,
+                 bool seconds_given);
 
 }  // namespace app

@@ -2,18 +2,24 @@
 // printing what happens with game times; screenshots on request.
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "app/display.hpp"
 #include "content/content_dir.hpp"
+#include "content/controls/control_overlay.hpp"
 #include "content/run.hpp"
 #include "platform/analytics/analytics.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/time.hpp"
+#include "platform/input/input.hpp"
 #include "platform/input/input_script.hpp"
 #include "platform/storage/data_dir.hpp"
+#include "track/track_links.hpp"
 
 namespace {
 
@@ -34,53 +40,107 @@ void install_output() {
   });
 }
 
+// Exit statuses (the README lists them): a run that did what was asked, a run that could not
+// deliver a requested output, and a command line or set-up that was refused before the run.
+constexpr int k_exit_output_failed = 1;
+constexpr int k_exit_bad_arguments = 2;
+
+// Longer than this is surely a typo (about 115 days), and keeps every time a sane number.
+constexpr double k_max_seconds = 1e7;
+
+int refuse(const std::string& sentence) {
+  std::fprintf(stderr, "error: %s\n", sentence.c_str());
+  return k_exit_bad_arguments;
+}
+
+template <class T>
+std::optional<T> whole_number(const std::string& text) {
+  T value{};
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+std::optional<double> run_seconds(const std::string& text) {
+  double value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  if (!std::isfinite(value) || value <= 0 || value > k_max_seconds) return std::nullopt;
+  return value;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   CLI::App cli{"bikegame: a side-view motorbike stunt and racing game"};
-  double seconds = 120;
+  std::string seconds_text, seed_text, level_text;
   std::string data_dir, content_dir, input_file;
-  uint64_t seed = 1;
   content::RunOptions run;
-  auto* seconds_option =
-      cli.add_option("--seconds", seconds, "Seconds of real time to run (headless, 1/60 s frames)")
-          ->check(CLI::PositiveNumber);
+  cli.add_option("--seconds", seconds_text,
+                 "Seconds of real time to run (headless, 1/60 s frames; default 120)");
   cli.add_option("--data-dir", data_dir, "Folder of the store");
   cli.add_option("--content-dir", content_dir,
                  "Folder of the levels (default: found beside the executable)");
-  cli.add_option("--seed", seed, "Seed of the random source");
+  cli.add_option("--seed", seed_text, "Seed of the random source (default 1)");
   cli.add_option("--scene", run.scene, "Scene to start in");
   cli.add_option("--input", input_file, "Scripted input file");
   cli.add_option("--hold", run.hold, "Touch target pressed from time 0");
-  cli.add_option("--level", run.level, "Play level N straight away")->check(CLI::PositiveNumber);
+  cli.add_option("--level", level_text, "Play level N straight away");
   cli.add_flag("--no-ads", run.no_ads, "No interstitials and no banners");
+  cli.add_flag("--debug-keys", track::debug_keys,
+               "Right Ctrl fires every armed start trigger, Space blows up the walls");
   app::DisplayOptions display;
+  display.key_targets = content::control_keys();
   app::add_display_options(cli, display);
-  CLI11_PARSE(cli, argc, argv);
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    if (e.get_exit_code() == 0) return cli.exit(e);  // --help
+    return refuse(std::string(e.what()) + " (see --help)");
+  }
+
+  double seconds = 120;
+  const bool seconds_given = !seconds_text.empty();
+  if (seconds_given) {
+    const auto value = run_seconds(seconds_text);
+    if (!value) {
+      return refuse("--seconds '" + seconds_text +
+                    "' is not a number of seconds above 0 and at most 10000000");
+    }
+    seconds = *value;
+  }
+  uint64_t seed = 1;
+  if (!seed_text.empty()) {
+    const auto value = whole_number<uint64_t>(seed_text);
+    if (!value) return refuse("--seed '" + seed_text + "' is not a whole number 0 or more");
+    seed = *value;
+  }
+  if (std::string why; !run.hold.empty() && !pf::InputScript::parse_target(run.hold, &why)) {
+    return refuse("--hold '" + run.hold + "': " + why);
+  }
+  if (!level_text.empty()) {
+    const auto value = whole_number<int>(level_text);
+    if (!value || *value < 1) return refuse("--level '" + level_text + "' is not a level number");
+    run.level = *value;
+  }
 
   install_output();
   if (!content_dir.empty()) content::set_content_dir(content_dir);
   pf::Engine engine(pf::EngineConfig{pf::resolve_data_dir(data_dir), seed, 60});
-  if (std::string error; !app::prepare_display(engine, display, &error)) {
-    std::fprintf(stderr, "error: %s\n", error.c_str());
-    return 2;
-  }
+  std::string error;
+  if (!app::prepare_display(engine, display, &error)) return refuse(error);
   // This build's ads come from simulated networks; analytics go to a file in the data folder.
   run.app_networks = true;
   engine.system<pf::Analytics>().write_to(engine.config().data_dir / "analytics.jsonl");
-  std::string error;
   if (!input_file.empty()) {
     run.script = pf::InputScript::load(input_file, &error);
-    if (!run.script) {
-      std::fprintf(stderr, "error: %s\n", error.c_str());
-      return 2;
-    }
+    if (!run.script) return refuse(error);
   }
-  if (!content::start_run(engine, run, &error)) {
-    std::fprintf(stderr, "error: %s\n", error.c_str());
-    return 2;
+  if (!content::start_run(engine, run, &error)) return refuse(error);
+  const bool delivered = app::run_display(engine, display, seconds, seconds_given);
+  for (const std::string& target : engine.system<pf::Input>().waiting_holds()) {
+    pf::log::warn("--hold " + target + ": no target of that name appeared during the run");
   }
-  const int rc = app::run_display(engine, display, seconds, seconds_option->count() > 0);
   content::report_end();
-  return rc;
+  return delivered ? 0 : k_exit_output_failed;
 }

@@ -7,6 +7,7 @@
 #include "content/start/service_object.hpp"
 #include "content/theme/theme_scene.hpp"
 #include "content/trial/trial_scene.hpp"
+#include "legacy/run_state.hpp"
 #include "menus/missionselectionpage.hpp"
 #include "menus/run_state.hpp"
 #include "menus/upgradepage.hpp"
@@ -50,6 +51,7 @@ void reset_run_state() {
   menus::reset_run_state();
   services::reset_run_state();
   trial::reset_run_state();
+  legacy::reset_run_state();
   chosen_level = 0;
 }
 

@@ -20,7 +20,10 @@ void LevelFinishTrigger::on_trigger_2d(pf::ContactPhase phase, pf::Collider2D& o
         body->set_linear_drag(100);
         body->set_angular_velocity(0);
       }
-  } else if (!GameController::isLevelCompleted) {
+    return;
+  }
+  pf::log::event("opponent finished");
+  if (!GameController::isLevelCompleted) {
     pf::log::event("opponent crossed the finish first");
     GameController::NotifyLevelFail();
   }

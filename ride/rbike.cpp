@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr float k_lean_rate = -80;  // deg/s at full lean (forward is clockwise)
-
 // Moves a control input by one tenth within [-1, 1]. Inputs live on whole tenths so that
 // opposite presses cancel exactly: a float left a hair off zero would keep a lean on forever.
 float nudge(float value, int tenths) {
@@ -30,43 +28,18 @@ float nudge(float value, int tenths) {
   return std::clamp(v, -1.0f, 1.0f);
 }
 
-pf::Vec2 xy(pf::Vec3 v) {
-  return {v.x, v.y};
-}
-
 }  // namespace
 
 RBike::RBike() {
   expose("Enablecontrols", &RBike::Enablecontrols);
-  expose("ResetForce", &RBike::ResetForce);
   expose("afterdelay", &RBike::afterdelay);
   expose("NotifyLevelFail", &RBike::NotifyLevelFail);
-}
-
-float RBike::tilt() const {
-  return pf::wrap_deg_360(transform().local_euler().z);
 }
 
 void RBike::on_start() {
   obj = this;
   call_later("Enablecontrols", 5);
-  body = object().get<pf::Body2D>();
-  if (body && COM) {
-    const pf::Vec3 c = COM->local_position();
-    body->set_center_of_mass({c.x, c.y});
-  }
-  if (PhChar) {
-    PhChar->set_active(false);
-    PhChar->set_active(true);
-  }
-  if (frontwheel)
-    if (auto* circle = frontwheel->object().get<pf::CircleCollider2D>())
-      wheelradius = circle->radius();
-  holded = 0;
-  if (GameController::savepoint != GameController::k_no_savepoint)
-    if (pf::SceneObject* parent = object().parent())
-      parent->transform().set_position(GameController::savepoint);
-  if (SoundManager::obj) SoundManager::obj->stopBikeSound();
+  set_up();
   if (backwheeljoint) backwheeljoint->set_suspension_angle(100);
   if (frontwheeljoint) frontwheeljoint->set_suspension_angle(125);
   const pf::Vec3 p = transform().position();
@@ -133,11 +106,6 @@ void RBike::choose_pose_by_tilt() {
   }
 }
 
-void RBike::push_hips(pf::Vec3 force) {
-  if (!Hipp) return;
-  if (auto* hips = Hipp->get<pf::Body3D>()) hips->add_force(force);
-}
-
 void RBike::on_physics_step() {
   if (BikeUpgrade::IsGamePaused || holded == 1) return;
   if (!body || !frontwheel || !backwheel) return;
@@ -162,16 +130,8 @@ void RBike::on_physics_step() {
     push_hips({10, 50, 0});
   }
 
-  // Ground tests, from just outside each wheel along the bike's down axis.
-  const float r = wheelradius + 0.01f;
-  const pf::Vec2 up = xy(transform().up());
-  const pf::Vec2 front = xy(frontwheel->transform().position());
-  const pf::Vec2 rear = xy(backwheel->transform().position());
-  rayHit_front = pf::raycast_2d(front - up * r, -up, r);
-  rayHit_back = pf::raycast_2d(rear - up * r, -up, r);
-
-  BikeDirection = pf::normalized(front - rear);
-  angvel = _horizontal * k_lean_rate;
+  probe_ground();
+  angvel = _horizontal * k_lean_rate_deg_s;
   const float drive = static_cast<float>(movingforce);
 
   // Drive (velocities are read fresh: each rule sees what the one before it left).
@@ -215,68 +175,13 @@ void RBike::on_physics_step() {
   // The rear wheel spins up in the air.
   if (!rear_grounded()) backwheel->add_torque(_vertical > 0 ? _vertical * -100 : 0);
 
-  // The fork and the swing arm follow the wheels.
-  if (FSuspension) FSuspension->transform().set_position(frontwheel->transform().position());
-  if (BWheelRod) {
-    pf::Transform& rod = BWheelRod->transform();
-    const pf::Vec3 target = backwheel->transform().position();
-    const pf::Vec3 d = target - rod.position();
-    pf::Vec3 e = rod.euler();
-    e.z = pf::rad_to_deg(std::atan2(d.y, d.x));
-    rod.set_euler(e);
-    rod.look_at(target);
-  }
-
-  // Speed cap.
-  const pf::Vec2 v = body->velocity();
-  if (v.x >= 17) body->set_velocity({17, v.y});
+  follow_wheels(true);
+  cap_speed();
 }
 
 void RBike::SetBoosterForce() {
-  if (!Isbooster) start_routine(boost());
-}
-
-pf::Routine RBike::boost() {
-  for (float k = 0; k < BoostSpeed; ++k) {
-    if (rear_grounded() && body) {
-      body->add_force(BikeDirection * BoostSpeed);
-      Isbooster = true;
-    }
-    co_await pf::wait_seconds(0.02f);
-  }
-  Isbooster = false;
-}
-
-pf::Routine RBike::Addangularforce() {
-  for (int k = 0; k < 100; ++k) {
-    if (rear_grounded() && body) {
-      body->add_force(xy(transform().up()) * 12000);
-      body->add_force(BikeDirection * 2000);
-    }
-    co_await pf::wait_seconds(0.01f);
-  }
-}
-
-namespace {
-void set_main_texture(pf::Renderer* r, const pf::Texture& texture) {
-  if (!r) return;
-  if (pf::Material* m = r->material()) m->main_texture = texture.name();
-}
-}  // namespace
-
-void RBike::SetHelmetTexture(const pf::Texture& texture) {
-  set_main_texture(anim_helmet.get(), texture);
-  set_main_texture(ragdoll_helmet.get(), texture);
-}
-
-void RBike::SetCharJacketTexture(const pf::Texture& texture) {
-  set_main_texture(anim_jacket.get(), texture);
-  set_main_texture(ragdoll_jacket.get(), texture);
-}
-
-void RBike::SetCharPantTexture(const pf::Texture& texture) {
-  set_main_texture(anim_pant.get(), texture);
-  set_main_texture(ragdoll_pant.get(), texture);
+  // As many passes as the force is large: with the default the boost lasts the rest of the level.
+  if (!Isbooster) start_routine(boost(static_cast<int>(std::ceil(BoostSpeed)), BoostSpeed, 0.02f));
 }
 
 void RBike::Regenerate() {
@@ -290,14 +195,8 @@ void RBike::HideControls() {
 }
 
 void RBike::ClearBikeSet() {
-  for (pf::SceneObject* o : {fullset.get(), bike3d_col.get(), PhChar.get(), AnChar.get()})
-    if (o) pf::SceneObject::destroy(*o);
+  BikeDrive::ClearBikeSet();
   if (UICamera) pf::SceneObject::destroy(UICamera->object());
-}
-
-void RBike::AddExtraForce(int totalforce, float delay) {
-  movingforce = totalforce;
-  call_later("ResetForce", delay);
 }
 
 void RBike::ApplyTorqueBike(int force) {
@@ -355,43 +254,8 @@ void RBike::ConvertAnimToPhyChar() {
     }
 }
 
-// The ragdoll rides along as kinematic bodies that touch nothing, drawn by nobody; here it
-// comes alive in the rider's place.
-void RBike::wake_ragdoll() {
-  if (!PhChar) return;
-  for (auto* b : PhChar->get_all_in_children<pf::Body3D>()) {
-    b->object().set_layer(ragdoll_layer);
-    b->set_kinematic(false);
-    b->set_gravity(true);
-  }
-  for (auto* r : PhChar->get_all_in_children<pf::Renderer>()) r->set_enabled(true);
-  if (AnChar)
-    for (auto* r : AnChar->get_all_in_children<pf::Renderer>()) r->set_enabled(false);
-}
-
-void RBike::RemoveJoints() {
-  wake_ragdoll();
-  if (PhChar && body)
-    for (pf::Transform* t : PhChar->transform().children())
-      if (t->object().name() == "Hips001")
-        if (auto* hips = t->object().get<pf::Body3D>()) {
-          const pf::Vec2 v = body->velocity();
-          hips->set_velocity({3 * v.x, v.y, 0});
-        }
-  for (pf::SceneObject* limb : {rightLeg.get(), leftleg.get(), righthand.get(), lefthand.get()})
-    if (limb) limb->set_active(false);
-}
-
 void RBike::ConvertBodyTo3D(float val) {
-  // The 2D bike freezes where it is (no drift, no spin) and rides on in its 3D body.
-  for (pf::Body2D* b : {body.get(), frontwheel.get(), backwheel.get()}) {
-    if (!b) continue;
-    b->set_kinematic(true);
-    b->set_velocity({0, 0});
-    b->set_angular_velocity(0);
-  }
-  if (bike3d_col)
-    if (auto* b3 = bike3d_col->get<pf::Body3D>()) b3->set_kinematic(false);
+  hand_to_3d();
   call_later("NotifyLevelFail", val);
   if (SoundManager::obj && !GameController::isLevelCompleted)
     SoundManager::obj->PlaySource2Clip(1, 0);

@@ -8,6 +8,7 @@
 #include "ride/game_controller.hpp"
 #include "ride/game_effects_controler.hpp"
 #include "ride/rbike.hpp"
+#include "ride/rbike_opponent.hpp"
 #include "ride/sound_manager.hpp"
 
 namespace ride {
@@ -38,6 +39,7 @@ void reset_run_state() {
   GameEffectsControler::instance = {};
   RBike::obj = {};
   RBike::Totalstunts = 0;
+  RBikeOpponent::_instance = {};
   SoundManager::obj = {};
   SoundManager::ismutemusic = false;
   SoundManager::ismutesound = false;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/scene_object.hpp"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/resources.hpp"
 #include "platform/core/scene.hpp"

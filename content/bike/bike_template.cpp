@@ -17,6 +17,8 @@
 #include "ride/char_controller.hpp"
 #include "ride/crash.hpp"
 #include "ride/rbike.hpp"
+#include "ride/rbike_opponent.hpp"
+#include "track/check_dyanmicobjects.hpp"
 
 namespace content {
 namespace {
@@ -40,6 +42,7 @@ pf::Renderer& paint(SceneObject& o, const char* name, pf::Color c) {
 
 Ref<SceneObject> wheel(const char* name, SceneObject& body, float x) {
   Ref<SceneObject> w = child(name, body, {x, -t::k_body_origin_height, 0});
+  w->set_layer(k_layer_bikes2d);
   w->add<pf::CircleCollider2D>(t::k_wheel_radius).set_friction(t::k_wheel_friction);
   auto& rb = w->add<pf::Body2D>();
   rb.set_mass(t::k_wheel_mass);
@@ -99,29 +102,69 @@ Ref<SceneObject> ragdoll_part(const char* name, SceneObject& hips, Vec3 local, c
   return p;
 }
 
-SceneObject& build_bike_1() {
-  Ref<SceneObject> root = SceneObject::create("Bike_1");
+// What tells the player's bike and the opponent's apart: names the track pieces look for, the
+// tag, the colours and the drive that rides it.
+struct BikeStyle {
+  const char* root;
+  const char* front_wheel;
+  const char* rear_wheel;
+  const char* body3d;  // the 3D body collider: "BikeBody" is the player's for the track pieces
+  const char* tag;
+  pf::Color frame, jacket, helmet, pants;
+  bool opponent;
+};
+
+constexpr BikeStyle k_player{.root = "Bike_1",
+                             .front_wheel = "coll_front_wheel",
+                             .rear_wheel = "coll_rear_wheel",
+                             .body3d = "BikeBody",
+                             .tag = "Untagged",
+                             .frame = {0.85f, 0.15f, 0.1f, 1},
+                             .jacket = {0.15f, 0.35f, 0.8f, 1},
+                             .helmet = {0.95f, 0.85f, 0.1f, 1},
+                             .pants = {0.1f, 0.1f, 0.3f, 1},
+                             .opponent = false};
+// Green and purple against the player's red and blue.
+constexpr BikeStyle k_opponent{.root = "OpponentBike_1",
+                               .front_wheel = "opp_front_wheel",
+                               .rear_wheel = "opp_rear_wheel",
+                               .body3d = "OpponentBike",
+                               .tag = "Opponent",
+                               .frame = {0.2f, 0.7f, 0.25f, 1},
+                               .jacket = {0.45f, 0.1f, 0.55f, 1},
+                               .helmet = {0.9f, 0.9f, 0.95f, 1},
+                               .pants = {0.15f, 0.15f, 0.15f, 1},
+                               .opponent = true};
+
+SceneObject& build_bike(const BikeStyle& style) {
+  Ref<SceneObject> root = SceneObject::create(style.root);
 
   // The body: origin 0.45 m above the midpoint of the axles.
   Ref<SceneObject> bike = child("Bike", *root, {0, t::k_body_origin_height, 0});
+  bike->set_layer(k_layer_bikes2d);
   auto& body = bike->add<pf::Body2D>();
   body.set_mass(t::k_body_mass);
   body.set_inertia(t::k_body_inertia);
   body.set_angular_drag(t::k_body_angular_drag);
-  auto& drive = bike->add<RBike>();
+  BikeDrive& drive = style.opponent ? static_cast<BikeDrive&>(bike->add<RBikeOpponent>())
+                                    : static_cast<BikeDrive&>(bike->add<RBike>());
 
   Ref<SceneObject> hull = child("BikeCollisionBody", *bike, {0, t::k_body_box_y, 0});
+  hull->set_layer(k_layer_bikes2d);
+  hull->set_tag(style.tag);
   hull->add<pf::BoxCollider2D>(pf::Vec2{t::k_body_box_w, t::k_body_box_h});
-  paint(*hull, "Frame", {0.85f, 0.15f, 0.1f, 1});
+  paint(*hull, "Frame", style.frame);
   Ref<SceneObject> com = child("COM", *bike, {t::k_com_x, t::k_com_y, 0});
   // The rider's body: any touch but the opponent's is a crash. It adds no mass.
   Ref<SceneObject> rider = child("RiderBody", *bike, {-0.15f, 0.75f, 0});
+  rider->set_layer(k_layer_bikes2d);
+  rider->set_tag(style.tag);
   rider->add<pf::BoxCollider2D>(pf::Vec2{0.4f, 0.9f}).set_density(0);
   rider->add<RCollisionTester>();
   hidden_paint(*rider, "RiderBody", {1, 1, 1, 1});  // the 3D rider shows instead
 
-  Ref<SceneObject> rear = wheel("coll_rear_wheel", *bike, -t::k_half_wheelbase);
-  Ref<SceneObject> front = wheel("coll_front_wheel", *bike, t::k_half_wheelbase);
+  Ref<SceneObject> rear = wheel(style.rear_wheel, *bike, -t::k_half_wheelbase);
+  Ref<SceneObject> front = wheel(style.front_wheel, *bike, t::k_half_wheelbase);
   auto spring = [&](pf::Body2D* w, float ratio) -> pf::WheelJoint2D& {
     auto& j = bike->add<pf::WheelJoint2D>();
     j.set_spring(t::k_spring_hz, ratio);
@@ -146,11 +189,13 @@ SceneObject& build_bike_1() {
   auto& b3 = body3d->add<pf::Body3D>();
   b3.set_mass(t::k_body_mass);
   b3.set_kinematic(true);
-  Ref<SceneObject> bike_body3d = child("BikeBody", *body3d, {0, t::k_body_box_y, 0});
+  Ref<SceneObject> bike_body3d = child(style.body3d, *body3d, {0, t::k_body_box_y, 0});
   bike_body3d->set_layer(k_layer_bike3d);
   bike_body3d->add<pf::BoxCollider3D>(Vec3{t::k_body_box_w, t::k_body_box_h, 0.4f});
   bike_body3d->add<Collisioncheck>();
-  paint(*bike_body3d, "Frame", {0.85f, 0.15f, 0.1f, 1});
+  // The player's bike meets the track's 3D volumes (jumps, balls, wall blasts) through it.
+  if (!style.opponent) bike_body3d->add<Checktrigger>();
+  paint(*bike_body3d, "Frame", style.frame);
 
   // The animated rider: hips on a hinge at the seat, limbs on hinges at the hips.
   Ref<SceneObject> anim = child("AnChar", *bike, {-0.15f, 0.3f, 0});
@@ -167,18 +212,18 @@ SceneObject& build_bike_1() {
   seat.set_axis({0, 0, 1});
   seat.set_limits(-t::k_hips_lean_limit_deg, t::k_hips_lean_limit_deg);
   seat.set_connected_body(&b3);
-  auto& jacket = paint(*hips, "Jacket", {0.15f, 0.35f, 0.8f, 1});
+  auto& jacket = paint(*hips, "Jacket", style.jacket);
   Ref<SceneObject> head = child("Helmet", *hips, {0.05f, 0.5f, 0});
   head->add<pf::SphereCollider3D>(0.17f);
-  auto& helmet = paint(*head, "Helmet", {0.95f, 0.85f, 0.1f, 1});
+  auto& helmet = paint(*head, "Helmet", style.helmet);
   Ref<SceneObject> r_leg =
-      limb("RightLeg", *hips, {0.2f, -0.45f, -0.1f}, {0.16f, 0.55f, 0.16f}, {0.1f, 0.1f, 0.3f, 1});
+      limb("RightLeg", *hips, {0.2f, -0.45f, -0.1f}, {0.16f, 0.55f, 0.16f}, style.pants);
   Ref<SceneObject> l_leg =
-      limb("LeftLeg", *hips, {0.2f, -0.45f, 0.1f}, {0.16f, 0.55f, 0.16f}, {0.1f, 0.1f, 0.3f, 1});
+      limb("LeftLeg", *hips, {0.2f, -0.45f, 0.1f}, {0.16f, 0.55f, 0.16f}, style.pants);
   Ref<SceneObject> r_arm =
-      limb("RightHand", *hips, {0.3f, 0.1f, -0.15f}, {0.12f, 0.5f, 0.12f}, {0.15f, 0.35f, 0.8f, 1});
+      limb("RightHand", *hips, {0.3f, 0.1f, -0.15f}, {0.12f, 0.5f, 0.12f}, style.jacket);
   Ref<SceneObject> l_arm =
-      limb("LeftHand", *hips, {0.3f, 0.1f, 0.15f}, {0.12f, 0.5f, 0.12f}, {0.15f, 0.35f, 0.8f, 1});
+      limb("LeftHand", *hips, {0.3f, 0.1f, 0.15f}, {0.12f, 0.5f, 0.12f}, style.jacket);
   auto* pants = l_leg->get<pf::Renderer>();
 
   // The ragdoll rides along as kinematic bodies that touch nothing and are not drawn, until a
@@ -187,18 +232,18 @@ SceneObject& build_bike_1() {
   Ref<SceneObject> rag_hips = child("Hips001", *ragdoll, {0, 0, 0});
   rider_body(*rag_hips, t::k_hips_mass).set_kinematic(true);
   rag_hips->add<pf::BoxCollider3D>(Vec3{0.35f, 0.7f, 0.3f});
-  auto& rag_jacket = hidden_paint(*rag_hips, "Jacket", {0.15f, 0.35f, 0.8f, 1});
+  auto& rag_jacket = hidden_paint(*rag_hips, "Jacket", style.jacket);
   Ref<SceneObject> rag_helmet = ragdoll_part("Head", *rag_hips, {0.05f, 0.5f, 0}, nullptr, 0.17f);
-  auto& rag_helmet_look = hidden_paint(*rag_helmet, "Helmet", {0.95f, 0.85f, 0.1f, 1});
+  auto& rag_helmet_look = hidden_paint(*rag_helmet, "Helmet", style.helmet);
   Ref<SceneObject> rag_leg =
       ragdoll_part("RightLeg001", *rag_hips, {0.2f, -0.45f, -0.1f}, &k_leg, 0);
-  auto& rag_pant = hidden_paint(*rag_leg, "Pants", {0.1f, 0.1f, 0.3f, 1});
+  auto& rag_pant = hidden_paint(*rag_leg, "Pants", style.pants);
   hidden_paint(*ragdoll_part("LeftLeg001", *rag_hips, {0.2f, -0.45f, 0.1f}, &k_leg, 0), "Pants",
-               {0.1f, 0.1f, 0.3f, 1});
+               style.pants);
   hidden_paint(*ragdoll_part("RightArm001", *rag_hips, {0.3f, 0.1f, -0.15f}, &k_arm, 0), "Suit",
-               {0.15f, 0.35f, 0.8f, 1});
+               style.jacket);
   hidden_paint(*ragdoll_part("LeftArm001", *rag_hips, {0.3f, 0.1f, 0.15f}, &k_arm, 0), "Suit",
-               {0.15f, 0.35f, 0.8f, 1});
+               style.jacket);
 
   drive.body = &body;
   drive.frontwheel = front->get<pf::Body2D>();
@@ -230,7 +275,8 @@ SceneObject& build_bike_1() {
 }  // namespace
 
 void register_bike_templates() {
-  pf::res::add_template("Bike_1", build_bike_1);
+  pf::res::add_template(k_player.root, []() -> SceneObject& { return build_bike(k_player); });
+  pf::res::add_template(k_opponent.root, []() -> SceneObject& { return build_bike(k_opponent); });
 }
 
 }  // namespace content

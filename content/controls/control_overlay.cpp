@@ -63,4 +63,12 @@ void register_control_overlay() {
   pf::res::add_template("UICamera(Controls)", build_overlay);
 }
 
+pf::KeyTargets control_keys() {
+  return {{pf::Key::Up, "ForwardInput"},
+          {pf::Key::Space, "ForwardInput"},
+          {pf::Key::Down, "BackwardInput"},
+          {pf::Key::Left, "LeftLean"},
+          {pf::Key::Right, "RightLean"}};
+}
+
 }  // namespace content

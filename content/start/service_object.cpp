@@ -58,6 +58,16 @@ void build_toast(AdManager& ads, SceneObject& canvas) {
 
 void build_ad_screens(SceneObject& canvas) {
   auto& screens = canvas.add<AdScreens>();
+  // The banner first: a full-screen ad covers it.
+  SceneObject& banner = strip("BannerAd", canvas, 0, 0.1f, k_ad_colour);
+  // Taps go through to the level's controls underneath.
+  banner.get<pf::UiImage>()->raycast_target = false;
+  label("BannerMark", banner, {0, 0.5f}, {260, 40}, {150, 0}, "ADVERTISEMENT", 24).color =
+      k_ad_mark_colour;
+  screens.banner_title = &label("BannerTitle", banner, k_centre, {800, 50}, {}, "", 30);
+  banner.set_active(false);
+  screens.banner = &banner;
+
   SceneObject& panel = page("InterstitialAd", canvas, k_ad_colour, false);
   label("AdMark", panel, {0, 1}, {320, 50}, {190, -45}, "ADVERTISEMENT", 30).color =
       k_ad_mark_colour;
@@ -67,13 +77,6 @@ void build_ad_screens(SceneObject& canvas) {
   on_click(button("AdCloseButton", panel, {1, 1}, {90, 90}, {-70, -70}, "X"), screens,
            &AdScreens::Close);
   screens.full_screen_panel = &panel;
-
-  SceneObject& banner = strip("BannerAd", canvas, 0, 0.1f, k_ad_colour);
-  label("BannerMark", banner, {0, 0.5f}, {260, 40}, {150, 0}, "ADVERTISEMENT", 24).color =
-      k_ad_mark_colour;
-  screens.banner_title = &label("BannerTitle", banner, k_centre, {800, 50}, {}, "", 30);
-  banner.set_active(false);
-  screens.banner = &banner;
 }
 
 }  // namespace

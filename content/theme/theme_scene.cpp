@@ -14,6 +14,7 @@
 #include "menus/missionselectionpage.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/audio/audio_clip.hpp"
+#include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/resources.hpp"
 #include "platform/core/scene.hpp"
@@ -287,7 +288,9 @@ void configure_physics() {
   physics.gravity = {0, -tuning::k_gravity};
   physics.velocity_iterations = tuning::k_velocity_iterations;
   physics.position_iterations = tuning::k_position_iterations;
-  pf::Engine::current().system<pf::Physics2D>().set_settings(physics);
+  auto& p2 = pf::Engine::current().system<pf::Physics2D>();
+  p2.set_settings(physics);
+  p2.set_layers_collide(k_layer_bikes2d, k_layer_bikes2d, false);
   auto& p3 = pf::Engine::current().system<pf::Physics3D>();
   p3.set_layer_name(k_layer_rider, "Rider");
   p3.set_layer_name(k_layer_bike3d, "BikeBody");

@@ -12,6 +12,7 @@
 #include "content/trial/trial_bike.hpp"
 #include "content/trial/trial_tuning.hpp"
 #include "platform/audio/audio_source.hpp"
+#include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/resources.hpp"
 #include "platform/core/scene.hpp"

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/core/engine.hpp"
 #include "platform/core/scene_object.hpp"
 
 namespace pf {

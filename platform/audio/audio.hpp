@@ -11,9 +11,11 @@
 #include "platform/audio/audio_clip.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/audio/mixer.hpp"
-#include "platform/core/engine.hpp"
+#include "platform/core/engine_system.hpp"
 
 namespace pf {
+
+class Engine;
 
 // One thing that happened to a sound.
 struct AudioRecord {

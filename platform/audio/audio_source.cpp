@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/audio/audio.hpp"
+#include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/scene_object.hpp"
 

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/engine_system.hpp"
 #include "platform/core/event.hpp"
 #include "platform/core/frame_clock.hpp"
 #include "platform/core/random.hpp"
@@ -24,24 +25,6 @@ class SceneObject;
 class Component;
 class KeyValueStore;
 class Transform;
-
-// A part of the engine with its own state (physics worlds, input, tweens...), hooked into the
-// frame loop. Systems are made on first use and run in ascending order().
-class EngineSystem {
- public:
-  virtual ~EngineSystem() = default;
-  virtual int order() const { return 0; }
-  virtual void begin_frame() {}              // before first-frame callbacks (input is read here)
-  virtual void before_step(float /*dt*/) {}  // after physics-step callbacks: transforms -> bodies
-  virtual void step(float /*dt*/) {}         // advance the world
-  virtual void write_back() {}               // bodies -> transforms
-  virtual void dispatch_contacts() {}        // contact and trigger callbacks
-  virtual void before_frame_callbacks() {}   // pointer events
-  virtual void update(float /*dt*/) {}       // after routines (tweens)
-  virtual void draw() {}                     // after late-frame callbacks (drawing, GUI pass)
-  virtual void end_frame() {}                // after destruction and scene changes
-  virtual void scene_unloading() {}          // the old scene's objects are about to go
-};
 
 struct EngineConfig {
   std::filesystem::path data_dir;  // where the store lives; empty: in memory

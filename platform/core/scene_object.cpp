@@ -89,6 +89,10 @@ std::vector<Ref<SceneObject>> SceneObject::find_all_with_tag(std::string_view ta
   return out;
 }
 
+const std::vector<SceneObject*>& SceneObject::live_objects() {
+  return Engine::current().live_objects();
+}
+
 std::vector<Ref<SceneObject>> SceneObject::all_active() {
   std::vector<Ref<SceneObject>> out;
   for (SceneObject* o : Engine::current().live_objects())

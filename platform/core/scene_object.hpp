@@ -36,7 +36,12 @@ class SceneObject : public Tracked {
   static std::vector<Ref<SceneObject>> find_all_with_tag(std::string_view tag);
   static std::vector<Ref<SceneObject>> all_active();
   template <class T>
-  static Ref<T> find_of_type();
+  static Ref<T> find_of_type() {
+    for (SceneObject* o : live_objects())
+      if (o->findable())
+        if (T* t = o->get<T>()) return Ref<T>(t);
+    return {};
+  }
 
   ~SceneObject() override;
   SceneObject(const SceneObject&) = delete;
@@ -124,6 +129,8 @@ class SceneObject : public Tracked {
   friend class Transform;
   friend class Component;
   explicit SceneObject(Engine& engine, std::string name);
+  // The current engine's objects in creation order (dying ones included).
+  static const std::vector<SceneObject*>& live_objects();
 
   template <class T>
   void collect_in_children(std::vector<T*>& out, bool include_inactive) const {
@@ -157,13 +164,3 @@ class SceneObject : public Tracked {
 };
 
 }  // namespace pf
-
-#include "platform/core/engine.hpp"
-
-template <class T>
-pf::Ref<T> pf::SceneObject::find_of_type() {
-  for (SceneObject* o : Engine::current().live_objects())
-    if (o->findable())
-      if (T* t = o->get<T>()) return Ref<T>(t);
-  return {};
-}

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "platform/core/log.hpp"
 #include "platform/input/input.hpp"
@@ -141,6 +143,12 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
 
 std::optional<InputScript> InputScript::load(const std::filesystem::path& path,
                                              std::string* error) {
+  // A folder opens like an empty file on some systems, and would play as an empty script.
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    set_error(error, "input script " + path.string() + " is a folder, not a file");
+    return std::nullopt;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     set_error(error, "cannot read input script " + path.string());
@@ -152,6 +160,19 @@ std::optional<InputScript> InputScript::load(const std::filesystem::path& path,
   std::optional<InputScript> script = parse(text.str(), &parse_error);
   if (!script) set_error(error, path.string() + " " + parse_error);
   return script;
+}
+
+std::string InputScript::text() const {
+  std::string out;
+  for (const ScriptEvent& e : events_) {
+    char time[32];
+    std::snprintf(time, sizeof time, "%.6f", static_cast<double>(e.time_us) * 1e-6);
+    const char* verb = e.verb == ScriptVerb::Press     ? " press "
+                       : e.verb == ScriptVerb::Release ? " release "
+                                                       : " click ";
+    out += time + std::string(verb) + e.target.text() + "\n";
+  }
+  return out;
 }
 
 void InputScript::add(ScriptEvent event) {

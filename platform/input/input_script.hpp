@@ -54,6 +54,9 @@ class InputScript {
   // A target as written in a script: `x,y` (pixels) when it holds a comma, else a name.
   static std::optional<ScriptTarget> parse_target(std::string_view text, std::string* error);
 
+  // The script as text that parse reads back to the same events (times to the microsecond).
+  std::string text() const;
+
   // Events in time order; events at the same time keep their written order.
   const std::vector<ScriptEvent>& events() const { return events_; }
   // Adds one event in time order (after those at the same time).

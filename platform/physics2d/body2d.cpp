@@ -4,7 +4,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/math/quat.hpp"
-#include "platform/physics2d/internal2d.hpp"
+#include "internal2d.hpp"
 
 namespace pf {
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/scene_object.hpp"
-#include "platform/physics2d/internal2d.hpp"
+#include "internal2d.hpp"
 
 namespace pf {
 

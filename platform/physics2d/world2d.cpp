@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/engine.hpp"
 #include "platform/core/scene_object.hpp"
-#include "platform/physics2d/internal2d.hpp"
+#include "internal2d.hpp"
 
 namespace pf {
 namespace detail {
@@ -111,12 +112,18 @@ void World2D::EndContact(b2Contact* c) {
 // The one rule for which pairs may touch. Box2D only pairs fixtures when at least one of the
 // two bodies is dynamic (b2Body::ShouldCollide runs before this filter), so kinematic or static
 // bodies never touch static ground; their trigger overlaps are found by
-// find_kinematic_trigger_overlaps. Restated here so it is visible and so any further rule
-// (layers) goes next to it.
+// find_kinematic_trigger_overlaps. Restated here so it is visible, with the layer rule beside it.
 bool World2D::ShouldCollide(b2Fixture* a, b2Fixture* b) {
   if (a->GetBody()->GetType() != b2_dynamicBody && b->GetBody()->GetType() != b2_dynamicBody)
     return false;
+  if (!layers_touch(collider_of(a), collider_of(b))) return false;
   return b2ContactFilter::ShouldCollide(a, b);
+}
+
+bool World2D::layers_touch(const Collider2D* a, const Collider2D* b) const {
+  if (!a || !b) return true;
+  const int la = a->object().layer() & 31, lb = b->object().layer() & 31;
+  return (layer_mask[static_cast<size_t>(la)] >> lb) & 1u;
 }
 
 void World2D::SayGoodbye(b2Joint* joint) {
@@ -194,11 +201,13 @@ void World2D::find_kinematic_trigger_overlaps() {
           int32 child;
           Collider2D* cf;
           std::map<PairKey, PairState>* out;
+          const World2D* world;
           bool ReportFixture(b2Fixture* g) override {
             Collider2D* cg = collider_of(g);
             if (!cg || cg == cf || g->GetBody() == f->GetBody()) return true;
             if (g->GetBody()->GetType() == b2_dynamicBody) return true;  // Box2D's own pair
             if (!f->IsSensor() && !g->IsSensor()) return true;
+            if (!world->layers_touch(cf, cg)) return true;
             for (int32 gc = 0; gc < g->GetShape()->GetChildCount(); ++gc) {
               if (!b2TestOverlap(f->GetShape(), child, g->GetShape(), gc,
                                  f->GetBody()->GetTransform(), g->GetBody()->GetTransform()))
@@ -219,6 +228,7 @@ void World2D::find_kinematic_trigger_overlaps() {
         q.child = child;
         q.cf = cf;
         q.out = &now;
+        q.world = this;
         world.QueryAABB(&q, f->GetAABB(child));
       }
     }
@@ -337,6 +347,24 @@ const Physics2DSettings& Physics2D::settings() const {
 void Physics2D::set_settings(const Physics2DSettings& settings) {
   impl_->settings = settings;
   impl_->world.SetGravity(detail::to_b2(settings.gravity));
+}
+
+void Physics2D::set_layers_collide(int a, int b, bool on) {
+  if (a < 0 || a >= k_layer_count || b < 0 || b >= k_layer_count) return;
+  auto& m = impl_->layer_mask;
+  const uint32_t bit_a = 1u << a, bit_b = 1u << b;
+  auto& ra = m[static_cast<size_t>(a)];
+  auto& rb = m[static_cast<size_t>(b)];
+  ra = on ? (ra | bit_b) : (ra & ~bit_b);
+  rb = on ? (rb | bit_a) : (rb & ~bit_a);
+  // Pairs already touching are looked at again, so a switch takes effect at the next step.
+  for (b2Body* body = impl_->world.GetBodyList(); body; body = body->GetNext())
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
+}
+
+bool Physics2D::layers_collide(int a, int b) const {
+  if (a < 0 || a >= k_layer_count || b < 0 || b >= k_layer_count) return true;
+  return (impl_->layer_mask[static_cast<size_t>(a)] >> b) & 1u;
 }
 
 void Physics2D::before_step(float) {

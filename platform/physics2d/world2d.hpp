@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "platform/core/component.hpp"
-#include "platform/core/engine.hpp"
+#include "platform/core/engine_system.hpp"
 #include "platform/math/vec.hpp"
 
 namespace pf {
+
+class Engine;
 
 class Body2D;
 class Collider2D;
@@ -54,6 +56,12 @@ class Physics2D : public EngineSystem {
 
   const Physics2DSettings& settings() const;
   void set_settings(const Physics2DSettings& settings);
+
+  // Whether colliders on objects of layers a and b (0-31) touch at all, triggers included;
+  // every pair does by default. Layers are read from each collider's own object.
+  static constexpr int k_layer_count = 32;
+  void set_layers_collide(int a, int b, bool on);
+  bool layers_collide(int a, int b) const;
 
   // Teleports bodies whose objects were moved since the layer last wrote them.
   void before_step(float dt) override;

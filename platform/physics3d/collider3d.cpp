@@ -6,7 +6,7 @@
 
 #include "platform/core/engine.hpp"
 #include "platform/core/scene_object.hpp"
-#include "platform/physics3d/internal3d.hpp"
+#include "internal3d.hpp"
 
 namespace pf {
 

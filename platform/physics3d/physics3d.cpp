@@ -4,9 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/scene_object.hpp"
-#include "platform/physics3d/internal3d.hpp"
+#include "internal3d.hpp"
 
 namespace pf {
 

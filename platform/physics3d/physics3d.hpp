@@ -10,11 +10,13 @@
 #include <string_view>
 
 #include "platform/core/component.hpp"
-#include "platform/core/engine.hpp"
+#include "platform/core/engine_system.hpp"
 #include "platform/math/ray.hpp"
 #include "platform/math/vec.hpp"
 
 namespace pf {
+
+class Engine;
 
 class Body3D;
 class Collider3D;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/core/engine.hpp"
 #include "platform/input/input.hpp"
 #include "platform/physics3d/collider3d.hpp"
 #include "platform/physics3d/physics3d.hpp"

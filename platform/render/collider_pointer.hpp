@@ -5,11 +5,13 @@
 
 #include <map>
 
-#include "platform/core/engine.hpp"
+#include "platform/core/engine_system.hpp"
 #include "platform/core/ref.hpp"
 #include "platform/core/scene_object.hpp"
 
 namespace pf {
+
+class Engine;
 
 class ColliderPointer : public EngineSystem {
  public:

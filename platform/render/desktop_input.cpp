@@ -1,4 +1,5 @@
-// DesktopInput: which touch finger each mouse button, screen finger and control key uses.
+// DesktopInput: which touch finger each mouse button, screen finger and target key uses, and
+// the recording of what they press.
 #include "platform/render/desktop_input.hpp"
 
 #include <string>
@@ -20,10 +21,22 @@ int DesktopInput::free_finger(int from) const {
   return f;
 }
 
+void DesktopInput::record(ScriptVerb verb, ScriptTarget target) {
+  if (recording_) unstamped_.emplace_back(verb, std::move(target));
+}
+
+void DesktopInput::stamp_recorded(int64_t real_us) {
+  if (recording_)
+    for (auto& [verb, target] : unstamped_) recording_->add({real_us, verb, std::move(target), 0});
+  unstamped_.clear();
+}
+
 void DesktopInput::mouse_down(Vec2 px, int button) {
   if (button == 0 && mouse_finger_ < 0) {
     mouse_finger_ = free_finger(0);
     input_->touch_down(mouse_finger_, px);
+    mouse_down_px_ = px;
+    record(ScriptVerb::Press, {{}, px});
   }
   input_->mouse_down(px, button);
 }
@@ -33,6 +46,7 @@ void DesktopInput::mouse_up(Vec2 px, int button) {
     input_->touch_move(mouse_finger_, px);
     input_->touch_up(mouse_finger_);
     mouse_finger_ = -1;
+    record(ScriptVerb::Release, {{}, mouse_down_px_});  // a script's release names its press
   }
   input_->mouse_up(px, button);
 }
@@ -47,6 +61,8 @@ void DesktopInput::finger_down(int64_t device_finger, Vec2 px) {
   const int f = free_finger(1);
   fingers_[device_finger] = f;
   input_->touch_down(f, px);
+  finger_down_px_[f] = px;
+  record(ScriptVerb::Press, {{}, px});
 }
 
 void DesktopInput::finger_move(int64_t device_finger, Vec2 px) {
@@ -58,26 +74,18 @@ void DesktopInput::finger_up(int64_t device_finger) {
   auto it = fingers_.find(device_finger);
   if (it == fingers_.end()) return;
   input_->touch_up(it->second);
+  record(ScriptVerb::Release, {{}, finger_down_px_[it->second]});
+  finger_down_px_.erase(it->second);
   fingers_.erase(it);
 }
 
-std::optional<std::string_view> DesktopInput::control_for(Key key) {
-  switch (key) {
-    case Key::Up:
-    case Key::Space:
-      return "ForwardInput";
-    case Key::Down:
-      return "BackwardInput";
-    case Key::Left:
-      return "LeftLean";
-    case Key::Right:
-      return "RightLean";
-    default:
-      return std::nullopt;
-  }
+std::optional<std::string_view> DesktopInput::target_for(Key key) const {
+  auto it = key_targets_.find(key);
+  if (it == key_targets_.end()) return std::nullopt;
+  return it->second;
 }
 
-std::optional<Vec2> DesktopInput::control_pixel(std::string_view name) const {
+std::optional<Vec2> DesktopInput::target_pixel(std::string_view name) const {
   if (auto px = input_->resolve_target(name)) return px;
   return named_target_pixel(name);
 }
@@ -86,16 +94,17 @@ void DesktopInput::key_down(Key key) {
   if (keys_down_[key]) return;
   keys_down_[key] = true;
   input_->key_down(key);
-  const auto control = control_for(key);
-  if (!control) return;
-  const auto px = control_pixel(*control);
+  const auto target = target_for(key);
+  if (!target) return;
+  const auto px = target_pixel(*target);
   if (!px) {
-    log::debug("input: no '" + std::string(*control) + "' on screen to press");
+    log::debug("input: no '" + std::string(*target) + "' on screen to press");
     return;
   }
   const int finger = k_key_finger_base + static_cast<int>(key);
   key_fingers_[key] = finger;
   input_->touch_down(finger, *px);
+  record(ScriptVerb::Press, {std::string(*target), std::nullopt});
 }
 
 void DesktopInput::key_up(Key key) {
@@ -106,13 +115,13 @@ void DesktopInput::key_up(Key key) {
   if (it == key_fingers_.end()) return;
   input_->touch_up(it->second);
   key_fingers_.erase(it);
+  record(ScriptVerb::Release, {std::string(*target_for(key)), std::nullopt});
 }
 
 void DesktopInput::release_all() {
   for (auto& [key, down] : keys_down_)
     if (down) key_up(key);
-  for (const auto& [device, finger] : fingers_) input_->touch_up(finger);
-  fingers_.clear();
+  while (!fingers_.empty()) finger_up(fingers_.begin()->first);
   if (mouse_finger_ >= 0) mouse_up(input_->pointer(), 0);
   for (int b = 1; b < k_button_count; ++b)
     if (input_->button_held(b)) input_->mouse_up(input_->pointer(), b);

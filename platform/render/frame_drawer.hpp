@@ -8,11 +8,13 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/engine.hpp"
+#include "platform/core/engine_system.hpp"
 #include "platform/math/vec.hpp"
 #include "platform/render/scene_drawer.hpp"
 
 namespace pf {
+
+class Engine;
 
 class Canvas;
 

@@ -10,6 +10,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/math/mat4.hpp"
+#include "platform/math/scalar.hpp"
 #include "platform/physics2d/physics2d.hpp"
 #include "platform/physics3d/body3d.hpp"
 #include "platform/physics3d/collider3d.hpp"
@@ -25,6 +26,8 @@ namespace {
 
 // Translucent things (triggers, particles) draw after opaque ones unless a material says.
 constexpr int k_translucent_queue = 3000;
+// Farther from the screen than this (in pixels) is nowhere a shape can be drawn from.
+constexpr float k_max_canvas_px = 1e7f;
 // Line widths are set for a 720 pixel high picture and scale with it.
 constexpr float k_reference_height_px = 720;
 
@@ -223,6 +226,9 @@ class Painter {
     for (const Vec3& w : world) {
       const Vec3 p = v_.project(w);
       if (!v_.visible_depth(p.z)) return false;
+      // A shape with a point nowhere (NaN, or far beyond any screen) is not drawn: its pixel
+      // maths would overflow, and no part of it could be placed on the screen truthfully.
+      if (!(std::fabs(p.x) <= k_max_canvas_px && std::fabs(p.y) <= k_max_canvas_px)) return false;
       out.push_back({p.x, p.y});
     }
     return true;
@@ -293,11 +299,12 @@ class Painter {
   // trapezoids from there up to the line.
   void draw_ground_line(const Item& it) {
     constexpr float k_column_px = 32;
+    constexpr int k_max_columns = 1 << 12;  // a 131,072 pixel wide view
     const std::vector<Vec2>& p = cache_.pts;
     if (p.size() < 2) return;
     float bottom = -1;
     for (Vec2 q : p) bottom = std::min(bottom, std::floor(q.y) - 1);
-    const int columns = static_cast<int>(std::ceil(v_.w / k_column_px));
+    const int columns = clamp_to_int(std::ceil(v_.w / k_column_px), 0, k_max_columns);
     struct Column {
       float floor = 1e30f;
       float x0 = 1e30f, x1 = -1e30f;  // the part the line covers
@@ -314,7 +321,7 @@ class Painter {
       const float x_from = std::max(a.x, 0.0f), x_to = std::min(b.x, v_.w);
       if (x_to - x_from < 1e-3f) continue;
       auto at = [&](float x) { return Vec2{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; };
-      for (int c = static_cast<int>(x_from / k_column_px); c < columns; ++c) {
+      for (int c = clamp_to_int(x_from / k_column_px, 0, columns); c < columns; ++c) {
         const float c0 = std::max(x_from, static_cast<float>(c) * k_column_px);
         const float c1 = std::min(x_to, static_cast<float>(c + 1) * k_column_px);
         if (c0 >= x_to) break;

@@ -26,6 +26,9 @@
 namespace pf {
 namespace {
 
+// Longer than any run (about 115 days), and small enough to count in microseconds.
+constexpr double k_max_screenshot_time_s = 1e7;
+
 int64_t to_us(double seconds) {
   return std::llround(seconds * 1e6);
 }
@@ -73,7 +76,8 @@ std::optional<ScreenshotRequest> parse_screenshot_request(std::string_view text,
   const auto [end, ec] = std::from_chars(time.data(), time.data() + time.size(), t);
   if (ec != std::errc{} || end != time.data() + time.size() || time.empty())
     return fail("'" + std::string(time) + "' is not a number of seconds");
-  if (!(t >= 0) || !std::isfinite(t)) return fail("the time must be 0 or more seconds");
+  if (!(t >= 0) || !(t <= k_max_screenshot_time_s))
+    return fail("the time must be 0 to 10000000 seconds");
   return ScreenshotRequest{std::filesystem::path(file), t};
 }
 

@@ -170,6 +170,176 @@ class Screen {
   int tex_w_ = 0, tex_h_ = 0;
 };
 
+// One window session: SDL's events into the desktop input, then one engine frame drawn and
+// shown, paced to the display.
+class WindowLoop {
+ public:
+  WindowLoop(Engine& engine, const WindowSettings& settings, Screen& screen)
+      : engine_(engine),
+        settings_(settings),
+        screen_(screen),
+        input_(engine.system<Input>()),
+        desktop_(input_, settings.key_targets),
+        drawer_(engine.system<FrameDrawer>()),
+        w_(std::max(1, settings.width)),
+        h_(std::max(1, settings.height)),
+        canvas_(w_, h_),
+        ticks_per_us_(static_cast<double>(SDL_GetPerformanceFrequency()) * 1e-6),
+        // Applied even with vsync: some drivers claim it and do not wait (the dummy one).
+        min_frame_us_(settings.max_fps <= 0 ? 0 : 1000000 / settings.max_fps) {
+    input_.set_screen_size(w_, h_);
+    desktop_.record_into(settings.record);
+  }
+
+  void run() {
+    start_ = last_ = SDL_GetPerformanceCounter();
+    while (poll_events() && frame()) {
+    }
+  }
+
+ private:
+  // False once the window is closed.
+  bool poll_events() {
+    SDL_Event e;
+    bool open = true;
+    while (SDL_PollEvent(&e)) {
+      switch (e.type) {
+        case SDL_QUIT:
+          open = false;
+          break;
+        case SDL_WINDOWEVENT:
+          open = on_window_event(e.window) && open;
+          break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+          on_key(e.key);
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+          on_mouse_button(e.button);
+          break;
+        case SDL_MOUSEMOTION:
+          if (e.motion.which != SDL_TOUCH_MOUSEID)
+            desktop_.mouse_move(
+                from_window(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+          break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+          on_finger(e.type, e.tfinger);
+          break;
+        default:
+          break;
+      }
+    }
+    return open;
+  }
+
+  // False when the window is being closed.
+  bool on_window_event(const SDL_WindowEvent& e) {
+    switch (e.event) {
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        w_ = std::max(1, e.data1);
+        h_ = std::max(1, e.data2);
+        canvas_.resize(w_, h_);
+        input_.set_screen_size(w_, h_);
+        return true;
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+        desktop_.release_all();  // keys let go elsewhere never come back up here
+        return true;
+      case SDL_WINDOWEVENT_MINIMIZED:
+        engine_.set_app_paused(true);
+        return true;
+      case SDL_WINDOWEVENT_RESTORED:
+        engine_.set_app_paused(false);
+        return true;
+      case SDL_WINDOWEVENT_CLOSE:
+        return false;
+      default:
+        return true;
+    }
+  }
+
+  void on_key(const SDL_KeyboardEvent& e) {
+    if (e.repeat) return;
+    const std::optional<Key> k = key_of(e.keysym.sym);
+    if (!k) return;
+    if (e.type == SDL_KEYDOWN)
+      desktop_.key_down(*k);
+    else
+      desktop_.key_up(*k);
+  }
+
+  void on_mouse_button(const SDL_MouseButtonEvent& e) {
+    if (e.which == SDL_TOUCH_MOUSEID) return;  // the finger events carry it
+    const int b = button_of(e.button);
+    if (b < 0) return;
+    const Vec2 px = from_window(static_cast<float>(e.x), static_cast<float>(e.y));
+    if (e.type == SDL_MOUSEBUTTONDOWN)
+      desktop_.mouse_down(px, b);
+    else
+      desktop_.mouse_up(px, b);
+  }
+
+  void on_finger(Uint32 type, const SDL_TouchFingerEvent& e) {
+    if (e.touchId == SDL_MOUSE_TOUCHID) return;  // the mouse events carry it
+    const Vec2 px{e.x * static_cast<float>(w_), (1 - e.y) * static_cast<float>(h_)};
+    if (type == SDL_FINGERDOWN)
+      desktop_.finger_down(e.fingerId, px);
+    else if (type == SDL_FINGERMOTION)
+      desktop_.finger_move(e.fingerId, px);
+    else
+      desktop_.finger_up(e.fingerId);
+  }
+
+  // Window pixels count from the top left; the engine's from the bottom left.
+  Vec2 from_window(float x, float y) const { return {x + 0.5f, static_cast<float>(h_) - y - 0.5f}; }
+
+  // Real time since the last frame, microseconds, after waiting out the shortest frame.
+  int64_t pace() {
+    auto since_last = [&](Uint64 now) {
+      return static_cast<int64_t>(static_cast<double>(now - last_) / ticks_per_us_);
+    };
+    Uint64 now = SDL_GetPerformanceCounter();
+    int64_t dt_us = frames_ == 0 ? 1000000 / 60 : since_last(now);  // the first has no before
+    if (dt_us < min_frame_us_) {
+      SDL_Delay(static_cast<Uint32>((min_frame_us_ - dt_us) / 1000));
+      now = SDL_GetPerformanceCounter();
+      dt_us = since_last(now);
+    }
+    last_ = now;
+    return dt_us;
+  }
+
+  // Runs, draws and shows one frame; false once a limit is reached.
+  bool frame() {
+    const int64_t dt_us = pace();
+    desktop_.stamp_recorded(engine_.real_now_us() + dt_us);
+    engine_.step_frame_real(dt_us);
+    screen_.follow(engine_.system<ScreenMode>());
+    drawer_.draw_frame(canvas_);
+    if (settings_.after_frame) settings_.after_frame(canvas_);
+    screen_.show(canvas_);
+    ++frames_;
+    if (settings_.max_frames > 0 && frames_ >= settings_.max_frames) return false;
+    const double elapsed_s = static_cast<double>(last_ - start_) / ticks_per_us_ * 1e-6;
+    return settings_.max_seconds <= 0 || elapsed_s < settings_.max_seconds;
+  }
+
+  Engine& engine_;
+  const WindowSettings& settings_;
+  Screen& screen_;
+  Input& input_;
+  DesktopInput desktop_;
+  FrameDrawer& drawer_;
+  int w_, h_;
+  Canvas canvas_;
+  const double ticks_per_us_;
+  const int64_t min_frame_us_;
+  Uint64 start_ = 0, last_ = 0;
+  uint64_t frames_ = 0;
+};
+
 }  // namespace
 
 int run_window(Engine& engine, const WindowSettings& settings) {
@@ -181,121 +351,12 @@ int run_window(Engine& engine, const WindowSettings& settings) {
   int result = 0;
   {
     Screen screen;
-    if (!screen.open(settings)) {
-      result = 1;
-    } else {
+    if (screen.open(settings)) {
       std::unique_ptr<AudioOut> audio;
       if (settings.mixer) audio = std::make_unique<AudioOut>(settings.mixer);
-
-      Input& input = engine.system<Input>();
-      DesktopInput desktop(input);
-      FrameDrawer& drawer = engine.system<FrameDrawer>();
-      int w = std::max(1, settings.width), h = std::max(1, settings.height);
-      Canvas canvas(w, h);
-      input.set_screen_size(w, h);
-
-      // Window pixels count from the top left; the engine's from the bottom left.
-      auto from_window = [&](float x, float y) {
-        return Vec2{x + 0.5f, static_cast<float>(h) - y - 0.5f};
-      };
-      const double ticks_per_us = static_cast<double>(SDL_GetPerformanceFrequency()) * 1e-6;
-      const Uint64 start = SDL_GetPerformanceCounter();
-      Uint64 last = start;
-      // Applied even with vsync: some drivers claim it and do not wait (the dummy one).
-      const int64_t min_frame_us = settings.max_fps <= 0 ? 0 : 1000000 / settings.max_fps;
-      uint64_t frames = 0;
-      bool running = true;
-      while (running) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-          switch (e.type) {
-            case SDL_QUIT:
-              running = false;
-              break;
-            case SDL_WINDOWEVENT:
-              if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                w = std::max(1, e.window.data1);
-                h = std::max(1, e.window.data2);
-                canvas.resize(w, h);
-                input.set_screen_size(w, h);
-              } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                desktop.release_all();  // keys let go elsewhere never come back up here
-              } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-                engine.set_app_paused(true);
-              } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
-                engine.set_app_paused(false);
-              } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
-                running = false;
-              }
-              break;
-            case SDL_KEYDOWN:
-            case SDL_KEYUP:
-              if (e.key.repeat) break;
-              if (auto k = key_of(e.key.keysym.sym)) {
-                if (e.type == SDL_KEYDOWN)
-                  desktop.key_down(*k);
-                else
-                  desktop.key_up(*k);
-              }
-              break;
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP: {
-              if (e.button.which == SDL_TOUCH_MOUSEID) break;  // the finger events carry it
-              const int b = button_of(e.button.button);
-              if (b < 0) break;
-              const Vec2 px =
-                  from_window(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-              if (e.type == SDL_MOUSEBUTTONDOWN)
-                desktop.mouse_down(px, b);
-              else
-                desktop.mouse_up(px, b);
-              break;
-            }
-            case SDL_MOUSEMOTION:
-              if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-              desktop.mouse_move(
-                  from_window(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
-              break;
-            case SDL_FINGERDOWN:
-            case SDL_FINGERMOTION:
-            case SDL_FINGERUP: {
-              if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // the mouse events carry it
-              const Vec2 px{e.tfinger.x * static_cast<float>(w),
-                            (1 - e.tfinger.y) * static_cast<float>(h)};
-              if (e.type == SDL_FINGERDOWN)
-                desktop.finger_down(e.tfinger.fingerId, px);
-              else if (e.type == SDL_FINGERMOTION)
-                desktop.finger_move(e.tfinger.fingerId, px);
-              else
-                desktop.finger_up(e.tfinger.fingerId);
-              break;
-            }
-            default:
-              break;
-          }
-        }
-        if (!running) break;
-
-        Uint64 now = SDL_GetPerformanceCounter();
-        int64_t dt_us = static_cast<int64_t>(static_cast<double>(now - last) / ticks_per_us);
-        if (frames == 0) dt_us = 1000000 / 60;  // the first frame has nothing before it
-        if (dt_us < min_frame_us) {
-          SDL_Delay(static_cast<Uint32>((min_frame_us - dt_us) / 1000));
-          now = SDL_GetPerformanceCounter();
-          dt_us = static_cast<int64_t>(static_cast<double>(now - last) / ticks_per_us);
-        }
-        last = now;
-        engine.step_frame_real(dt_us);
-        screen.follow(engine.system<ScreenMode>());
-        drawer.draw_frame(canvas);
-        if (settings.after_frame) settings.after_frame(canvas);
-        screen.show(canvas);
-
-        ++frames;
-        if (settings.max_frames > 0 && frames >= settings.max_frames) running = false;
-        const double elapsed_s = static_cast<double>(now - start) / ticks_per_us * 1e-6;
-        if (settings.max_seconds > 0 && elapsed_s >= settings.max_seconds) running = false;
-      }
+      WindowLoop(engine, settings, screen).run();
+    } else {
+      result = 1;
     }
   }
   if (engine.has_store()) engine.store().flush();

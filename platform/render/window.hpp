@@ -6,10 +6,13 @@
 #include <functional>
 #include <string>
 
+#include "platform/render/desktop_input.hpp"
+
 namespace pf {
 
 class Canvas;
 class Engine;
+class InputScript;
 
 // Fills `frames` interleaved stereo samples (floats, -1..1, pre-zeroed) at sample_rate Hz. It
 // runs on the audio device's own thread, so it must guard what it shares with the game.
@@ -28,6 +31,8 @@ struct WindowSettings {
   AudioMixer mixer;         // empty: no audio device is opened
   // Called after each frame is drawn and before it is shown (screenshots).
   std::function<void(Canvas&)> after_frame;
+  KeyTargets key_targets;         // the touch target each key holds; none by default
+  InputScript* record = nullptr;  // given: what the player presses is added to it
 };
 
 // Opens the window and plays until it is closed (or a limit is reached), then flushes the

@@ -109,6 +109,8 @@ struct Settings {
   bool local = false;
   bool real_time = false;
   bool children = true;
+  bool restart = false;   // a repeat starts again instead of being dropped
+  bool short_way = true;  // rotate-to takes the shorter arc; false: the signed difference
   std::string on_complete;
   std::string on_update;
 
@@ -149,6 +151,8 @@ Settings common(const Args& a, Op op) {
   s.loop = a.loop_type();
   s.local = a.flag("islocal").value_or(false);
   s.real_time = a.flag("ignoretimescale").value_or(false);
+  s.restart = a.flag("restart").value_or(false);
+  s.short_way = a.flag("shortway").value_or(true);
   if (auto name = a.text("oncomplete")) s.on_complete = std::string(*name);
   return s;
 }
@@ -318,8 +322,14 @@ void TweenSystem::capture_start(Tween& t, SceneObject& o, const Tween* replaced)
       t.start = s.local ? tr.local_euler() : tr.euler();
       t.end = t.start;
       for (int i = 0; i < 3; ++i)
-        if (s.axes & (1 << i))
-          axis(t.end, i) = axis(t.start, i) + delta_angle_deg(axis(t.start, i), axis(t.s.value, i));
+        if (s.axes & (1 << i)) {
+          // The long way counts from the current angle read in (-180, 180], so a target of -120
+          // from +100 swings back through 0 and a target of 270 turns three quarters.
+          float& from = axis(t.start, i);
+          if (!s.short_way) from = delta_angle_deg(0, from);
+          axis(t.end, i) =
+              s.short_way ? from + delta_angle_deg(from, axis(t.s.value, i)) : axis(t.s.value, i);
+        }
       break;
     case Op::RotateBy:
       t.start = s.local ? tr.local_euler() : tr.euler();
@@ -368,7 +378,7 @@ void TweenSystem::start(Tween& t) {
       running = other.get();
       break;
     }
-  if (running && identical_request_is_dropped(t.s.op) && running->s == t.s) {
+  if (running && !t.s.restart && identical_request_is_dropped(t.s.op) && running->s == t.s) {
     t.done = true;
     return;
   }

@@ -10,7 +10,10 @@
 // "pingpong"), "islocal" (default false: world coordinates), "oncomplete" (a method name sent to
 // the object when a tween without a loop ends), "ignoretimescale" (run in real time). Fades read
 // "a" or "alpha" and "includechildren" (default true); value_to reads "from", "to" and
-// "onupdate" (a void(float) method name sent the value every update).
+// "onupdate" (a void(float) method name sent the value every update). "restart" (default false)
+// makes a repeated identical request start over instead of being dropped; "shortway" (default
+// true) is rotate-to's choice of arc: false turns by the signed difference from the current
+// angle, read in (-180, 180], to the target as given.
 //
 // How tweens run:
 // - They advance once per frame after routines, in game time (so time scale 0 holds them), from
@@ -19,7 +22,7 @@
 //   a delay, else when its delay is over) it ends the running tween of its kind, which then
 //   never completes. Delayed tweens don't cut anything short while they wait. A to- or by-tween
 //   asked for again while an identical one runs is dropped, so a request repeated every frame
-//   lets the first one finish.
+//   lets the first one finish (unless it says "restart").
 // - to- and by-tweens start from the values the object has when they start. from-tweens put the
 //   object at the given values at the call and run back to where it was at the call.
 // - An object with a UiRect is laid out from it: moves act on the rect's anchored position

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/core/engine.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/render/animator.hpp"
 #include "platform/ui/ui_graphics.hpp"

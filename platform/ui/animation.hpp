@@ -6,11 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/engine.hpp"
+#include "platform/core/engine_system.hpp"
 #include "platform/core/resources.hpp"
 #include "platform/math/vec.hpp"
 
 namespace pf {
+
+class Engine;
 
 class Animator;
 class SceneObject;

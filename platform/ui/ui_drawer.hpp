@@ -2,9 +2,11 @@
 // screen textures and texts, one above it for what the immediate-mode GUI recorded this frame.
 #pragma once
 
-#include "platform/core/engine.hpp"
+#include "platform/core/engine_system.hpp"
 
 namespace pf {
+
+class Engine;
 
 class Canvas;
 class Gui;

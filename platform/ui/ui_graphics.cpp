@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/core/engine.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/ui/ui_layout.hpp"
 #include "platform/ui/ui_system.hpp"

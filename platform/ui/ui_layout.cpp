@@ -1,6 +1,7 @@
 // UI layout: anchors, pivots and scales resolved up the tree to canvas units and pixels.
 #include "platform/ui/ui_layout.hpp"
 
+#include "platform/core/engine.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/input/input.hpp"
 #include "platform/ui/ui_system.hpp"

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/render/named_targets.hpp"

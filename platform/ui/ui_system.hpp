@@ -6,12 +6,14 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/engine.hpp"
+#include "platform/core/engine_system.hpp"
 #include "platform/core/ref.hpp"
 #include "platform/input/input.hpp"
 #include "platform/math/vec.hpp"
 
 namespace pf {
+
+class Engine;
 
 class SceneObject;
 class UiButton;

@@ -2,9 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/core/scene_object.hpp"
 #include "platform/input/input.hpp"
+#include "platform/input/input_script.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/canvas.hpp"
 #include "platform/render/desktop_input.hpp"
@@ -53,22 +57,26 @@ TEST_F(WindowTest, PlaysSomeFramesAtItsSizeAndFlushesTheStoreOnClosing) {
   EXPECT_EQ(reopened->get_int("closed_cleanly"), 1);
 }
 
-// An on-screen control seen by an orthographic camera at 128x72, 10 pixels a metre.
+// An on-screen control seen by an orthographic camera at 128x72, 10 pixels a metre, on the
+// current engine.
+void build_control_scene(Input& input) {
+  input.set_screen_size(128, 72);
+  install_touch_target_resolver();
+  Ref<SceneObject> cam = SceneObject::create("Main Camera");
+  cam->set_tag("MainCamera");
+  cam->transform().set_position({0, 0, -10});
+  Camera& c = cam->add<Camera>();
+  c.orthographic = true;
+  c.orthographic_size = 3.6f;
+  SceneObject::create("ForwardInput")->transform().set_position({3, -2, 0});
+}
+
 class DesktopInputTest : public test::TestWorld {
  protected:
-  DesktopInputTest() {
-    input.set_screen_size(128, 72);
-    install_touch_target_resolver();
-    Ref<SceneObject> cam = SceneObject::create("Main Camera");
-    cam->set_tag("MainCamera");
-    cam->transform().set_position({0, 0, -10});
-    Camera& c = cam->add<Camera>();
-    c.orthographic = true;
-    c.orthographic_size = 3.6f;
-    SceneObject::create("ForwardInput")->transform().set_position({3, -2, 0});
-  }
+  DesktopInputTest() { build_control_scene(input); }
   Input& input = engine.system<Input>();
-  DesktopInput desktop{input};
+  DesktopInput desktop{
+      input, {{Key::Up, "ForwardInput"}, {Key::Space, "ForwardInput"}, {Key::Left, "LeftLean"}}};
 };
 
 TEST_F(DesktopInputTest, ControlKeysHoldATouchOnTheirControlAndLetGo) {
@@ -123,6 +131,79 @@ TEST_F(DesktopInputTest, TheMouseIsFingerZeroAndScreenFingersGetTheirOwn) {
   EXPECT_EQ(input.touch_count(), 0);
   EXPECT_FALSE(input.button_held(0));
   EXPECT_TRUE(input.button_held(1));
+}
+
+TEST_F(DesktopInputTest, KeysOutsideTheTableHoldNoTarget) {
+  DesktopInput bare{input};
+  bare.key_down(Key::Up);
+  frames(1);
+  EXPECT_EQ(input.touch_count(), 0);
+  EXPECT_TRUE(input.key_held(Key::Up));
+}
+
+// What is pressed by hand is recorded, stamped with the frame that sees it, and plays back as a
+// script: the same touches at the same frames.
+TEST_F(DesktopInputTest, RecordsKeysMouseAndFingersAsAScriptThatPlaysBack) {
+  InputScript recorded;
+  desktop.record_into(&recorded);
+  std::vector<std::string> live;
+  auto note = [](Input& in, std::vector<std::string>& out) {
+    for (const Touch& t : in.touches())
+      if (t.phase == TouchPhase::Began || t.phase == TouchPhase::Ended)
+        out.push_back(std::to_string(Engine::current().frame()) + ": " +
+                      std::to_string(t.position.x) + "," + std::to_string(t.position.y) +
+                      (t.phase == TouchPhase::Began ? " down" : " up"));
+  };
+  auto frame = [&] {
+    desktop.stamp_recorded(engine.real_now_us() + 16'667);  // as the window does
+    engine.step_frame_real(16'667);
+    note(input, live);
+  };
+  frame();
+  desktop.key_down(Key::Up);
+  frame();
+  desktop.mouse_down({20.5f, 30.5f}, 0);
+  frame();
+  desktop.mouse_move({40.5f, 30.5f});  // a drag is not kept: the release names the press
+  desktop.finger_down(7, {100, 10});
+  frame();
+  desktop.key_up(Key::Up);
+  frame();
+  desktop.mouse_up({40.5f, 30.5f}, 0);
+  desktop.finger_up(7);
+  frame();
+  frame();
+
+  std::string error;
+  const std::optional<InputScript> parsed = InputScript::parse(recorded.text(), &error);
+  ASSERT_TRUE(parsed) << error;
+  ASSERT_EQ(parsed->events().size(), 6u);
+  EXPECT_EQ(parsed->events()[0].target.name, "ForwardInput");
+  EXPECT_EQ(parsed->events()[0].verb, ScriptVerb::Press);
+  EXPECT_EQ(parsed->events()[1].target.pixel, (Vec2{20.5f, 30.5f}));
+  for (size_t i = 0; i < 6; ++i)
+    EXPECT_EQ(parsed->events()[i].time_us, recorded.events()[i].time_us);
+
+  // The replay, in a fresh engine with the same screen and control.
+  test::TempDir dir;
+  std::vector<std::string> replayed;
+  {
+    Engine replay(EngineConfig{dir.path(), 1, 60});
+    Input& in = replay.system<Input>();
+    build_control_scene(in);
+    in.play(*parsed);
+    for (int i = 0; i < 9; ++i) {
+      replay.step_frame_real(16'667);
+      note(in, replayed);
+    }
+  }
+  EXPECT_EQ(replayed.size(), 6u);
+  std::vector<std::string> downs_live, downs_replayed;
+  for (const auto& e : live)
+    if (e.ends_with("down")) downs_live.push_back(e);
+  for (const auto& e : replayed)
+    if (e.ends_with("down")) downs_replayed.push_back(e);
+  EXPECT_EQ(downs_replayed, downs_live);
 }
 
 }  // namespace

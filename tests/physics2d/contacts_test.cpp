@@ -210,5 +210,41 @@ TEST(Contacts, DeliveryFollowsColliderCreationOrder) {
   EXPECT_EQ(stays.back(), "late");
 }
 
+// Two layers switched apart pass through each other, triggers included; switching back brings
+// the contact back.
+TEST(Layers, PairsSwitchedOffPassThroughEachOther) {
+  Engine engine;
+  auto& world = engine.system<Physics2D>();
+  world.set_layers_collide(12, 12, false);
+  EXPECT_FALSE(world.layers_collide(12, 12));
+  EXPECT_TRUE(world.layers_collide(12, 0));
+  auto ball = [](const char* name, float x, float vx, int layer) {
+    Ref<SceneObject> o = SceneObject::create(name);
+    o->set_layer(layer);
+    o->transform().set_position({x, 0, 0});
+    o->add<CircleCollider2D>(0.5f);
+    auto& b = o->add<Body2D>();
+    b.set_gravity_scale(0);
+    b.set_velocity({vx, 0});
+    return o;
+  };
+  Ref<SceneObject> a = ball("a", 0, 2, 12);
+  Ref<SceneObject> b = ball("b", 3, -2, 12);
+  Ref<SceneObject> zone = SceneObject::create("zone");
+  zone->set_layer(12);
+  zone->transform().set_position({1.5f, 0, 0});
+  zone->add<BoxCollider2D>(Vec2{0.2f, 2}).set_trigger(true);
+  auto& log = a->add<Recorder>();
+  engine.run_for(1.5);
+  EXPECT_GT(a->transform().position().x, b->transform().position().x) << "they passed";
+  EXPECT_TRUE(log.events.empty());
+  // Back on: sent towards each other again, they touch.
+  world.set_layers_collide(12, 12, true);
+  a->get<Body2D>()->set_velocity({-2, 0});
+  b->get<Body2D>()->set_velocity({2, 0});
+  engine.run_for(2);
+  EXPECT_FALSE(log.events.empty());
+}
+
 }  // namespace
 }  // namespace pf

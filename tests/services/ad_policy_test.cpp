@@ -8,6 +8,7 @@
 
 #include "platform/analytics/analytics.hpp"
 #include "platform/core/scene_object.hpp"
+#include "platform/core/transform.hpp"
 #include "platform/storage/store.hpp"
 #include "platform/ui/ui_controls.hpp"
 #include "tests/services/services_world.hpp"
@@ -129,6 +130,25 @@ TEST(AdPolicy, TheGapHoldsBackOnlyAnInterstitialTooSoonAfterTheLast) {
   EXPECT_EQ(w.count("ShowIronSourceInterstitial"), 1);
   w.run_for(2);
   EXPECT_EQ(w.ads->AdIndexAtRBannerAdsList, 1);  // the banner's turn came too
+}
+
+TEST(AdPolicy, APagesTimedCallsOutliveTheNextPageEntry) {
+  ServicesWorld w;
+  w.ads->IsAdsOn = 1;
+  w.ads->AdInPages = {0, 2, 0, 0, 0, 0};
+  w.ads->LsAdDelay = 1;
+  const double t0 = pf::time::now();
+  w.ads->RunActions(PageType::LvlSelection, 2, 0);
+  w.run_for(0.5);
+  w.ads->RunActions(PageType::Upgrade, 2, 0);
+  w.run_for(1);
+  const Calls seen = w.calls_since(t0);
+  ASSERT_EQ(w.count("ShowIronSourceInterstitial"), 1);
+  for (const auto& [name, at] : seen) {
+    if (name == "ShowIronSourceInterstitial") {
+      EXPECT_NEAR(at, 1.0, k_frame);
+    }
+  }
 }
 
 TEST(AdPolicy, RotationsAdvanceAndWrap) {
@@ -277,6 +297,15 @@ TEST(AdPolicy, ABannerShowsAsAStripAndAPageWithoutOneHidesIt) {
   EXPECT_FALSE(pf::SceneObject::find("BannerAd"));
   EXPECT_TRUE(log.contains("banner shown"));
   EXPECT_TRUE(log.contains("banner hidden"));
+  // A full-screen ad is drawn over the banner: later in the canvas's draw order.
+  const auto& drawn = pf::SceneObject::find("ServiceCanvas")->transform().children();
+  auto place = [&](const char* name) {
+    for (size_t i = 0; i < drawn.size(); ++i)
+      if (drawn[i]->object().name() == name) return static_cast<int>(i);
+    return -1;
+  };
+  EXPECT_GE(place("BannerAd"), 0);
+  EXPECT_GT(place("InterstitialAd"), place("BannerAd"));
 }
 
 TEST(Analytics, EachPageSendsItsProgressionEvent) {

@@ -246,6 +246,46 @@ TEST_F(TweenTest, LoopsRestartOrBounceAndNeverComplete) {
   }
 }
 
+// Track pieces started again by a new trigger ask for "restart": the same request starts over
+// from where the object is, while a plain repeat (the help cards') is still dropped.
+TEST_F(TweenTest, ARestartRequestStartsOverWhereAPlainRepeatIsDropped) {
+  SceneObject& plain = make("Plain");
+  SceneObject& again = make("Again");
+  const Args a{{"x", 10}, {"easetype", "linear"}};
+  Args r = a;
+  r.set("restart", true);
+  move_to(plain, a);
+  move_to(again, r);
+  frames(30);
+  move_to(plain, a);
+  move_to(again, r);
+  frames(30);
+  EXPECT_EQ(x(plain), 10);
+  EXPECT_NEAR(x(again), 7.5f, 1e-4f);  // from 5 towards 10, halfway
+  frames(30);
+  EXPECT_EQ(x(again), 10);
+}
+
+// Without the short way a turn follows the sign: from +100 to -100 back through 0, and to -200
+// clockwise; the short way would cross 180 for the first and turn anticlockwise for the second.
+TEST_F(TweenTest, RotateToTheLongWayFollowsTheSignedDifference) {
+  SceneObject& swing = make("Swing");
+  SceneObject& wide = make("Wide");
+  swing.transform().set_euler({0, 0, 100});
+  const Args linear{{"easetype", "linear"}, {"shortway", false}};
+  Args back = linear, far = linear;
+  back.set("z", -100);
+  far.set("z", -200);
+  rotate_to(swing, back);
+  rotate_to(wide, far);
+  frames(30);
+  EXPECT_NEAR(delta_angle_deg(0, swing.transform().euler().z), 0, 1e-2f);
+  EXPECT_NEAR(delta_angle_deg(0, wide.transform().euler().z), -100, 1e-2f);
+  frames(30);
+  EXPECT_NEAR(delta_angle_deg(0, swing.transform().euler().z), -100, 1e-2f);
+  EXPECT_NEAR(delta_angle_deg(0, wide.transform().euler().z), 160, 1e-2f);
+}
+
 TEST_F(TweenTest, RotateByCountsTurnsAndRotateToTakesTheShortWay) {
   SceneObject& half = make("Half");
   SceneObject& whole = make("Whole");

@@ -4,6 +4,7 @@
 
 #include <box2d/box2d.h>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -92,6 +93,7 @@ struct World2D : b2ContactListener, b2ContactFilter, b2DestructionListener {
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+  bool layers_touch(const Collider2D* a, const Collider2D* b) const;
   void SayGoodbye(b2Joint* joint) override;
   void SayGoodbye(b2Fixture* fixture) override;
 
@@ -121,6 +123,13 @@ struct World2D : b2ContactListener, b2ContactFilter, b2DestructionListener {
 
   b2World world{b2Vec2(0, -9.81f)};
   Physics2DSettings settings;
+  // Bit j of entry i: objects on layers i and j touch (symmetric; all set by default).
+  std::array<uint32_t, 32> layer_mask = filled_layer_mask();
+  static std::array<uint32_t, 32> filled_layer_mask() {
+    std::array<uint32_t, 32> m;
+    m.fill(~0u);
+    return m;
+  }
   std::vector<Body2D*> bodies;          // simulated, in the order they were made
   std::vector<Collider2D*> standalone;  // colliders on a static body of their own
   std::vector<Joint2D*> joints;         // live joint components, made or waiting
