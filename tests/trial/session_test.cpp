@@ -7,6 +7,7 @@
 
 #include "platform/audio/audio.hpp"
 #include "platform/core/scene_object.hpp"
+#include "platform/render/desktop_input.hpp"
 #include "platform/ui/screen_elements.hpp"
 #include "ride/sound_manager.hpp"
 #include "tests/trial/trial_fixture.hpp"
@@ -235,6 +236,21 @@ TEST_F(TrialSessionTest, TouchesPressWhileDownAndNotInTheFrameTheyEnd) {
   Leveltarget::count = 2;
   frames(1);  // the Ended frame
   EXPECT_EQ(Leveltarget::count, 2);
+}
+
+TEST_F(TrialSessionTest, WindowArrowKeysHoldTheOnScreenButtons) {
+  ride(flat());
+  pf::DesktopInput keys(engine.system<pf::Input>(), content::trial_keys());
+  keys.key_down(pf::Key::Up);
+  frames(1);
+  EXPECT_EQ(Leveltarget::count, 1);  // a throttle press
+  keys.key_down(pf::Key::Down);
+  frames(1);
+  EXPECT_EQ(Leveltarget::count, 2);  // then the brake
+  keys.release_all();
+  frames(1);
+  EXPECT_TRUE(content::is_trial_scene("LEVEL2"));
+  EXPECT_FALSE(content::is_trial_scene("LEVEL7"));
 }
 
 }  // namespace
