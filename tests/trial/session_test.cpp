@@ -11,8 +11,10 @@
 #include "platform/ui/screen_elements.hpp"
 #include "ride/sound_manager.hpp"
 #include "tests/trial/trial_fixture.hpp"
+#include "trial/body_trigger_cs.hpp"
 #include "trial/guitexscale.hpp"
 #include "trial/leveltarget.hpp"
+#include "trial/timer_script.hpp"
 #include "trial/triggercheck.hpp"
 
 namespace trial_test {
@@ -236,6 +238,18 @@ TEST_F(TrialSessionTest, TouchesPressWhileDownAndNotInTheFrameTheyEnd) {
   Leveltarget::count = 2;
   frames(1);  // the Ended frame
   EXPECT_EQ(Leveltarget::count, 2);
+}
+
+TEST_F(TrialSessionTest, TimerScriptClearsTheUserLevelCompletion) {
+  content::TrialLevel level = flat();
+  pf::scene::add("TIMERTEST", [level] {
+    pf::SceneObject::create("Timer")->add<TimerScript>();
+    content::build_trial_level("TIMERTEST", level);
+  });
+  BodyTriggerCs::UserCreatedLevelComple = true;
+  pf::scene::load("TIMERTEST");
+  frames(2);
+  EXPECT_FALSE(BodyTriggerCs::UserCreatedLevelComple);
 }
 
 TEST_F(TrialSessionTest, WindowArrowKeysHoldTheOnScreenButtons) {
