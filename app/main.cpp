@@ -70,6 +70,19 @@ std::optional<double> run_seconds(const std::string& text) {
   return value;
 }
 
+// The display options live here with the others, so that CLI11 is compiled in this unit only.
+void add_display_options(CLI::App& cli, app::DisplayOptions& options) {
+  cli.add_option("--screenshot", options.screenshots,
+                 "Write the frame at game time T as a PNG: FILE.png@T (repeatable)")
+      ->expected(1)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  cli.add_option("--size", options.size, "Picture and window size in pixels, WxH")
+      ->capture_default_str();
+  cli.add_flag("--window", options.window, "Play in a window in real time");
+  cli.add_option("--record", options.record,
+                 "With --window: write what is pressed as an input script to FILE");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -92,7 +105,7 @@ int main(int argc, char** argv) {
                "Right Ctrl fires every armed start trigger, Space blows up the walls");
   app::DisplayOptions display;
   display.key_targets = content::control_keys();
-  app::add_display_options(cli, display);
+  add_display_options(cli, display);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
