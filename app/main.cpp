@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
   run.app_networks = true;
   engine.system<pf::Analytics>().write_to(engine.config().data_dir / "analytics.jsonl");
   if (!input_file.empty()) {
-    run.script = pf::InputScript::load(input_file, &error);
+    run.script = content::load_script(input_file, &error);
     if (!run.script) return refuse(error);
   }
   if (!content::start_run(engine, run, &error)) return refuse(error);

@@ -4,6 +4,7 @@
 #include "content/bike/bike_template.hpp"
 #include "content/controls/control_overlay.hpp"
 #include "content/demo/wheel_rig.hpp"
+#include "content/legacy/legacy_menu.hpp"
 #include "content/menu/menu_scene.hpp"
 #include "content/start/start_scene.hpp"
 #include "content/theme/theme_scene.hpp"
@@ -34,6 +35,7 @@ void register_all() {
   register_theme_scenes();
   register_trial_scenes();
   pf::scene::add("Demo", demo::build_demo_scene);
+  legacy::register_legacy_scenes();
   pf::scene::loaded().subscribe(
       [](const pf::SceneInfo& info) { pf::log::event("scene " + info.name + " loaded"); });
 }

@@ -2,15 +2,19 @@
 #include "content/run.hpp"
 
 #include <cstdio>
+#include <fstream>
 
+#include "content/bike/bike_tuning.hpp"
 #include "content/content.hpp"
 #include "content/start/service_object.hpp"
 #include "content/theme/theme_scene.hpp"
 #include "content/trial/trial_scene.hpp"
+#include "legacy/run_state.hpp"
 #include "menus/missionselectionpage.hpp"
 #include "menus/run_state.hpp"
 #include "menus/upgradepage.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/core/frame_clock.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/scene_object.hpp"
@@ -33,6 +37,9 @@ std::string choose_level(int number, std::string* error) {
     if (error) *error = "level " + std::to_string(number) + " has no layout yet (" + why + ")";
     return {};
   }
+  // The progress defaults, as the menu writes them, so a run started here on a fresh store
+  // unlocks the next level on a win like any other.
+  Upgradepage::Initializedata();
   Missionselectionpage::Levelselectedbyuser = number;
   chosen_level = number;
   // A level played at once still has its services, as if the start-up scene had run; its menu
@@ -43,13 +50,43 @@ std::string choose_level(int number, std::string* error) {
   return Missionselectionpage::GetThemeNumber(number);
 }
 
+constexpr std::string_view k_stamp_prefix = "# physics:";
+
 }  // namespace
+
+std::string physics_stamp() {
+  char text[96];
+  std::snprintf(text, sizeof text, "%.*s step %g iterations %d/%d 3d %d",
+                static_cast<int>(k_stamp_prefix.size()), k_stamp_prefix.data(),
+                static_cast<double>(pf::FrameClock::k_step_us) * 1e-6,
+                tuning::k_velocity_iterations, tuning::k_position_iterations,
+                tuning::k_solver_iterations_3d);
+  return text;
+}
+
+std::optional<pf::InputScript> load_script(const std::filesystem::path& file, std::string* error) {
+  std::optional<pf::InputScript> script = pf::InputScript::load(file, error);
+  if (!script) return script;
+  std::ifstream in(file, std::ios::binary);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.rfind(k_stamp_prefix, 0) != 0) continue;
+    if (line != physics_stamp()) {
+      if (error)
+        *error = file.string() + " was made for other physics (\"" + line +
+                 "\"; this build runs \"" + physics_stamp() + "\"): re-make it with bikegame-solve";
+      return std::nullopt;
+    }
+  }
+  return script;
+}
 
 void reset_run_state() {
   ride::reset_run_state();
   menus::reset_run_state();
   services::reset_run_state();
   trial::reset_run_state();
+  legacy::reset_run_state();
   chosen_level = 0;
 }
 

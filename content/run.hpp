@@ -1,6 +1,7 @@
 // Starting a run: the one way bikegame, the tests and the benchmarks set a game going.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,16 @@ struct RunOptions {
   // nothing is ready until a test says so.
   bool app_networks = false;
 };
+
+// The physics a scripted ride depends on, as the stamp line a solution script carries:
+// "# physics: step 0.02 iterations 8/3 3d 10" (the step in s, the 2D velocity/position solver
+// iterations, the 3D solver iterations).
+std::string physics_stamp();
+
+// Reads an input script for a run. A script stamped with other physics than this build runs
+// (it was made for other physics, so it would ride differently) is refused with both stamps
+// named; an unstamped script plays as it is.
+std::optional<pf::InputScript> load_script(const std::filesystem::path& file, std::string* error);
 
 // Puts every subsystem's run state back to a first run's values (ride/, menus/, services/ and
 // the chosen level). start_run calls it; so do tests that build their own scenes.

@@ -45,7 +45,9 @@ void LevelComplte_Zorvak::on_enable() {
 }
 
 int LevelComplte_Zorvak::FirstBikeNotOwned() {
-  const std::string owned = pf::store::get_string(Upgradepage::Bikesunlocked, "");
+  std::string owned = pf::store::get_string(Upgradepage::Bikesunlocked, "");
+  owned.resize(
+      std::min(owned.size(), static_cast<std::size_t>(std::max(0, Upgradepage::OfferedBikes))));
   const std::size_t first = owned.find_first_not_of('1');
   return first == std::string::npos ? 0 : static_cast<int>(first);
 }
@@ -89,20 +91,20 @@ void LevelComplte_Zorvak::GoHome() {
 
 void LevelComplte_Zorvak::WatchToUnlockNow() {
   if (!AdManager::instance) return;
-  // The answer may come after the page is gone (the video outlives a scene load).
+  // The answer may come after the page is gone (the video outlives a scene load): the reward
+  // is the player's all the same; only the way to the menu needs the page.
   pf::Ref<LevelComplte_Zorvak> self(this);
-  AdManager::instance->ShowRewardVideoWithCallback([self](bool watched) {
-    if (LevelComplte_Zorvak* page = self.get()) page->UnlockBikeReward(watched);
-  });
+  AdManager::instance->ShowRewardVideoWithCallback(
+      [self](bool watched) { BikeReward(watched, self.get()); });
 }
 
-void LevelComplte_Zorvak::UnlockBikeReward(bool watched) {
+void LevelComplte_Zorvak::BikeReward(bool watched, LevelComplte_Zorvak* page) {
   if (!watched) return;
   const int bike = FirstBikeNotOwned();
   if (bike == 0) return;  // every bike owned, or the string is damaged at bike 0
   Upgradepage::Unlockbikenow(bike);
   if (AdManager::instance) AdManager::instance->ShowToast("Unlocked New Bike");
-  call_later("LoadMenu", 1);
+  if (page) page->call_later("LoadMenu", 1);
 }
 
 void LevelComplte_Zorvak::LoadMenu() {
@@ -154,12 +156,11 @@ void LevelFail_Zorvak::GoHome() {
 void LevelFail_Zorvak::WatchToSkipLevel() {
   if (!AdManager::instance) return;
   pf::Ref<LevelFail_Zorvak> self(this);
-  AdManager::instance->ShowRewardVideoWithCallback([self](bool watched) {
-    if (LevelFail_Zorvak* page = self.get()) page->SkipLevelReward(watched);
-  });
+  AdManager::instance->ShowRewardVideoWithCallback(
+      [self](bool watched) { SkipReward(watched, self.get()); });
 }
 
-void LevelFail_Zorvak::SkipLevelReward(bool watched) {
+void LevelFail_Zorvak::SkipReward(bool watched, LevelFail_Zorvak* page) {
   if (!watched) return;
   const int level = Missionselectionpage::Levelselectedbyuser;
   const int before = stored_unlocked_levels();
@@ -169,7 +170,7 @@ void LevelFail_Zorvak::SkipLevelReward(bool watched) {
   // player still leaves the failed level for the level selection they asked to skip to.
   if (stored_unlocked_levels() > before && AdManager::instance)
     AdManager::instance->ShowToast("New Level Unlocked Successfully");
-  call_later("LoadMenu", 1);
+  if (page) page->call_later("LoadMenu", 1);
 }
 
 void LevelFail_Zorvak::LoadMenu() {

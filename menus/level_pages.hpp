@@ -40,8 +40,9 @@ class LevelComplte_Zorvak : public pf::Copyable<LevelComplte_Zorvak> {
   void WatchToUnlockNow();
   // The menu, opening on the bike page.
   void LoadMenu();
-  // The rewarded video's answer: a watched video makes the lowest bike not owned owned.
-  void UnlockBikeReward(bool watched);
+  // The rewarded video's answer: a watched video makes the lowest bike not owned owned (among
+  // the bikes offered), with a toast; `page`, when it is still there, then leads to the menu.
+  static void BikeReward(bool watched, LevelComplte_Zorvak* page);
   void InviteFriends() {}
   void Anim2() {}
   void Watchvideoreward() {}
@@ -76,8 +77,9 @@ class LevelFail_Zorvak : public pf::Copyable<LevelFail_Zorvak> {
   void WatchToSkipLevel();
   // The menu, opening on the level selection.
   void LoadMenu();
-  // The rewarded video's answer: a watched video on the newest level unlocks the next one.
-  void SkipLevelReward(bool watched);
+  // The rewarded video's answer: a watched video on the newest level unlocks the next one, with
+  // a toast; `page`, when it is still there, then leads to the level selection.
+  static void SkipReward(bool watched, LevelFail_Zorvak* page);
   void Skiplevelbuttonfunc() {}
 };
 

@@ -87,7 +87,7 @@ void loading::on_create() {
   pf::SceneObject::keep_across_loads(object());
   Instance = this;
   if (!img) img = &object();
-  if (bikeImg) ImgOrgPos = bikeImg->transform().position();
+  if (bikeImg) ImgOrgPos = bike_position();
   pf::Ref<loading> self(this);
   loaded_sub_ = pf::scene::loaded().subscribe([self](const pf::SceneInfo& scene) {
     if (loading* overlay = self.get()) overlay->on_scene_loaded(scene);
@@ -111,17 +111,27 @@ void loading::LoadTheLevel(const std::string& str) {
 void loading::show_overlay() {
   if (!img || img->active_self()) return;
   img->set_active(true);
-  if (bikeImg) bikeImg->transform().set_position(ImgOrgPos);
+  if (bikeImg) set_bike_position(ImgOrgPos);
   pf::tween::fade_to(*img, {{"a", 0}, {"time", 0.5}});
+}
+
+// A UI image is drawn where its rect says (canvas units), whatever its transform reads.
+pf::Vec3 loading::bike_position() const {
+  if (const auto* rect = bikeImg->get<pf::UiRect>()) return {rect->position.x, rect->position.y, 0};
+  return bikeImg->transform().position();
+}
+
+void loading::set_bike_position(pf::Vec3 p) {
+  if (auto* rect = bikeImg->get<pf::UiRect>())
+    rect->position = {p.x, p.y};
+  else
+    bikeImg->transform().set_position(p);
 }
 
 void loading::on_frame() {
   if (!asyncObject) return;
   show_overlay();
-  if (bikeImg) {
-    pf::Transform& t = bikeImg->transform();
-    t.set_position(t.position() + t.right() * 2.0f);
-  }
+  if (bikeImg) set_bike_position(bike_position() + bikeImg->transform().right() * 2.0f);
   if (progressTxt) {
     const int percent = std::min(95, whole_percent(asyncObject->progress()));
     progressTxt->text = "Loading..  " + std::to_string(percent) + " %";

@@ -54,7 +54,8 @@ class loading : public pf::Copyable<loading> {
   inline static pf::Ref<pf::SceneLoad> asyncObject;
   inline static std::string levelname;  // written by the trial mode; nothing reads it
   inline static int Int_val = 0;
-  inline static pf::Vec3 ImgOrgPos{};  // where the bike image starts, world units
+  // Where the bike image starts: canvas units for a UI image, else world units.
+  inline static pf::Vec3 ImgOrgPos{};
 
   // The overlay shown while loading; when not wired, this component's own object.
   pf::Ref<pf::SceneObject> img;
@@ -72,6 +73,8 @@ class loading : public pf::Copyable<loading> {
 
  private:
   void show_overlay();
+  pf::Vec3 bike_position() const;
+  void set_bike_position(pf::Vec3 p);
   void on_scene_loaded(const pf::SceneInfo& scene);
 
   pf::Fresh<int> loaded_sub_;

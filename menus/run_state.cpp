@@ -35,6 +35,7 @@ void reset_run_state() {
   Upgradepage::Bikeindexvalue = 0;
   Upgradepage::Obj = {};
   Upgradepage::IsMute = false;
+  Upgradepage::OfferedBikes = 1;
 }
 
 }  // namespace menus

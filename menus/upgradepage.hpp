@@ -26,6 +26,9 @@ class Upgradepage : public pf::Copyable<Upgradepage> {
   inline static int Bikeindexvalue = 0;      // the bike chosen on the page, 0-based
   inline static pf::Ref<Upgradepage> Obj;    // the bike page of the loaded menu scene
   inline static bool IsMute = false;         // the page's own sound switch
+  // How many bikes the game offers (bike indexes 0 to this - 1): the bike catalogue sets it
+  // when it is made. Rewards never name a bike past it, however long the owned-bikes string.
+  inline static int OfferedBikes = 1;
 
   // Writes each missing default (bikes, coins, levels); existing values are kept.
   static void Initializedata();

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "content/bike/bike_tuning.hpp"
 #include "platform/math/scalar.hpp"
 #include "platform/physics3d/body3d.hpp"
 #include "platform/render/material.hpp"
@@ -10,6 +11,8 @@
 #include "ride/sound_manager.hpp"
 
 namespace {
+
+namespace t = content::tuning;
 
 pf::Vec2 xy(pf::Vec3 v) {
   return {v.x, v.y};
@@ -51,7 +54,7 @@ float BikeDrive::tilt() const {
 }
 
 void BikeDrive::probe_ground() {
-  const float r = wheelradius + 0.01f;
+  const float r = wheelradius + t::k_ground_probe_gap_m;
   const pf::Vec2 up = xy(transform().up());
   const pf::Vec2 front = xy(frontwheel->transform().position());
   const pf::Vec2 rear = xy(backwheel->transform().position());
@@ -74,7 +77,7 @@ void BikeDrive::follow_wheels(bool look_at) {
 
 void BikeDrive::cap_speed() {
   const pf::Vec2 v = body->velocity();
-  if (v.x >= 17) body->set_velocity({17, v.y});
+  if (v.x >= t::k_speed_cap_m_s) body->set_velocity({t::k_speed_cap_m_s, v.y});
 }
 
 void BikeDrive::push_hips(pf::Vec3 force) {
@@ -94,12 +97,12 @@ pf::Routine BikeDrive::boost(int passes, float force_n, float period_s) {
 }
 
 pf::Routine BikeDrive::Addangularforce() {
-  for (int k = 0; k < 100; ++k) {
+  for (int k = 0; k < t::k_bounce_passes; ++k) {
     if (rear_grounded() && body) {
-      body->add_force(xy(transform().up()) * 12000);
-      body->add_force(BikeDirection * 2000);
+      body->add_force(xy(transform().up()) * t::k_bounce_up_n);
+      body->add_force(BikeDirection * t::k_bounce_along_n);
     }
-    co_await pf::wait_seconds(0.01f);
+    co_await pf::wait_seconds(t::k_bounce_period_s);
   }
 }
 

@@ -4,6 +4,7 @@
 // from the 2D bike to its 3D body and ragdoll.
 #pragma once
 
+#include "content/bike/bike_tuning.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/ref.hpp"
 #include "platform/core/routine.hpp"
@@ -16,7 +17,7 @@
 
 class BikeDrive : public pf::Component {
  public:
-  static constexpr float k_lean_rate_deg_s = -80;  // at full lean (forward is clockwise)
+  static constexpr float k_lean_rate_deg_s = content::tuning::k_lean_rate_deg_s;
 
   pf::Ref<pf::Body2D> body;
   pf::Ref<pf::Body2D> frontwheel, backwheel;
@@ -29,9 +30,9 @@ class BikeDrive : public pf::Component {
   pf::Hit3D hit;
   float angvel = 0;  // lean angular velocity of this step, deg/s
   pf::Ref<pf::SceneObject> AnChar, PhChar, bike3d_col, fullset;
-  float wheelradius = 0.4f;  // m
-  int movingforce = 1500;    // N at full throttle, before the 0.8 factor
-  int holded = 0;            // 0 riding, 1 crashed, 2 camera released
+  float wheelradius = 0.4f;                             // m
+  int movingforce = content::tuning::k_moving_force_n;  // N, before the throttle share
+  int holded = 0;                                       // 0 riding, 1 crashed, 2 camera released
   pf::Ref<pf::SceneObject> LeanJoyStick;
   pf::Hit2D rayHit_front, rayHit_back;
   pf::Ref<pf::SceneObject> Hipp;
@@ -43,7 +44,7 @@ class BikeDrive : public pf::Component {
   bool Isbooster = false;
   // The 3D layer the ragdoll moves to when a crash wakes it (it rides along on a layer that
   // touches nothing).
-  int ragdoll_layer = 11;
+  int ragdoll_layer = content::tuning::k_layer_ragdoll;
   pf::Ref<pf::Renderer> anim_helmet, ragdoll_helmet, anim_jacket, ragdoll_jacket, anim_pant,
       ragdoll_pant;
 
@@ -55,7 +56,7 @@ class BikeDrive : public pf::Component {
   void SetCharJacketTexture(const pf::Texture& texture);
   void SetCharPantTexture(const pf::Texture& texture);
   void AddExtraForce(int totalforce, float delay);
-  void ResetForce() { movingforce = 1500; }
+  void ResetForce() { movingforce = content::tuning::k_moving_force_n; }
   void removeForce() { force_removed_ = true; }
   // Destroys the bike set (bike, 3D body, ragdoll, animated rider).
   void ClearBikeSet();

@@ -28,9 +28,10 @@ void convert_to_3d(CollisionConverter& piece) {
   RCollisionTester::Allcollisionconverters.emplace_back(&piece);
 }
 
-// Steps 2 and 3 of a crash on the current player bike.
+// Steps 2 and 3 of a crash on the current player bike, once per bike: a second hand-over would
+// give the tumbling 3D bodies the frozen bike's zero velocity and stop the wreck dead.
 void hand_over_to_3d() {
-  if (!RBike::obj) return;
+  if (!RBike::obj || RBike::obj->holded != 0) return;
   RBike::obj->ConvertAnimToPhyChar();
   RBike::obj->ConvertBodyTo3D(0.5f);
 }
@@ -66,7 +67,9 @@ void RCollisionTester::crash(pf::Collider2D& other) {
   CollisionConverter* piece = converter_above(other);
   hand_over_to_3d();
   if (piece) convert_to_3d(*piece);
-  pf::time::set_scale(0.3f);
+  // The time scale comes back by itself, so a bike destroyed meanwhile cannot leave the game
+  // in slow motion.
+  pf::time::set_scale_for(0.3f, 0.2);
   pf::log::event("slow motion: time scale 0.3");
   call_later("makefast", 0.2f);
 }
@@ -77,6 +80,8 @@ void RCollisionTester::on_trigger_2d(pf::ContactPhase phase, pf::Collider2D& oth
     if (o.tag() == k_opponent || object().tag() == k_opponent || o.name() == "OpponentBike" ||
         o.layer() == k_ignored_layer || o.name() != "waterTrigger")
       return;
+    // Water stops a bike that is still riding; a wreck tumbling in is already handed over.
+    if (!RBike::obj || RBike::obj->holded != 0) return;
     pf::log::event("crash: the rider fell in the water");
     hand_over_to_3d();
   } else if (phase == pf::ContactPhase::Stay) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/bike/bike_tuning.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/resources.hpp"
@@ -20,6 +21,8 @@
 #include "ride/sound_manager.hpp"
 
 namespace {
+
+namespace t = content::tuning;
 
 // Moves a control input by one tenth within [-1, 1]. Inputs live on whole tenths so that
 // opposite presses cancel exactly: a float left a hair off zero would keep a lean on forever.
@@ -40,8 +43,8 @@ void RBike::on_start() {
   obj = this;
   call_later("Enablecontrols", 5);
   set_up();
-  if (backwheeljoint) backwheeljoint->set_suspension_angle(100);
-  if (frontwheeljoint) frontwheeljoint->set_suspension_angle(125);
+  if (backwheeljoint) backwheeljoint->set_suspension_angle(t::k_rear_axis_deg);
+  if (frontwheeljoint) frontwheeljoint->set_suspension_angle(t::k_front_axis_deg);
   const pf::Vec3 p = transform().position();
   char buf[64];
   std::snprintf(buf, sizeof buf, "bike created at (%.2f, %.2f)", p.x, p.y);
@@ -97,9 +100,9 @@ void RBike::choose_pose_by_touch() {
 void RBike::choose_pose_by_tilt() {
   if (!CharController::obj) return;
   const float z = tilt();
-  if (z > 45 && z < 90) {
+  if (z > t::k_tilt_lean_forward_deg && z < 90) {
     CharController::obj->LeanForward();
-  } else if (z > 270 && z < 315) {
+  } else if (z > 270 && z < t::k_tilt_lean_back_deg) {
     CharController::obj->LeanBackWard();
   } else {
     CharController::obj->LeanNormal();
@@ -122,12 +125,12 @@ void RBike::on_physics_step() {
   }
 
   // The rider's push while riding.
-  if (body->velocity().x >= 0.5f || (_vertical > 0 && _horizontal == 0)) {
+  if (body->velocity().x >= t::k_ride_pose_from_m_s || (_vertical > 0 && _horizontal == 0)) {
     if (CharController::obj) CharController::obj->RidePose();
-    aa = pf::Engine::current().random().range(100, 400);
-    push_hips({static_cast<float>(-aa), 400, 0});
+    aa = pf::Engine::current().random().range(t::k_ride_push_min_n, t::k_ride_push_max_n);
+    push_hips({static_cast<float>(-aa), t::k_ride_push_up_n, 0});
   } else if (_vertical == 0) {
-    push_hips({10, 50, 0});
+    push_hips({t::k_idle_push_x_n, t::k_idle_push_y_n, 0});
   }
 
   probe_ground();
@@ -138,18 +141,19 @@ void RBike::on_physics_step() {
   if (rear_grounded() && !Isbooster && angvel >= 0) {
     if (_vertical > 0) {
       const float z = tilt();
-      if (body->velocity().x <= 0.15f && ((z > 0 && z < 10) || (z > 330 && z < 360))) {
-        body->set_angular_velocity(350);
-        body->add_force(BikeDirection * (20 * drive * 0.8f));
+      const bool level = (z > 0 && z < t::k_level_up_deg) || (z > t::k_level_down_deg && z < 360);
+      if (body->velocity().x <= t::k_kick_below_m_s && level) {
+        body->set_angular_velocity(t::k_kick_rate_deg_s);
+        body->add_force(BikeDirection * (t::k_kick_push * drive * t::k_throttle_share));
       }
-      body->add_force(BikeDirection * (_vertical * drive * 0.8f));
+      body->add_force(BikeDirection * (_vertical * drive * t::k_throttle_share));
     } else if (_vertical < 0) {
       const pf::Vec2 v = body->velocity();
-      if (v.x > 0.5f) {
-        body->set_velocity({v.x * 0.5f, v.y});
-        body->set_angular_velocity(-150);
+      if (v.x > t::k_brake_above_m_s) {
+        body->set_velocity({v.x * t::k_brake_speed_share, v.y});
+        body->set_angular_velocity(t::k_brake_rate_deg_s);
       }
-      body->add_force(BikeDirection * (_vertical * drive * 0.1f));
+      body->add_force(BikeDirection * (_vertical * drive * t::k_reverse_share));
     }
   }
 
@@ -159,9 +163,9 @@ void RBike::on_physics_step() {
   } else if (angvel < 0) {
     if (!front_grounded()) body->set_angular_velocity(angvel);
     if (rear_grounded()) {
-      if (body->velocity().x <= 0.2f) body->set_angular_velocity(angvel);
-      frontwheel->add_torque(_vertical > 0 ? _vertical * -500 : 0);
-    } else if (body->velocity().x <= 0.2f) {
+      if (body->velocity().x <= t::k_ground_lean_below_m_s) body->set_angular_velocity(angvel);
+      frontwheel->add_torque(_vertical > 0 ? _vertical * t::k_lean_front_torque_nm : 0);
+    } else if (body->velocity().x <= t::k_ground_lean_below_m_s) {
       body->set_angular_velocity(angvel);
     }
   }
@@ -169,11 +173,13 @@ void RBike::on_physics_step() {
   // Rolling damping on the ground without throttle.
   if (rear_grounded() && _vertical == 0) {
     const float z = tilt();
-    if ((z > 330 && z < 360) || (z > 0 && z < 90)) body->set_velocity(body->velocity() * 0.98f);
+    if ((z > t::k_level_down_deg && z < 360) || (z > 0 && z < t::k_rolling_raised_deg))
+      body->set_velocity(body->velocity() * t::k_rolling_damping);
   }
 
   // The rear wheel spins up in the air.
-  if (!rear_grounded()) backwheel->add_torque(_vertical > 0 ? _vertical * -100 : 0);
+  if (!rear_grounded())
+    backwheel->add_torque(_vertical > 0 ? _vertical * t::k_air_spin_torque_nm : 0);
 
   follow_wheels(true);
   cap_speed();
@@ -181,7 +187,8 @@ void RBike::on_physics_step() {
 
 void RBike::SetBoosterForce() {
   // As many passes as the force is large: with the default the boost lasts the rest of the level.
-  if (!Isbooster) start_routine(boost(static_cast<int>(std::ceil(BoostSpeed)), BoostSpeed, 0.02f));
+  if (!Isbooster)
+    start_routine(boost(static_cast<int>(std::ceil(BoostSpeed)), BoostSpeed, t::k_boost_period_s));
 }
 
 void RBike::Regenerate() {
@@ -202,20 +209,21 @@ void RBike::ClearBikeSet() {
 void RBike::ApplyTorqueBike(int force) {
   if (!body || !frontwheel) return;
   const float vx = body->velocity().x;
-  if (vx < -15 || vx > 18) return;
+  if (vx < t::k_push_min_m_s || vx > t::k_push_max_m_s) return;
   if (_vertical < 0) {
     frontwheel->set_freeze_position(true);
     RaceAtStart = true;
-    call_later("afterdelay", 0.1f);
+    call_later("afterdelay", t::k_push_hold_front_s);
     return;
   }
   body->add_force(BikeDirection * (_vertical * static_cast<float>(force)));
   if (RaceAtStart) {
-    if (_vertical > 0.8f) {
-      body->set_angular_velocity(800);
+    if (_vertical > t::k_push_spin_above) {
+      body->set_angular_velocity(t::k_push_spin_deg_s);
       RaceAtStart = false;
     }
-    if (_vertical > 0.3f) body->set_velocity({5, body->velocity().y});
+    if (_vertical > t::k_push_start_above)
+      body->set_velocity({t::k_push_start_m_s, body->velocity().y});
   }
 }
 
@@ -256,7 +264,11 @@ void RBike::ConvertAnimToPhyChar() {
 
 void RBike::ConvertBodyTo3D(float val) {
   hand_to_3d();
-  call_later("NotifyLevelFail", val);
+  // One fail report per bike, however many crash paths reach it.
+  if (!*fail_scheduled_) {
+    fail_scheduled_ = true;
+    call_later("NotifyLevelFail", val);
+  }
   if (SoundManager::obj && !GameController::isLevelCompleted)
     SoundManager::obj->PlaySource2Clip(1, 0);
 }

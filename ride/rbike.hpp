@@ -3,6 +3,7 @@
 // also runs the boost and bounce pushes that track pieces start.
 #pragma once
 
+#include "platform/core/fresh.hpp"
 #include "platform/core/ref.hpp"
 #include "platform/core/routine.hpp"
 #include "platform/core/scene_object.hpp"
@@ -53,4 +54,6 @@ class RBike : public pf::Copyable<RBike, BikeDrive> {
   void read_touches();
   void choose_pose_by_touch();
   void choose_pose_by_tilt();
+
+  pf::Fresh<bool> fail_scheduled_;  // this bike's fail report is on its way
 };

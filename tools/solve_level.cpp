@@ -19,6 +19,7 @@
 
 #include "content/content_dir.hpp"
 #include "content/levels/level_ride.hpp"
+#include "content/run.hpp"
 #include "platform/core/log.hpp"
 #include "platform/input/input_script.hpp"
 
@@ -78,7 +79,7 @@ std::string script_text(int level, const std::vector<Move>& moves, int shift_fra
            "lean.\n";
     for (const Move& m : moves) out << "#   " << describe(m) << "\n";
   }
-  out << "# Made by bikegame-solve.\n";
+  out << "# Made by bikegame-solve.\n" << content::physics_stamp() << "\n";
   out << seconds(k_controls_s) << " press ForwardInput\n";
   for (const Move& m : moves) {
     const double t = m.at_s + shift;

@@ -3,17 +3,17 @@
 // and the outfit.
 #pragma once
 
+#include "content/bike/bike_tuning.hpp"
 #include "platform/math/vec.hpp"
 
 namespace content {
 
-// 3D layers of the bike set.
-inline constexpr int k_layer_rider = 9;      // the animated rider: touches nothing
-inline constexpr int k_layer_bike3d = 10;    // the bike's 3D collision body
-inline constexpr int k_layer_ragdoll = 11;   // the ragdoll once a crash wakes it
-inline constexpr int k_layer_controls = 30;  // the on-screen control targets
-// 2D layer of both bikes' bodies and wheels: the player and the opponent ride through each other.
-inline constexpr int k_layer_bikes2d = 12;
+// The layers of the bike set (in the tuning table).
+using tuning::k_layer_bike3d;
+using tuning::k_layer_bikes2d;
+using tuning::k_layer_controls;
+using tuning::k_layer_ragdoll;
+using tuning::k_layer_rider;
 
 // Registers the resources "Bike_1" and the opponent's "OpponentBike_1" (other names on its
 // wheels and 3D body, tagged "Opponent", other colours).

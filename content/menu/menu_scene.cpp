@@ -147,10 +147,12 @@ void build_menu_scene() {
   fade.add<FadeAway>();
   menu.Fadeobj = &fade;
 
-  // The menu music and the selection music play all the time; the pages mute one of them.
-  menu.AudiosourceMenu = &music(main, "MenuMusic", "Sound/Music0", true);
-  menu.Selectionaudiosource = &music(main, "SelectionMusic", "Sound/Music1", true);
-  menu.Butttonsound = &music(main, "ClickSound", "Sound/Interface0", false);
+  // The menu music and the selection music play all the time; the pages mute one of them. They
+  // and the click sit on an object of their own that stays on while pages come and go.
+  Ref<SceneObject> audio = SceneObject::create("MenuAudio");
+  menu.AudiosourceMenu = &music(*audio, "MenuMusic", "Sound/Music0", true);
+  menu.Selectionaudiosource = &music(*audio, "SelectionMusic", "Sound/Music1", true);
+  menu.Butttonsound = &music(*audio, "ClickSound", "Sound/Interface0", false);
 
   SceneObject& load = loading_screen("LoadingScreen", root).object();
   menu.Loadingset = &load;

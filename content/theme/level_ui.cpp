@@ -8,11 +8,14 @@
 #include "content/ui/ui_kit.hpp"
 #include "menus/level_pages.hpp"
 #include "menus/loading.hpp"
+#include "menus/missionselectionpage.hpp"
 #include "menus/mute_buttons.hpp"
 #include "menus/pause_resume.hpp"
+#include "menus/upgradepage.hpp"
 #include "platform/core/resources.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/render/texture.hpp"
+#include "platform/storage/store.hpp"
 #include "ride/game_controller.hpp"
 
 namespace content {
@@ -104,6 +107,19 @@ Pause_Zorvak& build_pause_page(SceneObject& root) {
   return p;
 }
 
+// Offers the skip only on the newest unlocked level: on an older one the skip reward unlocks
+// nothing, and no video should be watched for nothing.
+class SkipOffer : public pf::Copyable<SkipOffer> {
+ public:
+  std::vector<Ref<SceneObject>> offers;
+  void on_enable() override {
+    const bool newest = Missionselectionpage::Levelselectedbyuser >=
+                        pf::store::get_int(Upgradepage::Totallevelsunlocked, 1);
+    for (const Ref<SceneObject>& o : offers)
+      if (o) o->set_active(newest);
+  }
+};
+
 }  // namespace
 
 void build_level_pages(GameController& gc) {
@@ -131,22 +147,27 @@ void build_level_pages(GameController& gc) {
            &LevelFail_Zorvak::Replay);
   on_click(button("FailHomeButton", failed, k_centre, k_button, {160, 0}, "HOME"), fail,
            &LevelFail_Zorvak::GoHome);
-  on_click(button("SkipVideoButton", failed, {0.5f, 0.25f}, {420, 70}, {}, "WATCH: SKIP LEVEL"),
-           fail, &LevelFail_Zorvak::WatchToSkipLevel);
+  pf::UiButton& skip_video =
+      button("SkipVideoButton", failed, {0.5f, 0.25f}, {420, 70}, {}, "WATCH: SKIP LEVEL");
+  on_click(skip_video, fail, &LevelFail_Zorvak::WatchToSkipLevel);
 
   SceneObject& skip_panel = page("SkipLevelPanel", root, k_page_colour, false);
   auto& skip = skip_panel.add<SkipLevel_ZK>();
   skip.levelCompRef = &complete;
   skip._levelFailRef = &failed;
   label("SkipTitle", skip_panel, {0.5f, 0.75f}, {900, 100}, {}, "SKIP THIS LEVEL?", 64);
-  pf::UiButton& yes = button("SkipYesButton", skip_panel, k_centre, k_button, {-160, 0}, "SKIP");
+  // The skip is paid for with the rewarded video, whose answer does the skipping.
+  pf::UiButton& yes =
+      button("SkipYesButton", skip_panel, k_centre, k_button, {-160, 0}, "WATCH: SKIP");
   pf::UiButton& home = button("SkipHomeButton", skip_panel, k_centre, k_button, {160, 0}, "HOME");
-  on_click(yes, skip, &SkipLevel_ZK::SkipSuccess);
+  on_click(yes, fail, &LevelFail_Zorvak::WatchToSkipLevel);
   on_click(home, skip, &SkipLevel_ZK::GoHome);
   skip.objectsType1 = {&yes.object(), &home.object()};
   skip.objectsType2 = {};
-  on_click(button("SkipPanelButton", failed, {0.5f, 0.12f}, {300, 60}, {}, "SKIP..."), skip,
-           &SkipLevel_ZK::Open);
+  pf::UiButton& skip_open =
+      button("SkipPanelButton", failed, {0.5f, 0.12f}, {300, 60}, {}, "SKIP...");
+  on_click(skip_open, skip, &SkipLevel_ZK::Open);
+  failed.add<SkipOffer>().offers = {&skip_video.object(), &skip_open.object()};
 
   complete.StarsText = &label("StarsText", done, {0.5f, 0.62f}, {900, 60}, {}, "", 44);
   on_click(button("ContinueButton", failed, {0.5f, 0.38f}, {420, 70}, {}, "CONTINUE"), gc,

@@ -405,6 +405,9 @@ void configure_physics() {
   p2.set_settings(physics);
   p2.set_layers_collide(k_layer_bikes2d, k_layer_bikes2d, false);
   auto& p3 = pf::Engine::current().system<pf::Physics3D>();
+  pf::Physics3DSettings physics3d = p3.settings();
+  physics3d.solver_iterations = tuning::k_solver_iterations_3d;
+  p3.set_settings(physics3d);
   p3.set_layer_name(k_layer_rider, "Rider");
   p3.set_layer_name(k_layer_bike3d, "BikeBody");
   p3.set_layer_name(k_layer_controls, "Controls");

@@ -210,7 +210,7 @@ void configure_trial_physics() {
   p.set_layer_name(t::k_layer_rider, "Ragdoll");
   pf::Physics3DSettings s = p.settings();
   s.gravity = {0, -t::k_gravity, 0};
-  s.bullet_solver_iterations = t::k_bullet_iterations;
+  s.solver_iterations = t::k_bullet_iterations;
   p.set_settings(s);
   // The bike's parts and the rider's never meet one another, and bike and rider meet only once
   // a crash lets them.

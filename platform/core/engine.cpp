@@ -86,6 +86,11 @@ void Engine::step_frame_real(int64_t real_delta_us) {
   run_frame(clock_.advance(real_delta_us, time_scale_));
 }
 
+void Engine::set_time_scale_for(float s, double game_s) {
+  set_time_scale(s);
+  scale_reverts_at_us_ = now_us_ + std::llround(game_s * 1e6);
+}
+
 void Engine::run_for(double seconds) {
   const int64_t until = real_now_us_ + std::llround(seconds * 1e6);
   while (real_now_us_ < until) step_frame();
@@ -135,6 +140,7 @@ void Engine::run_frame(FrameTick tick) {
   real_now_us_ += tick.real_delta_us;
   now_us_ += tick.game_delta_us;
   scheduler_.set_clock(now_us_, frame_);
+  if (scale_reverts_at_us_ >= 0 && now_us_ >= scale_reverts_at_us_) set_time_scale(1);
 
   each_system([&](EngineSystem& s) { s.begin_frame(); });
   run_start_pass();

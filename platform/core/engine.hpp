@@ -56,7 +56,13 @@ class Engine {
   float delta() const;
   float unscaled_delta() const { return static_cast<float>(tick_.real_delta_us) * 1e-6f; }
   float time_scale() const { return time_scale_; }
-  void set_time_scale(float s) { time_scale_ = s < 0 ? 0 : s; }
+  void set_time_scale(float s) {
+    time_scale_ = s < 0 ? 0 : s;
+    scale_reverts_at_us_ = -1;
+  }
+  // Sets the time scale for `game_s` seconds of game time; then it goes back to 1 by itself,
+  // whatever became of whoever asked. A later set_time_scale ends it early.
+  void set_time_scale_for(float s, double game_s);
   bool in_physics_step() const { return in_step_; }
   uint64_t physics_steps() const { return steps_; }
 
@@ -143,6 +149,7 @@ class Engine {
   uint64_t frame_ = 0;
   uint64_t steps_ = 0;
   float time_scale_ = 1;
+  int64_t scale_reverts_at_us_ = -1;  // game time at which the scale goes back to 1; -1 none
   bool in_step_ = false;
 
   Random random_;

@@ -26,6 +26,9 @@ float scale() {
 void set_scale(float s) {
   Engine::current().set_time_scale(s);
 }
+void set_scale_for(float s, double game_seconds) {
+  Engine::current().set_time_scale_for(s, game_seconds);
+}
 uint64_t frame_count() {
   return Engine::current().frame();
 }

@@ -18,6 +18,9 @@ float fixed_delta();
 // 1 is normal speed, 0 holds physics, timed calls, waits and tweens.
 float scale();
 void set_scale(float scale);
+// Runs at `scale` for `game_seconds` of game time, then back at 1 by itself (a later set_scale
+// ends it early).
+void set_scale_for(float scale, double game_seconds);
 uint64_t frame_count();
 bool in_physics_step();
 

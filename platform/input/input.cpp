@@ -62,6 +62,42 @@ void Input::begin_frame() {
   const bool touch_held = p && !ending(p->touch.phase);
   for (int b = 0; b < k_button_count; ++b) button_held_[b] = mouse_held_[b];
   button_held_[0] = button_held_[0] || touch_held;
+  collect_step_edges();
+}
+
+void Input::collect_step_edges() {
+  for (int b = 0; b < k_button_count; ++b) {
+    step_pressed_[b] = step_pressed_[b] || button_pressed(b);
+    step_released_[b] = step_released_[b] || button_released(b);
+  }
+  for (const Touch& t : reported_) {
+    auto it = std::find_if(step_touches_.begin(), step_touches_.end(), [&](const StepTouch& s) {
+      return s.finger == t.finger && !s.ended && !s.cancelled;
+    });
+    if (it == step_touches_.end()) {
+      // A touch reported late (multi-touch switched on) counts as beginning now.
+      step_touches_.push_back(StepTouch{t.finger, t.position, true, false, false});
+      it = step_touches_.end() - 1;
+    }
+    it->position = t.position;
+    it->ended = t.phase == TouchPhase::Ended;
+    it->cancelled = t.phase == TouchPhase::Cancelled;
+  }
+}
+
+void Input::before_step(float /*dt*/) {
+  step_pressed_.fill(false);
+  step_released_.fill(false);
+  std::erase_if(step_touches_, [](const StepTouch& t) { return t.ended || t.cancelled; });
+  for (StepTouch& t : step_touches_) t.began = false;
+}
+
+bool Input::step_button_pressed(int b) const {
+  return valid_button(b) && step_pressed_[static_cast<size_t>(b)];
+}
+
+bool Input::step_button_released(int b) const {
+  return valid_button(b) && step_released_[static_cast<size_t>(b)];
 }
 
 Input::Channel Input::channel_of(const Queued& e) {
@@ -329,6 +365,15 @@ bool button_held(int b) {
 }
 bool button_released(int b) {
   return system().button_released(b);
+}
+bool step_button_pressed(int b) {
+  return system().step_button_pressed(b);
+}
+bool step_button_released(int b) {
+  return system().step_button_released(b);
+}
+const std::vector<StepTouch>& step_touches() {
+  return system().step_touches();
 }
 Vec2 pointer() {
   return system().pointer();

@@ -29,6 +29,16 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
+// A touch as physics steps see it (Input::step_touches): the edges of every frame since the
+// previous step, so a touch may have begun and ended since then.
+struct StepTouch {
+  int finger = -1;
+  Vec2 position;  // pixels from the bottom left, as of this frame
+  bool began = false;
+  bool ended = false;      // lifted
+  bool cancelled = false;  // taken away by the system
+};
+
 // Escape doubles as the back key.
 enum class Key { Escape, Space, Return, Left, Right, Up, Down, R, RightShift, RightCtrl };
 inline constexpr int k_key_count = static_cast<int>(Key::RightCtrl) + 1;
@@ -61,6 +71,18 @@ class Input : public EngineSystem {
   bool key_pressed(Key k) const;
   bool key_held(Key k) const;
   bool key_released(Key k) const;
+  // ---- As physics steps see it. A frame runs no physics step or several; presses, releases
+  // and touch beginnings and ends of the frames since the previous step are seen by the next
+  // step, exactly once: a frame without a step hands them on, and later steps of a frame with
+  // several see none. Held state and positions are the frame's (button_held, pointer).
+  bool step_button_pressed(int b = 0) const;
+  bool step_button_released(int b = 0) const;
+  // The reported touches plus those that ended since the previous step, in the order they
+  // began.
+  const std::vector<StepTouch>& step_touches() const { return step_touches_; }
+  // Marks the edges as seen; the engine calls it after each step's physics-step callbacks.
+  void before_step(float dt) override;
+
   // Held state of a named on-screen button; false for a name never set.
   bool virtual_held(std::string_view name) const;
 
@@ -145,6 +167,7 @@ class Input : public EngineSystem {
   bool apply_touch(const Queued& e);
   LiveTouch* find_touch(int finger);
   const LiveTouch* primary_touch() const;
+  void collect_step_edges();
   // Rebuilds the finger index after touches_ lost entries.
   void index_touches();
 
@@ -163,6 +186,9 @@ class Input : public EngineSystem {
   std::array<bool, k_key_count> key_held_{};
   std::array<bool, k_key_count> key_was_held_{};
   std::array<bool, k_key_count> key_changed_{};
+  std::array<bool, k_button_count> step_pressed_{};
+  std::array<bool, k_button_count> step_released_{};
+  std::vector<StepTouch> step_touches_;
   std::map<std::string, bool, std::less<>> virtual_;
   std::vector<std::string> virtual_changed_;
   int width_ = 1280;
@@ -183,6 +209,9 @@ Touch touch(int i);
 bool button_pressed(int b = 0);
 bool button_held(int b = 0);
 bool button_released(int b = 0);
+bool step_button_pressed(int b = 0);
+bool step_button_released(int b = 0);
+const std::vector<StepTouch>& step_touches();
 Vec2 pointer();
 bool key_pressed(Key k);
 bool key_held(Key k);

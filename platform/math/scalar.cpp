@@ -71,4 +71,24 @@ int truncate_to_int(double value) {
   return saturate_to_int(std::trunc(value));
 }
 
+float smooth_damp(float cur, float target, float& velocity, float smooth_time_s, float max_speed,
+                  float elapsed_s) {
+  const float t = std::fmax(0.0001f, smooth_time_s);
+  const float omega = 2.0f / t;
+  const float x = omega * elapsed_s;
+  // A cubic fit of exp(-x), good over the range a frame reaches.
+  const float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+  const float max_change = max_speed * t;
+  const float change = std::fmin(std::fmax(cur - target, -max_change), max_change);
+  const float temp = (velocity + omega * change) * elapsed_s;
+  velocity = (velocity - omega * temp) * e;
+  float result = (cur - change) + (change + temp) * e;
+  const bool target_above = target - cur > 0.0f;
+  if (target_above == (result > target)) {
+    result = target;
+    velocity = 0.0f;
+  }
+  return result;
+}
+
 }  // namespace pf

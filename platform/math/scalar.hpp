@@ -39,6 +39,15 @@ constexpr float move_towards(float cur, float target, float max_delta) {
   return cur + (diff < 0.0f ? -max_delta : max_delta);
 }
 
+// v rounded toward zero and kept within [lo, hi]; NaN gives lo. For conversions of computed
+// floats (pixel positions, counts) that may be garbage: casting NaN, or a value beyond int, is
+// undefined behaviour, and the result often ends up as an array index.
+constexpr int clamp_to_int(float v, int lo, int hi) {
+  if (!(v > static_cast<float>(lo))) return lo;  // also NaN
+  if (!(v < static_cast<float>(hi))) return hi;
+  return static_cast<int>(v);
+}
+
 // t wrapped into [0, len); len <= 0 yields 0. Unlike fmod, negative t wraps up from len.
 float repeat(float t, float len);
 
@@ -84,6 +93,14 @@ inline bool approx_equal(float a, float b) {
 constexpr float sign(float v) {
   return v >= 0.0f ? 1.0f : -1.0f;
 }
+
+// One step of a critically damped spring from cur towards target: smooth_time_s is roughly the
+// time to get there (at least 0.0001 s), velocity (units per second) carries between steps,
+// max_speed caps the distance taken into account to max_speed * smooth_time_s, and elapsed_s is
+// the time since the previous step. Never overshoots: landing past the target gives the target
+// and zero velocity. Elapsed 0 leaves cur where it is.
+float smooth_damp(float cur, float target, float& velocity, float smooth_time_s, float max_speed,
+                  float elapsed_s);
 
 // C++'s % and std::fmod keep the sign of the dividend; use repeat() for a wrap that doesn't.
 

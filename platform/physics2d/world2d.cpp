@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "internal2d.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/scene_object.hpp"
-#include "internal2d.hpp"
 
 namespace pf {
 namespace detail {
@@ -188,6 +188,46 @@ void World2D::step(float dt) {
   find_kinematic_trigger_overlaps();
 }
 
+namespace {
+
+// Box2D pairs no kinematic body with a static or kinematic one, so a kinematic fixture's overlaps
+// with such triggers (or its own trigger's with such solids) are found by querying its bounds.
+struct KinematicTriggerQuery : b2QueryCallback {
+  b2Fixture* f;
+  int32 child;
+  Collider2D* cf;
+  std::map<PairKey, PairState>& out;
+  const World2D& owner;
+
+  KinematicTriggerQuery(b2Fixture* fixture, Collider2D* collider,
+                        std::map<PairKey, PairState>& found, const World2D& world)
+      : f(fixture), child(0), cf(collider), out(found), owner(world) {}
+
+  bool ReportFixture(b2Fixture* g) override {
+    Collider2D* cg = collider_of(g);
+    if (!cg || cg == cf || g->GetBody() == f->GetBody()) return true;
+    if (g->GetBody()->GetType() == b2_dynamicBody) return true;  // Box2D's own pair
+    if (!f->IsSensor() && !g->IsSensor()) return true;
+    if (!owner.layers_touch(cf, cg)) return true;
+    for (int32 gc = 0; gc < g->GetShape()->GetChildCount(); ++gc) {
+      if (!b2TestOverlap(f->GetShape(), child, g->GetShape(), gc, f->GetBody()->GetTransform(),
+                         g->GetBody()->GetTransform()))
+        continue;
+      Collider2D* first = cf->creation_index() < cg->creation_index() ? cf : cg;
+      Collider2D* second = first == cf ? cg : cf;
+      PairState& st = out[PairKey{first->creation_index(), second->creation_index()}];
+      st.a = first;
+      st.b = second;
+      st.trigger = true;
+      st.data.point = to_pf(f->GetBody()->GetPosition());
+      break;
+    }
+    return true;
+  }
+};
+
+}  // namespace
+
 void World2D::find_kinematic_trigger_overlaps() {
   std::map<PairKey, PairState> now;
   for (Body2D* body : bodies) {
@@ -195,42 +235,9 @@ void World2D::find_kinematic_trigger_overlaps() {
     for (b2Fixture* f = body->body_->GetFixtureList(); f; f = f->GetNext()) {
       Collider2D* cf = collider_of(f);
       if (!cf) continue;
-      for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
-        struct Query : b2QueryCallback {
-          b2Fixture* f;
-          int32 child;
-          Collider2D* cf;
-          std::map<PairKey, PairState>* out;
-          const World2D* world;
-          bool ReportFixture(b2Fixture* g) override {
-            Collider2D* cg = collider_of(g);
-            if (!cg || cg == cf || g->GetBody() == f->GetBody()) return true;
-            if (g->GetBody()->GetType() == b2_dynamicBody) return true;  // Box2D's own pair
-            if (!f->IsSensor() && !g->IsSensor()) return true;
-            if (!world->layers_touch(cf, cg)) return true;
-            for (int32 gc = 0; gc < g->GetShape()->GetChildCount(); ++gc) {
-              if (!b2TestOverlap(f->GetShape(), child, g->GetShape(), gc,
-                                 f->GetBody()->GetTransform(), g->GetBody()->GetTransform()))
-                continue;
-              Collider2D* first = cf->serial_ < cg->serial_ ? cf : cg;
-              Collider2D* second = first == cf ? cg : cf;
-              PairState& st = (*out)[PairKey{first->serial_, second->serial_}];
-              st.a = first;
-              st.b = second;
-              st.trigger = true;
-              st.data.point = to_pf(f->GetBody()->GetPosition());
-              break;
-            }
-            return true;
-          }
-        } q;
-        q.f = f;
-        q.child = child;
-        q.cf = cf;
-        q.out = &now;
-        q.world = this;
-        world.QueryAABB(&q, f->GetAABB(child));
-      }
+      KinematicTriggerQuery query(f, cf, now, *this);
+      for (query.child = 0; query.child < f->GetShape()->GetChildCount(); ++query.child)
+        world.QueryAABB(&query, f->GetAABB(query.child));
     }
   }
   for (auto& [key, st] : now)

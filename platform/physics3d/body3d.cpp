@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
+#include "internal3d.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/scene_object.hpp"
-#include "internal3d.hpp"
 
 namespace pf {
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <atomic>
 
+#include "internal3d.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/scene_object.hpp"
-#include "internal3d.hpp"
 
 namespace pf {
 

@@ -3,11 +3,13 @@
 
 #include <algorithm>
 
+#include "internal3d.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/scene_object.hpp"
-#include "internal3d.hpp"
 
 namespace pf {
+
+using detail::to_bt;
 
 HingeJoint3D::~HingeJoint3D() {
   if (system_) {
@@ -73,6 +75,58 @@ float HingeJoint3D::angle_deg() const {
 
 bool HingeJoint3D::live() const {
   return joint_ != nullptr;
+}
+
+// ---- The Bullet side ---------------------------------------------------------------------------
+
+void Physics3D::Impl::make_joint(HingeJoint3D& j) {
+  if (j.joint_) return;
+  Body3D* a = j.object().get<Body3D>();
+  if (!a || !a->entry_ || !a->entry_->in_world) return;
+  Body3D* b = j.connected_.get();
+  if (j.has_connected_ && (!b || !b->entry_ || !b->entry_->in_world)) return;
+  if (b == a) return;
+  const Transform& t = j.transform();
+  Vec3 axis = normalized(t.rotation() * j.axis_);
+  if (axis == Vec3{}) axis = k_forward;
+  // The joint frame: origin at the anchor, z along the hinge axis; both bodies start at angle 0.
+  const btQuaternion turn = shortestArcQuat(btVector3(0, 0, 1), to_bt(axis));
+  const btTransform frame(turn, to_bt(t.to_world(j.anchor_)));
+  auto joint = std::make_unique<detail::Joint3D>();
+  joint->a = a;
+  joint->b = b;
+  btRigidBody& ra = *a->entry_->rigid;
+  const btTransform in_a = ra.getWorldTransform().inverse() * frame;
+  if (b) {
+    btRigidBody& rb = *b->entry_->rigid;
+    joint->hinge =
+        std::make_unique<btHingeConstraint>(ra, rb, in_a, rb.getWorldTransform().inverse() * frame);
+  } else {
+    joint->hinge = std::make_unique<btHingeConstraint>(ra, in_a);
+  }
+  if (j.use_limits_) joint->hinge->setLimit(deg_to_rad(j.min_deg_), deg_to_rad(j.max_deg_));
+  world.addConstraint(joint->hinge.get(), true);
+  ra.activate(true);
+  j.joint_ = joint.release();
+}
+
+void Physics3D::Impl::release_joint(HingeJoint3D& j) {
+  if (!j.joint_) return;
+  world.removeConstraint(j.joint_->hinge.get());
+  if (j.joint_->a && j.joint_->a->entry_) j.joint_->a->entry_->rigid->activate(true);
+  if (j.joint_->b && j.joint_->b->entry_) j.joint_->b->entry_->rigid->activate(true);
+  delete j.joint_;
+  j.joint_ = nullptr;
+}
+
+void Physics3D::Impl::release_joints_of(Body3D& body) {
+  for (HingeJoint3D* j : joints)
+    if (j->joint_ && (j->joint_->a == &body || j->joint_->b == &body)) release_joint(*j);
+}
+
+void Physics3D::Impl::ensure_joints() {
+  for (HingeJoint3D* j : joints)
+    if (!j->joint_) make_joint(*j);
 }
 
 }  // namespace pf

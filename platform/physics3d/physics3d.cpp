@@ -1,26 +1,23 @@
-// The 3D world's Bullet plumbing: object bookkeeping, the per-step hooks, rays and contacts.
+// The 3D world's Bullet plumbing: object bookkeeping, bodies, the per-step hooks and rays.
 #include "platform/physics3d/physics3d.hpp"
 
 #include <algorithm>
 #include <cmath>
 
+#include "internal3d.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/scene_object.hpp"
-#include "internal3d.hpp"
 
 namespace pf {
 
 using detail::ChildShape3D;
 using detail::Entry3D;
 using detail::from_bt;
+using detail::shift;
 using detail::to_bt;
 
 namespace {
-
-// Solid pairs count as touching while their gap is below this (m): Bullet keeps points a little
-// before they touch, and resting contacts hover around zero.
-constexpr float k_touch_slop = 0.005f;
 
 bool valid_layer(int l) {
   return l >= 0 && l < Physics3D::k_layer_count;
@@ -31,16 +28,6 @@ int clamp_layer(int l) {
 
 bool same_pose(Vec3 p, Quat q, Vec3 p2, Quat q2) {
   return p == p2 && q.x == q2.x && q.y == q2.y && q.z == q2.z && q.w == q2.w;
-}
-
-btTransform shift(const btVector3& v) {
-  return btTransform(btQuaternion::getIdentity(), v);
-}
-
-bool is_identity(const btTransform& t) {
-  constexpr btScalar k_eps = 1e-6f;
-  const btQuaternion q = t.getRotation();
-  return t.getOrigin().length2() < k_eps * k_eps && std::fabs(std::fabs(q.w()) - 1) < k_eps;
 }
 
 int depth_of(const SceneObject& o) {
@@ -130,132 +117,6 @@ Body3D* Physics3D::Impl::nearest_live_body(const Collider3D& c) const {
     for (Body3D* b : o->get_all<Body3D>())
       if (b->entry_) return b;
   return nullptr;
-}
-
-void Physics3D::Impl::build_child(ChildShape3D& child, const Collider3D& c, bool allow_concave) {
-  child.collider = const_cast<Collider3D*>(&c);
-  const Vec3 ls = c.object().transform().lossy_scale();
-  const Vec3 s{std::fabs(ls.x), std::fabs(ls.y), std::fabs(ls.z)};
-  const float s_max = std::max({s.x, s.y, s.z});
-  constexpr float k_min = 1e-4f;  // Bullet misbehaves with zero-sized shapes
-  switch (c.shape()) {
-    case Shape3D::Box: {
-      const Vec3 size = scale(static_cast<const BoxCollider3D&>(c).size(), s);
-      const btVector3 half(std::max(std::fabs(size.x) * 0.5f, k_min),
-                           std::max(std::fabs(size.y) * 0.5f, k_min),
-                           std::max(std::fabs(size.z) * 0.5f, k_min));
-      child.shape = std::make_unique<btBoxShape>(half);
-      child.volume = 8 * half.x() * half.y() * half.z();
-      break;
-    }
-    case Shape3D::Sphere: {
-      const float r = std::max(static_cast<const SphereCollider3D&>(c).radius() * s_max, k_min);
-      child.shape = std::make_unique<btSphereShape>(r);
-      child.volume = 4.0f / 3.0f * k_pi * r * r * r;
-      break;
-    }
-    case Shape3D::Capsule: {
-      const auto& cap = static_cast<const CapsuleCollider3D&>(c);
-      float along = s.y, across = std::max(s.x, s.z);
-      if (cap.axis() == Axis3D::X) along = s.x, across = std::max(s.y, s.z);
-      if (cap.axis() == Axis3D::Z) along = s.z, across = std::max(s.x, s.y);
-      const float r = std::max(cap.radius() * across, k_min);
-      const float cyl = std::max(cap.height() * along - 2 * r, 0.0f);
-      if (cap.axis() == Axis3D::X) {
-        child.shape = std::make_unique<btCapsuleShapeX>(r, cyl);
-      } else if (cap.axis() == Axis3D::Z) {
-        child.shape = std::make_unique<btCapsuleShapeZ>(r, cyl);
-      } else {
-        child.shape = std::make_unique<btCapsuleShape>(r, cyl);
-      }
-      child.volume = k_pi * r * r * cyl + 4.0f / 3.0f * k_pi * r * r * r;
-      break;
-    }
-    case Shape3D::Mesh: {
-      const auto& mesh = static_cast<const MeshCollider3D&>(c);
-      const auto& v = mesh.vertices();
-      const auto& idx = mesh.indices();
-      if (v.empty() || idx.size() < 3) {
-        child.shape = std::make_unique<btEmptyShape>();
-        child.volume = 0;
-        break;
-      }
-      btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
-      for (Vec3 p : v) {
-        lo.setMin(to_bt(scale(p, ls)));
-        hi.setMax(to_bt(scale(p, ls)));
-      }
-      const btVector3 ext = hi - lo;
-      child.volume = ext.x() * ext.y() * ext.z();
-      if (allow_concave && !mesh.convex()) {
-        child.mesh = std::make_unique<btTriangleMesh>();
-        for (size_t i = 0; i + 2 < idx.size(); i += 3) {
-          if (idx[i] >= v.size() || idx[i + 1] >= v.size() || idx[i + 2] >= v.size()) continue;
-          child.mesh->addTriangle(to_bt(scale(v[idx[i]], ls)), to_bt(scale(v[idx[i + 1]], ls)),
-                                  to_bt(scale(v[idx[i + 2]], ls)));
-        }
-        if (child.mesh->getNumTriangles() == 0) {
-          child.mesh.reset();
-          child.shape = std::make_unique<btEmptyShape>();
-        } else {
-          child.shape = std::make_unique<btBvhTriangleMeshShape>(child.mesh.get(), true);
-        }
-      } else {
-        if (!mesh.convex())
-          log::warn("mesh collider on '" + c.object().name() +
-                    "' moves with a body: using its convex hull");
-        auto hull = std::make_unique<btConvexHullShape>();
-        for (Vec3 p : v) hull->addPoint(to_bt(scale(p, ls)), false);
-        hull->recalcLocalAabb();
-        child.shape = std::move(hull);
-      }
-      break;
-    }
-  }
-}
-
-btTransform Physics3D::Impl::object_pose(const Entry3D& e) const {
-  return e.rigid->getWorldTransform() * shift(-e.com);
-}
-
-void Physics3D::Impl::rebuild_shape(Entry3D& e) {
-  const bool was_in = e.in_world;
-  remove_from_world(e);
-  const btTransform pose = object_pose(e);
-  e.com = btVector3(0, 0, 0);
-  if (e.kind == Entry3D::Kind::Body) {
-    if (e.body->com_set_) {
-      e.com = to_bt(e.body->com_);
-    } else {
-      float total = 0;
-      btVector3 sum(0, 0, 0);
-      for (auto& ch : e.children) {
-        sum += ch.offset.getOrigin() * ch.volume;
-        total += ch.volume;
-      }
-      if (total > 0) e.com = sum / total;
-    }
-  }
-  auto compound = std::make_unique<btCompoundShape>();
-  for (auto& ch : e.children) compound->addChildShape(shift(-e.com) * ch.offset, ch.shape.get());
-  e.compound = std::move(compound);
-  // A body of one convex shape centred on its centre of mass uses that shape itself: Bullet
-  // sweeps only convex shapes for continuous collision, never a compound.
-  const bool single = e.kind == Entry3D::Kind::Body && e.children.size() == 1 &&
-                      e.children[0].shape->isConvex() &&
-                      is_identity(shift(-e.com) * e.children[0].offset);
-  e.rigid->setCollisionShape(single ? e.children[0].shape.get() : e.compound.get());
-  apply_material(e);
-  const btTransform tf = pose * shift(e.com);
-  e.rigid->setWorldTransform(tf);
-  e.rigid->setInterpolationWorldTransform(tf);
-  e.motion->setWorldTransform(tf);
-  if (e.kind == Entry3D::Kind::Body) {
-    apply_body_settings(*e.body);  // mass properties depend on the shape
-    release_joints_of(*e.body);    // their frames are relative to the centre of mass
-  }
-  // Released joints come back at the next step (not here: this also runs from destructors).
-  if (was_in) add_to_world(e);
 }
 
 void Physics3D::Impl::apply_body_settings(Body3D& b) {
@@ -471,118 +332,6 @@ void Physics3D::Impl::sync_free_pose(Entry3D& e, bool force) {
   if (e.in_world) world.updateSingleAabb(e.rigid.get());
 }
 
-// ---- Impl: joints ------------------------------------------------------------------------------
-
-void Physics3D::Impl::make_joint(HingeJoint3D& j) {
-  if (j.joint_) return;
-  Body3D* a = j.object().get<Body3D>();
-  if (!a || !a->entry_ || !a->entry_->in_world) return;
-  Body3D* b = j.connected_.get();
-  if (j.has_connected_ && (!b || !b->entry_ || !b->entry_->in_world)) return;
-  if (b == a) return;
-  const Transform& t = j.transform();
-  Vec3 axis = normalized(t.rotation() * j.axis_);
-  if (axis == Vec3{}) axis = k_forward;
-  // The joint frame: origin at the anchor, z along the hinge axis; both bodies start at angle 0.
-  const btQuaternion turn = shortestArcQuat(btVector3(0, 0, 1), to_bt(axis));
-  const btTransform frame(turn, to_bt(t.to_world(j.anchor_)));
-  auto joint = std::make_unique<detail::Joint3D>();
-  joint->a = a;
-  joint->b = b;
-  btRigidBody& ra = *a->entry_->rigid;
-  const btTransform in_a = ra.getWorldTransform().inverse() * frame;
-  if (b) {
-    btRigidBody& rb = *b->entry_->rigid;
-    joint->hinge =
-        std::make_unique<btHingeConstraint>(ra, rb, in_a, rb.getWorldTransform().inverse() * frame);
-  } else {
-    joint->hinge = std::make_unique<btHingeConstraint>(ra, in_a);
-  }
-  if (j.use_limits_) joint->hinge->setLimit(deg_to_rad(j.min_deg_), deg_to_rad(j.max_deg_));
-  world.addConstraint(joint->hinge.get(), true);
-  ra.activate(true);
-  j.joint_ = joint.release();
-}
-
-void Physics3D::Impl::release_joint(HingeJoint3D& j) {
-  if (!j.joint_) return;
-  world.removeConstraint(j.joint_->hinge.get());
-  if (j.joint_->a && j.joint_->a->entry_) j.joint_->a->entry_->rigid->activate(true);
-  if (j.joint_->b && j.joint_->b->entry_) j.joint_->b->entry_->rigid->activate(true);
-  delete j.joint_;
-  j.joint_ = nullptr;
-}
-
-void Physics3D::Impl::release_joints_of(Body3D& body) {
-  for (HingeJoint3D* j : joints)
-    if (j->joint_ && (j->joint_->a == &body || j->joint_->b == &body)) release_joint(*j);
-}
-
-void Physics3D::Impl::ensure_joints() {
-  for (HingeJoint3D* j : joints)
-    if (!j->joint_) make_joint(*j);
-}
-
-// ---- Impl: stepping ----------------------------------------------------------------------------
-
-void Physics3D::Impl::post_tick(btDynamicsWorld* w, btScalar dt) {
-  auto* self = static_cast<Impl*>(w->getWorldUserInfo());
-  for (auto& e : self->entries) {
-    if (e->kind != Entry3D::Kind::Body || e->body->kinematic_ || !e->rigid->isActive()) continue;
-    const Body3D& b = *e->body;
-    btRigidBody& r = *e->rigid;
-    if (b.drag_ > 0) r.setLinearVelocity(r.getLinearVelocity() / (1 + dt * b.drag_));
-    btVector3 av = r.getAngularVelocity();
-    if (b.angular_drag_ > 0) av /= (1 + dt * b.angular_drag_);
-    const btScalar speed = av.length();
-    if (speed > b.max_angular_velocity_) av *= b.max_angular_velocity_ / speed;
-    r.setAngularVelocity(av);
-  }
-}
-
-void Physics3D::Impl::collect_contacts() {
-  for (auto& [key, state] : pairs) state.seen = false;
-  std::map<PairKey, float> best;
-  const int n = dispatcher.getNumManifolds();
-  for (int i = 0; i < n; ++i) {
-    const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-    const auto* e0 = static_cast<const Entry3D*>(m->getBody0()->getUserPointer());
-    const auto* e1 = static_cast<const Entry3D*>(m->getBody1()->getUserPointer());
-    if (!e0 || !e1) continue;
-    for (int k = 0; k < m->getNumContacts(); ++k) {
-      const btManifoldPoint& pt = m->getContactPoint(k);
-      Collider3D* c0 = e0->collider_at(pt.m_index0);
-      Collider3D* c1 = e1->collider_at(pt.m_index1);
-      if (!c0 || !c1 || c0 == c1 || (c0->body_ && c0->body_ == c1->body_)) continue;
-      const bool trigger = c0->trigger_ || c1->trigger_;
-      const float gap = pt.getDistance();
-      if (trigger ? gap >= 0 : gap > k_touch_slop) continue;
-      const bool first = c0->serial_ < c1->serial_;
-      Collider3D* a = first ? c0 : c1;
-      Collider3D* b = first ? c1 : c0;
-      const PairKey key{a->serial_, b->serial_, trigger};
-      auto [bit, fresh] = best.try_emplace(key, gap);
-      if (!fresh && gap >= bit->second) continue;
-      bit->second = gap;
-      auto vel = [](const Entry3D& e) {
-        const bool dynamic = e.kind == Entry3D::Kind::Body && !e.body->kinematic_;
-        return from_bt(dynamic ? e.pre_step_velocity : e.rigid->getLinearVelocity());
-      };
-      const Vec3 n0 = from_bt(pt.m_normalWorldOnB);  // from body1 towards body0
-      const Vec3 rel0 = vel(*e0) - vel(*e1);
-      PairState& s = pairs[key];
-      if (!s.a) {
-        s.a = Ref<Collider3D>(a);
-        s.b = Ref<Collider3D>(b);
-      }
-      s.seen = true;
-      s.point = from_bt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
-      s.normal = first ? n0 : -n0;
-      s.relative_velocity = first ? rel0 : -rel0;
-    }
-  }
-}
-
 // ---- Physics3D ---------------------------------------------------------------------------------
 
 Physics3D::Physics3D(Engine& engine) : engine_(engine) {
@@ -595,8 +344,8 @@ Physics3D::~Physics3D() = default;
 
 void Physics3D::set_settings(const Physics3DSettings& s) {
   settings_ = s;
-  settings_.bullet_solver_iterations = std::max(1, s.bullet_solver_iterations);
-  impl_->world.getSolverInfo().m_numIterations = settings_.bullet_solver_iterations;
+  settings_.solver_iterations = std::max(1, s.solver_iterations);
+  impl_->world.getSolverInfo().m_numIterations = settings_.solver_iterations;
   // Bullet hands the new gravity only to awake bodies, so wake the ones that use it first.
   for (auto& e : impl_->entries)
     if (e->kind == Entry3D::Kind::Body && !e->body->kinematic_ && e->body->gravity_)
@@ -717,65 +466,6 @@ void Physics3D::write_back() {
     t.set_rotation(q);
     e->last_pos = t.position();
     e->last_rot = t.rotation();
-  }
-}
-
-void Physics3D::dispatch_contacts() {
-  Impl& im = *impl_;
-  im.collect_contacts();
-  struct Event {
-    ContactPhase phase;
-    bool trigger;
-    Ref<Collider3D> a, b;
-    Vec3 point, normal, relative_velocity;
-  };
-  std::vector<Event> events;
-  for (auto it = im.pairs.begin(); it != im.pairs.end();) {
-    auto& [key, s] = *it;
-    if (s.seen) {
-      events.push_back({s.reported ? ContactPhase::Stay : ContactPhase::Begin, key.trigger, s.a,
-                        s.b, s.point, s.normal, s.relative_velocity});
-      s.reported = true;
-      ++it;
-    } else {
-      if (s.reported)
-        events.push_back(
-            {ContactPhase::End, key.trigger, s.a, s.b, s.point, s.normal, s.relative_velocity});
-      it = im.pairs.erase(it);
-    }
-  }
-  // Handlers may create, move or destroy anything: everything is re-checked through Refs.
-  auto deliver = [](const Event& ev, const Ref<Collider3D>& self_ref,
-                    const Ref<Collider3D>& other_ref, bool flip) {
-    Collider3D* self = self_ref.get();
-    Collider3D* other = other_ref.get();
-    if (!self || !other || !self->live()) return;
-    std::vector<Ref<SceneObject>> targets{Ref<SceneObject>(&self->object())};
-    if (self->body() && &self->body()->object() != &self->object())
-      targets.emplace_back(&self->body()->object());
-    std::vector<Ref<Component>> receivers;
-    for (auto& o : targets)
-      for (auto& c : o->components()) receivers.emplace_back(c.get());
-    Contact3D contact{self,
-                      other,
-                      other->body(),
-                      ev.point,
-                      flip ? -ev.normal : ev.normal,
-                      flip ? -ev.relative_velocity : ev.relative_velocity};
-    for (auto& r : receivers) {
-      Component* c = r.get();
-      if (!c || !c->active_and_enabled() || !self_ref || !other_ref) continue;
-      if (ev.trigger) {
-        c->on_trigger_3d(ev.phase, *other);
-      } else {
-        contact.other_body = other->body();
-        c->on_contact_3d(ev.phase, contact);
-      }
-    }
-  };
-  for (const Event& ev : events) {
-    deliver(ev, ev.a, ev.b, false);
-    deliver(ev, ev.b, ev.a, true);
   }
 }
 

@@ -56,11 +56,9 @@ struct Hit3D {
 
 struct Physics3DSettings {
   Vec3 gravity{0, -9.81f, 0};  // m/s^2
-  // The iteration count the game reads and tunes against (its content assumes 6).
+  // Passes of the constraint solver per step: the count Bullet runs (at least 1). The default is
+  // the engine's default count; content that needs firmer stacking sets more.
   int solver_iterations = 6;
-  // What Bullet actually runs. Bullet's sequential-impulse solver needs more passes than the
-  // count the content was tuned with to stack as firmly, so this stays at Bullet's own 10.
-  int bullet_solver_iterations = 10;
 };
 
 // Contacts and triggers: after each step every touching pair is reported to the active and
@@ -84,8 +82,8 @@ class Physics3D : public EngineSystem {
   // After the 2D world, so 2D-driven transforms are final before 3D reads them.
   int order() const override { return 20; }
 
-  // The solver iteration count the game's content assumes.
-  static constexpr int default_solver_iterations() { return 6; }
+  // The engine's default solver iteration count (that of Physics3DSettings{}).
+  static constexpr int default_solver_iterations() { return Physics3DSettings{}.solver_iterations; }
   const Physics3DSettings& settings() const { return settings_; }
   void set_settings(const Physics3DSettings& settings);
   Vec3 gravity() const { return settings_.gravity; }

@@ -37,6 +37,10 @@ inline Quat from_bt(const btQuaternion& q) {
 inline btTransform to_bt(Vec3 p, Quat q) {
   return btTransform(to_bt(q), to_bt(p));
 }
+// A move by v without a turn.
+inline btTransform shift(const btVector3& v) {
+  return btTransform(btQuaternion::getIdentity(), v);
+}
 
 struct ChildShape3D {
   Collider3D* collider = nullptr;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/core/log.hpp"
+#include "platform/math/scalar.hpp"
 #include "platform/render/texture.hpp"
 #include "platform/render/triangulate.hpp"
 
@@ -46,8 +47,7 @@ SDL_Color to_sdl(Color c) {
 
 // Segments for a circle of this radius: short enough sides that it reads round.
 int circle_segments(float radius_px) {
-  const int n = static_cast<int>(std::ceil(2 * k_pi * radius_px / 4.0f));
-  return std::clamp(n, 8, 96);
+  return clamp_to_int(std::ceil(2 * k_pi * radius_px / 4.0f), 8, 96);
 }
 
 }  // namespace
@@ -158,11 +158,12 @@ struct Canvas::Impl {
   // short pieces whose boxes stay small.
   void push_segment(Vec2 a, Vec2 b, float width_px, SDL_Color c) {
     constexpr float k_piece_px = 24;
+    constexpr int k_max_pieces = 4096;  // a line far longer than any screen is cut no finer
     const Vec2 d = b - a;
     const float len = length(d);
     if (len < 1e-4f) return;
     const Vec2 n = Vec2{-d.y, d.x} * (0.5f * width_px / len);
-    const int pieces = std::max(1, static_cast<int>(std::ceil(len / k_piece_px)));
+    const int pieces = clamp_to_int(std::ceil(len / k_piece_px), 1, k_max_pieces);
     const int base = static_cast<int>(verts.size());
     for (int i = 0; i <= pieces; ++i) {
       const Vec2 p = a + d * (static_cast<float>(i) / static_cast<float>(pieces));
@@ -320,10 +321,12 @@ void Canvas::clear(Color color) {
 
 void Canvas::set_clip(const Rect& px) {
   if (!impl_->renderer) return;
-  const SDL_Rect r{static_cast<int>(std::floor(px.xmin())),
-                   impl_->height - static_cast<int>(std::ceil(px.ymax())),
-                   static_cast<int>(std::lround(px.size().x)),
-                   static_cast<int>(std::lround(px.size().y))};
+  // Kept within a screen's reach: a garbage rectangle must not overflow the conversion.
+  constexpr int k_far = 1 << 24;
+  const SDL_Rect r{clamp_to_int(std::floor(px.xmin()), -k_far, k_far),
+                   impl_->height - clamp_to_int(std::ceil(px.ymax()), -k_far, k_far),
+                   clamp_to_int(std::round(px.size().x), 0, k_far),
+                   clamp_to_int(std::round(px.size().y), 0, k_far)};
   SDL_RenderSetClipRect(impl_->renderer, &r);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/math/mat4.hpp"
+#include "platform/math/scalar.hpp"
 #include "platform/physics2d/physics2d.hpp"
 #include "platform/physics3d/body3d.hpp"
 #include "platform/physics3d/collider3d.hpp"
@@ -25,6 +26,8 @@ namespace {
 
 // Translucent things (triggers, particles) draw after opaque ones unless a material says.
 constexpr int k_translucent_queue = 3000;
+// Farther from the screen than this (in pixels) is nowhere a shape can be drawn from.
+constexpr float k_max_canvas_px = 1e7f;
 // Line widths are set for a 720 pixel high picture and scale with it.
 constexpr float k_reference_height_px = 720;
 
@@ -126,11 +129,19 @@ struct Pose {
 
 enum class Kind { Collider2D, Collider3D, Mesh, Sprite, Particles };
 
+// What a shape is, in the order shapes of one depth draw.
+enum class Rank : uint8_t { Ground, Static, Kinematic, Dynamic, Effect, Trigger };
+
+// Static, kinematic or dynamic, from the body an object moves with.
+Rank body_rank(bool moving, bool kinematic) {
+  return !moving ? Rank::Static : kinematic ? Rank::Kinematic : Rank::Dynamic;
+}
+
 struct Item {
   int queue = k_default_render_queue;
   int order = 0;
   float depth = 0;
-  int rank = 0;  // ground, static, kinematic, dynamic, effects, triggers
+  Rank rank = Rank::Ground;
   uint64_t seq = 0;
   Kind kind = Kind::Collider2D;
   const Component* component = nullptr;
@@ -223,6 +234,9 @@ class Painter {
     for (const Vec3& w : world) {
       const Vec3 p = v_.project(w);
       if (!v_.visible_depth(p.z)) return false;
+      // A shape with a point nowhere (NaN, or far beyond any screen) is not drawn: its pixel
+      // maths would overflow, and no part of it could be placed on the screen truthfully.
+      if (!(std::fabs(p.x) <= k_max_canvas_px && std::fabs(p.y) <= k_max_canvas_px)) return false;
       out.push_back({p.x, p.y});
     }
     return true;
@@ -286,7 +300,7 @@ class Painter {
     const Vec2 off = c.offset();
     if (const auto* circle = dynamic_cast<const CircleCollider2D*>(&c)) {
       const float r = circle->radius() * std::max(std::fabs(pose.scale.x), std::fabs(pose.scale.y));
-      const bool wheel = !it.material && it.rank == 3;
+      const bool wheel = !it.material && it.rank == Rank::Dynamic;
       disc(pose.to_world(off), r, pose.rot * k_right, it.color,
            wheel ? pal_.spoke : spoke_on(it.color), it.outline_only);
       return;
@@ -327,11 +341,12 @@ class Painter {
   // trapezoids from there up to the line.
   void draw_ground_line(const Item& it) {
     constexpr float k_column_px = 32;
+    constexpr int k_max_columns = 1 << 12;  // a 131,072 pixel wide view
     const std::vector<Vec2>& p = cache_.pts;
     if (p.size() < 2) return;
     float bottom = -1;
     for (Vec2 q : p) bottom = std::min(bottom, std::floor(q.y) - 1);
-    const int columns = static_cast<int>(std::ceil(v_.w / k_column_px));
+    const int columns = clamp_to_int(std::ceil(v_.w / k_column_px), 0, k_max_columns);
     struct Column {
       float floor = 1e30f;
       float x0 = 1e30f, x1 = -1e30f;  // the part the line covers
@@ -348,7 +363,7 @@ class Painter {
       const float x_from = std::max(a.x, 0.0f), x_to = std::min(b.x, v_.w);
       if (x_to - x_from < 1e-3f) continue;
       auto at = [&](float x) { return Vec2{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; };
-      for (int c = static_cast<int>(x_from / k_column_px); c < columns; ++c) {
+      for (int c = clamp_to_int(x_from / k_column_px, 0, columns); c < columns; ++c) {
         const float c0 = std::max(x_from, static_cast<float>(c) * k_column_px);
         const float c1 = std::min(x_to, static_cast<float>(c + 1) * k_column_px);
         if (c0 >= x_to) break;
@@ -593,166 +608,175 @@ class Painter {
 SceneDrawer::SceneDrawer() : cache_(std::make_unique<Cache>()) {}
 SceneDrawer::~SceneDrawer() = default;
 
+namespace {
+
+// Gathers one camera's items from the objects it draws, with the palette's colours where no
+// material gives one.
+struct ItemCollector {
+  const View& view;
+  const ScenePalette& palette;
+  std::vector<Item>& items;
+
+  void collect(const SceneObject& o, uint64_t seq_base) {
+    const Renderer* renderer = o.get<Renderer>();
+    if (renderer && !renderer->visible()) return;
+    const SpriteRenderer* sprite = o.get<SpriteRenderer>();
+    if (sprite && !sprite->visible()) sprite = nullptr;
+    const Material* mat = renderer ? renderer->drawn_material(0) : nullptr;
+    const Color tint = sprite ? sprite->color : Color{};
+    Item base;
+    base.order = renderer ? renderer->sorting_order : 0;
+    base.depth = view.depth(o.transform().position());
+    base.material = mat != nullptr;
+    if (mat) {
+      base.queue = mat->render_queue;
+      base.color = multiply(mat->color, tint);
+    }
+    base.seq = seq_base;
+    if (sprite) {
+      Item& it = add(base, Kind::Sprite, sprite, Rank::Static);
+      if (!mat) it.color = tint;
+    }
+    // A renderer naming a known mesh draws that mesh; the object's colliders then stay unseen.
+    const MeshRenderer* mesh_renderer = o.get<MeshRenderer>();
+    const Mesh* mesh = mesh_renderer && mesh_renderer->visible() && !mesh_renderer->mesh.empty()
+                           ? res::load<Mesh>(mesh_renderer->mesh).get()
+                           : nullptr;
+    if (mesh) {
+      add_mesh(base, o, *mesh_renderer, *mesh);
+    } else {
+      base.outline_only = sprite != nullptr;
+      // A shown renderer draws its object's colliders even while they are disabled.
+      const bool shown = renderer != nullptr;
+      for (const Collider2D* c : o.get_all<Collider2D>())
+        if (c->enabled() || shown) add_collider(base, o, *c);
+      for (const Collider3D* c : o.get_all<Collider3D>())
+        if (c->enabled() || shown) add_collider(base, o, *c);
+    }
+    for (const ParticleSystem* ps : o.get_all<ParticleSystem>()) {
+      if (!ps->playing() || !ps->enabled()) continue;
+      Item& it = add(base, Kind::Particles, ps, Rank::Effect);
+      if (!it.material) {
+        it.queue = k_translucent_queue;
+        it.color = palette.particle;
+      }
+    }
+  }
+
+ private:
+  // Appends an item made from `base`; each item of an object takes the next sequence number.
+  Item& add(Item& base, Kind kind, const Component* c, Rank rank) {
+    Item& it = items.emplace_back(base);
+    ++base.seq;
+    it.kind = kind;
+    it.component = c;
+    it.rank = rank;
+    it.outline_only = base.outline_only && (kind == Kind::Collider2D || kind == Kind::Collider3D);
+    return it;
+  }
+
+  Color dynamic_colour(const SceneObject& o) const {
+    if (palette.dynamic.empty()) return palette.static_shape;
+    return palette.dynamic[name_hash(o.name()) % palette.dynamic.size()];
+  }
+  // The palette colour of a static, kinematic or dynamic shape.
+  Color body_colour(Rank rank, const SceneObject& o) const {
+    if (rank == Rank::Kinematic) return palette.kinematic;
+    if (rank == Rank::Dynamic) return dynamic_colour(o);
+    return palette.static_shape;
+  }
+  // Without a material, a trigger is a translucent overlay.
+  void colour_trigger(Item& it) const {
+    if (it.material) return;
+    it.queue = k_translucent_queue;
+    it.color = palette.trigger;
+  }
+
+  void add_mesh(Item& base, const SceneObject& o, const MeshRenderer& r, const Mesh& mesh) {
+    const Body3D* body3 = o.get_in_parent<Body3D>();
+    const Body2D* body2 = o.get_in_parent<Body2D>();
+    const bool kinematic = (body3 && body3->kinematic()) || (body2 && body2->kinematic());
+    const bool moving = body3 || (body2 && body2->type() != BodyType2D::Static);
+    Item& it = add(base, Kind::Mesh, &r, body_rank(moving, kinematic));
+    it.mesh = &mesh;
+    if (!it.material) it.color = body_colour(it.rank, o);
+  }
+
+  void add_collider(Item& base, const SceneObject& o, const Collider2D& c) {
+    const Body2D* body = c.body() ? c.body() : o.get_in_parent<Body2D>();
+    const bool moving = body && body->type() != BodyType2D::Static;
+    const bool chain = dynamic_cast<const EdgeChainCollider2D*>(&c) != nullptr;
+    Rank rank = body_rank(moving, moving && body->kinematic());
+    if (rank == Rank::Static && chain) rank = Rank::Ground;
+    if (c.trigger()) rank = Rank::Trigger;
+    Item& it = add(base, Kind::Collider2D, &c, rank);
+    if (it.material) return;
+    if (rank == Rank::Trigger) {
+      colour_trigger(it);
+    } else if (rank == Rank::Ground) {
+      it.color = palette.ground;
+    } else if (rank == Rank::Dynamic && dynamic_cast<const CircleCollider2D*>(&c)) {
+      it.color = palette.wheel;
+    } else {
+      it.color = body_colour(rank, o);
+    }
+  }
+
+  void add_collider(Item& base, const SceneObject& o, const Collider3D& c) {
+    const Body3D* body = c.body() ? c.body() : o.get_in_parent<Body3D>();
+    const Rank rank =
+        c.trigger() ? Rank::Trigger : body_rank(body != nullptr, body && body->kinematic());
+    Item& it = add(base, Kind::Collider3D, &c, rank);
+    it.depth = view.depth(Pose(o.transform()).to_world(c.centre()));
+    if (it.material) return;
+    if (rank == Rank::Trigger) {
+      colour_trigger(it);
+    } else {
+      it.color = body_colour(rank, o);
+    }
+  }
+};
+
+}  // namespace
+
+Camera* SceneDrawer::camera_for(const SceneObject& o, Camera* fallback) {
+  const SceneObject* root = &o;
+  while (root->parent()) root = root->parent();
+  auto [it, added] = cache_->camera_of_root.try_emplace(root, nullptr);
+  if (added) {
+    for (Camera* c : root->get_all_in_children<Camera>())
+      if (c->enabled()) {
+        it->second = c;
+        break;
+      }
+    if (!it->second) it->second = fallback;
+  }
+  return it->second;
+}
+
 void SceneDrawer::draw(Canvas& canvas) {
   shapes_drawn_ = 0;
   const std::vector<Camera*> cameras = Camera::all_active();
   if (cameras.empty()) return;
   Camera* fallback = Camera::main();
   if (!fallback) fallback = cameras.front();
-
   Cache& cache = *cache_;
   cache.camera_of_root.clear();
-  auto camera_for = [&](const SceneObject& o) {
-    const SceneObject* root = &o;
-    while (root->parent()) root = root->parent();
-    auto [it, added] = cache.camera_of_root.try_emplace(root, nullptr);
-    if (added) {
-      for (Camera* c : root->get_all_in_children<Camera>())
-        if (c->enabled()) {
-          it->second = c;
-          break;
-        }
-      if (!it->second) it->second = fallback;
-    }
-    return it->second;
-  };
-
-  auto dynamic_colour = [&](const SceneObject& o) {
-    if (palette.dynamic.empty()) return palette.static_shape;
-    return palette.dynamic[name_hash(o.name()) % palette.dynamic.size()];
-  };
-
   const std::vector<SceneObject*>& objects = Engine::current().live_objects();
   for (Camera* cam : cameras) {
     const View view(*cam, canvas);
-    std::vector<Item>& items = cache.items;
-    items.clear();
+    cache.items.clear();
+    ItemCollector collector{view, palette, cache.items};
     for (size_t i = 0; i < objects.size(); ++i) {
       const SceneObject& o = *objects[i];
-      if (!o.active_in_hierarchy() || camera_for(o) != cam) continue;
-      const Renderer* renderer = o.get<Renderer>();
-      if (renderer && !renderer->visible()) continue;
-      const SpriteRenderer* sprite = o.get<SpriteRenderer>();
-      if (sprite && !sprite->visible()) sprite = nullptr;
-      const Material* mat = renderer ? renderer->drawn_material(0) : nullptr;
-      const Color tint = sprite ? sprite->color : Color{};
-      const uint64_t seq_base = static_cast<uint64_t>(i) << 8;
-      const float depth = view.depth(o.transform().position());
-      Item base;
-      base.order = renderer ? renderer->sorting_order : 0;
-      base.depth = depth;
-      base.material = mat != nullptr;
-      if (mat) {
-        base.queue = mat->render_queue;
-        base.color = multiply(mat->color, tint);
-      }
-      uint64_t n = 0;
-
-      if (sprite) {
-        Item it = base;
-        it.kind = Kind::Sprite;
-        it.component = sprite;
-        it.rank = 1;
-        it.seq = seq_base + n++;
-        if (!mat) it.color = tint;
-        items.push_back(it);
-      }
-      // A renderer naming a known mesh draws that mesh; the object's colliders then stay unseen.
-      const MeshRenderer* mesh_renderer = o.get<MeshRenderer>();
-      const Mesh* mesh = mesh_renderer && mesh_renderer->visible() && !mesh_renderer->mesh.empty()
-                             ? res::load<Mesh>(mesh_renderer->mesh).get()
-                             : nullptr;
-      if (mesh) {
-        Item it = base;
-        it.kind = Kind::Mesh;
-        it.component = mesh_renderer;
-        it.mesh = mesh;
-        it.seq = seq_base + n++;
-        const Body3D* body3 = o.get_in_parent<Body3D>();
-        const Body2D* body2 = o.get_in_parent<Body2D>();
-        const bool kinematic = (body3 && body3->kinematic()) || (body2 && body2->kinematic());
-        const bool moving = body3 || (body2 && body2->type() != BodyType2D::Static);
-        it.rank = !moving ? 1 : kinematic ? 2 : 3;
-        if (!mat)
-          it.color = it.rank == 1   ? palette.static_shape
-                     : it.rank == 2 ? palette.kinematic
-                                    : dynamic_colour(o);
-        items.push_back(it);
-      }
-      const bool shown = renderer != nullptr;
-      for (const Collider2D* c : o.get_all<Collider2D>()) {
-        if (mesh) break;
-        if (!c->enabled() && !shown) continue;
-        Item it = base;
-        it.kind = Kind::Collider2D;
-        it.component = c;
-        it.seq = seq_base + n++;
-        it.outline_only = sprite != nullptr;
-        const Body2D* body = c->body() ? c->body() : o.get_in_parent<Body2D>();
-        const bool moving = body && body->type() != BodyType2D::Static;
-        const bool chain = dynamic_cast<const EdgeChainCollider2D*>(c) != nullptr;
-        it.rank = c->trigger() ? 5 : !moving ? (chain ? 0 : 1) : body->kinematic() ? 2 : 3;
-        if (!mat) {
-          if (c->trigger()) {
-            it.queue = k_translucent_queue;
-            it.color = palette.trigger;
-          } else if (it.rank <= 1) {
-            it.color = chain ? palette.ground : palette.static_shape;
-          } else if (it.rank == 2) {
-            it.color = palette.kinematic;
-          } else if (dynamic_cast<const CircleCollider2D*>(c)) {
-            it.color = palette.wheel;
-          } else {
-            it.color = dynamic_colour(o);
-          }
-        }
-        items.push_back(it);
-      }
-      for (const Collider3D* c : o.get_all<Collider3D>()) {
-        if (mesh) break;
-        if (!c->enabled() && !shown) continue;
-        Item it = base;
-        it.kind = Kind::Collider3D;
-        it.component = c;
-        it.seq = seq_base + n++;
-        it.outline_only = sprite != nullptr;
-        const Body3D* body = c->body() ? c->body() : o.get_in_parent<Body3D>();
-        it.depth = view.depth(Pose(o.transform()).to_world(c->centre()));
-        it.rank = c->trigger() ? 5 : !body ? 1 : body->kinematic() ? 2 : 3;
-        if (!mat) {
-          if (c->trigger()) {
-            it.queue = k_translucent_queue;
-            it.color = palette.trigger;
-          } else if (it.rank == 1) {
-            it.color = palette.static_shape;
-          } else if (it.rank == 2) {
-            it.color = palette.kinematic;
-          } else {
-            it.color = dynamic_colour(o);
-          }
-        }
-        items.push_back(it);
-      }
-      for (const ParticleSystem* ps : o.get_all<ParticleSystem>()) {
-        if (!ps->playing() || !ps->enabled()) continue;
-        Item it = base;
-        it.kind = Kind::Particles;
-        it.component = ps;
-        it.seq = seq_base + n++;
-        it.rank = 4;
-        if (!mat) {
-          it.queue = k_translucent_queue;
-          it.color = palette.particle;
-        }
-        items.push_back(it);
-      }
+      if (o.active_in_hierarchy() && camera_for(o, fallback) == cam)
+        collector.collect(o, static_cast<uint64_t>(i) << 8);
     }
-    std::sort(items.begin(), items.end(), draws_before);
+    std::sort(cache.items.begin(), cache.items.end(), draws_before);
     Painter painter(canvas, view, palette, cache);
-    for (const Item& it : items) painter.draw(it);
+    for (const Item& it : cache.items) painter.draw(it);
     shapes_drawn_ += painter.drawn;
   }
-
   // Forget loops whose colliders are gone.
   std::erase_if(cache.loops, [](const auto& e) { return e.second.alive.expired(); });
 }

@@ -25,6 +25,7 @@ namespace pf {
 
 class Canvas;
 class Camera;
+class SceneObject;
 
 // The default colours, by what a shape is.
 struct ScenePalette {
@@ -60,6 +61,9 @@ class SceneDrawer {
   struct Cache;
 
  private:
+  // The camera that draws `o` (see above); cached per root for one frame.
+  Camera* camera_for(const SceneObject& o, Camera* fallback);
+
   std::unique_ptr<Cache> cache_;
   int shapes_drawn_ = 0;
 };

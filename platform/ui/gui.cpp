@@ -17,9 +17,19 @@ Vec2 Gui::pointer() const {
   return {p.x, static_cast<float>(in.screen_height()) - p.y};
 }
 
+void Gui::set_matrix(const Mat4& m) {
+  matrix_ = m;
+  inverse_ = try_inverse(m);
+}
+
+std::optional<Vec2> Gui::to_matrix_space(Vec2 gui_px) const {
+  if (!inverse_) return std::nullopt;
+  return to_vec2(transform_point(*inverse_, {gui_px.x, gui_px.y, 0}));
+}
+
 void Gui::reset_state() {
   color_ = Color{};
-  matrix_ = Mat4::identity();
+  set_matrix(Mat4::identity());
   font_size_ = k_default_font_size;
 }
 
@@ -81,9 +91,11 @@ GuiItem& Gui::record(GuiItemKind kind, Rect rect, TextAlign align) {
   return items_.back();
 }
 
-bool Gui::run_button(GuiItem& item) {
-  if (!in_pass_ || !has_press_ || !item.gui_rect.contains(press_at_)) return false;
-  const bool over = item.gui_rect.contains(pointer());
+bool Gui::run_button(GuiItem& item, Rect rect) {
+  if (!in_pass_ || !has_press_) return false;
+  const std::optional<Vec2> press = to_matrix_space(press_at_);
+  if (!press || !rect.contains(*press)) return false;
+  const bool over = rect.contains(*to_matrix_space(pointer()));
   item.held = over && engine_->system<Input>().button_held(0);
   return over && released_;
 }
@@ -91,13 +103,13 @@ bool Gui::run_button(GuiItem& item) {
 bool Gui::button(Rect rect, std::string_view text) {
   GuiItem& item = record(GuiItemKind::Button, rect, TextAlign::MiddleCenter);
   item.text = std::string(text);
-  return run_button(item);
+  return run_button(item, rect);
 }
 
 bool Gui::button(Rect rect, Ref<Texture> texture) {
   GuiItem& item = record(GuiItemKind::Button, rect, TextAlign::MiddleCenter);
   item.texture = std::move(texture);
-  return run_button(item);
+  return run_button(item, rect);
 }
 
 void Gui::label(Rect rect, std::string_view text) {

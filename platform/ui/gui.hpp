@@ -5,10 +5,12 @@
 // GUI rects are in GUI pixels from the TOP left of the screen (x right, y down), as such GUIs
 // usually count; each recorded item also carries its rect in screen pixels from the bottom left.
 // The transform matrix maps GUI rects (their corners, at z = 0) before anything else, so a
-// scaling matrix lays a fixed-size GUI over any screen. Colour, matrix and font size go back to
+// scaling matrix lays a fixed-size GUI over any screen; a rotated rect is recorded as its
+// bounding box. A matrix without an inverse hits nothing. Colour, matrix and font size go back to
 // white, identity and the default size before each component's on_gui.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,7 +61,11 @@ class Gui : public EngineSystem {
   Color color() const { return color_; }
   void set_color(Color c) { color_ = c; }
   const Mat4& matrix() const { return matrix_; }
-  void set_matrix(const Mat4& m) { matrix_ = m; }
+  void set_matrix(const Mat4& m);
+  // A GUI pixel (from the top left) in the space the current matrix maps from: buttons test
+  // the pointer there, so a rotated button is hit inside its own rect, not its bounding box.
+  // Nullopt while the matrix has no inverse.
+  std::optional<Vec2> to_matrix_space(Vec2 gui_px) const;
   int font_size() const { return font_size_; }
   // Pixels; 0 or less means the default.
   void set_font_size(int px) { font_size_ = px > 0 ? px : k_default_font_size; }
@@ -73,12 +79,13 @@ class Gui : public EngineSystem {
   void reset_state();
   Rect to_gui(Rect rect) const;  // applies the matrix
   GuiItem& record(GuiItemKind kind, Rect rect, TextAlign align);
-  bool run_button(GuiItem& item);
+  bool run_button(GuiItem& item, Rect rect);
 
   Engine* engine_;
   std::vector<GuiItem> items_;
   Color color_;
   Mat4 matrix_ = Mat4::identity();
+  std::optional<Mat4> inverse_ = Mat4::identity();  // of matrix_
   int font_size_ = k_default_font_size;
   bool has_press_ = false;
   Vec2 press_at_;  // GUI pixels, where the primary button went down

@@ -145,10 +145,8 @@ void paint_radial(Canvas& canvas, const ImageSource& src, const Rect& r, const S
   // (whole texels keep the blit exact), or one pixel where texels are smaller than pixels.
   const float texels_x = std::fabs(src.uv.w) * static_cast<float>(src.texture->width());
   const float texels_y = std::fabs(src.uv.h) * static_cast<float>(src.texture->height());
-  const int cols =
-      std::clamp(static_cast<int>(std::ceil(std::min(texels_x, r.w))), 1, k_max_radial_cells);
-  const int rows =
-      std::clamp(static_cast<int>(std::ceil(std::min(texels_y, r.h))), 1, k_max_radial_cells);
+  const int cols = clamp_to_int(std::ceil(std::min(texels_x, r.w)), 1, k_max_radial_cells);
+  const int rows = clamp_to_int(std::ceil(std::min(texels_y, r.h)), 1, k_max_radial_cells);
   const auto x_at = [&](int col) { return r.x + r.w * static_cast<float>(col) / cols; };
   for (int row = 0; row < rows; ++row) {
     const float y0 = r.y + r.h * static_cast<float>(row) / rows;

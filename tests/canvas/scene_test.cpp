@@ -1,6 +1,7 @@
 // Drawing the scene: a tiny known scene through an orthographic camera lands on known pixels.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "platform/core/scene_object.hpp"
@@ -99,6 +100,30 @@ TEST_F(SceneDrawTest, BoxAndWheelInTheirMaterialColoursOverGroundAndSky) {
   EXPECT_TRUE(near(c.pixel(60, 1), bytes(pal.ground)));
   EXPECT_TRUE(near(c.pixel(45, 32), bytes(pal.ground)));  // the U's left arm
   EXPECT_TRUE(near(c.pixel(52, 33), sky()));              // its notch
+}
+
+TEST_F(SceneDrawTest, CoordinatesThatAreNowhereDrawNothingAndNeverCrash) {
+  // A bike gone to NaN takes its chase camera with it; a teleport can throw anything far away.
+  shape<BoxCollider2D>("Box", {0, 0, 0}, {1, 0, 0, 1}, Vec2{1, 1});
+  shape<CircleCollider2D>("Wheel", {1, 0, 0}, {0, 0, 1, 1}, 0.6f);
+  Ref<SceneObject> ground = SceneObject::create("Ground");
+  ground->add<EdgeChainCollider2D>(std::vector<Vec2>{{-4, -1}, {0, -1.1f}, {4, -1.2f}});
+  frames(1);
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  Ref<SceneObject> cam = SceneObject::find("Main Camera");
+  for (const Vec3 at : {Vec3{nan, 0, -10}, Vec3{0, nan, -10}, Vec3{1e30f, 0, -10},
+                        Vec3{-1e30f, 1e30f, -10}, Vec3{0, -3e7f, -10}}) {
+    SCOPED_TRACE(testing::Message() << at.x << ", " << at.y);
+    cam->transform().set_position(at);
+    draw();
+    EXPECT_TRUE(near(canvas.pixel(32, 2), sky()));  // no garbage ground over the picture
+  }
+  // The camera back home: a ground line with one point nowhere is left out, the rest drawn.
+  cam->transform().set_position({0, 0, -10});
+  ground->transform().set_position({nan, 0, 0});
+  draw();
+  EXPECT_TRUE(near(canvas.pixel(5, 2), sky()));
+  EXPECT_TRUE(near(canvas.pixel(34, 18), bytes({1, 0, 0, 1})));
 }
 
 TEST_F(SceneDrawTest, ControlsUnderTheirOwnCameraAreDrawnByItAlone) {

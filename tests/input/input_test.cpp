@@ -154,5 +154,48 @@ TEST_F(InputTest, KeysPressHoldAndReleaseAndAStrokeBetweenFramesIsSeen) {
   EXPECT_FALSE(input::key_held(Key::Escape));
 }
 
+// Counts the edges its physics steps see.
+class StepEdges : public Copyable<StepEdges> {
+ public:
+  int steps = 0, presses = 0, releases = 0, began = 0, ended = 0;
+  void on_physics_step() override {
+    ++steps;
+    presses += input::step_button_pressed(0);
+    releases += input::step_button_released(0);
+    for (const StepTouch& t : input::step_touches()) {
+      began += t.began;
+      ended += t.ended;
+    }
+  }
+};
+
+TEST_F(InputTest, PhysicsStepsSeeEachEdgeOnceWhateverTheFrameRunsOfThem) {
+  StepEdges& e = SceneObject::create("Edges")->add<StepEdges>();
+  in.mouse_down({5, 5});
+  engine.step_frame_real(1000);  // a frame too short for a step
+  EXPECT_EQ(e.steps, 0);
+  EXPECT_TRUE(input::button_pressed(0));
+  engine.step_frame_real(1000);
+  EXPECT_FALSE(input::button_pressed(0));
+  engine.step_frame_real(100000);  // five steps: the press is seen by the first only
+  EXPECT_EQ(e.steps, 5);
+  EXPECT_EQ(e.presses, 1);
+  in.mouse_up({5, 5});
+  engine.step_frame_real(100000);
+  EXPECT_EQ(e.releases, 1);
+  EXPECT_EQ(e.presses, 1);
+
+  // A touch that began and ended between two steps shows both edges to the next one.
+  in.touch_down(2, {50, 50});
+  engine.step_frame_real(1000);
+  in.touch_up(2);
+  engine.step_frame_real(1000);
+  EXPECT_EQ(e.began + e.ended, 0);
+  engine.step_frame_real(40000);
+  EXPECT_EQ(e.began, 1);
+  EXPECT_EQ(e.ended, 1);
+  EXPECT_TRUE(input::step_touches().empty());
+}
+
 }  // namespace
 }  // namespace pf

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "content/levels/level_ride.hpp"
+#include "content/run.hpp"
 #include "platform/input/input_script.hpp"
 
 namespace {
@@ -67,7 +68,7 @@ class AllLevels : public ::testing::TestWithParam<int> {
   std::optional<pf::InputScript> solution() {
     std::string error;
     std::optional<pf::InputScript> s =
-        pf::InputScript::load(content::solution_file(GetParam()), &error);
+        content::load_script(content::solution_file(GetParam()), &error);
     EXPECT_TRUE(s) << error;
     return s;
   }

@@ -19,7 +19,7 @@ namespace {
 
 std::optional<pf::InputScript> script(const std::filesystem::path& file) {
   std::string error;
-  std::optional<pf::InputScript> s = pf::InputScript::load(file, &error);
+  std::optional<pf::InputScript> s = content::load_script(file, &error);
   EXPECT_TRUE(s) << error;
   return s;
 }

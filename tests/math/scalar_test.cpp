@@ -107,5 +107,28 @@ TEST(Scalar, RepeatPingPongAndMoveTowards) {
   EXPECT_EQ(sign(-2.0f), -1.0f);
 }
 
+TEST(Scalar, SmoothDampClosesInWithoutOvershootAndHonoursTheSpeedCap) {
+  // One step of 0.1 s from 0 towards 10 over 0.3 s, worked through the cubic by hand:
+  // omega = 6.667, x = 0.667, e = 1 / (1 + x + 0.48 x^2 + 0.235 x^3) = 0.51291.
+  float v = 0;
+  const float one = smooth_damp(0, 10, v, 0.3f, 1000, 0.1f);
+  EXPECT_NEAR(one, 10 - (10 + 6.6667f) * 0.51291f, 1e-3);
+  EXPECT_GT(v, 0);
+  // The cap limits the distance taken into account to speed * time: 2 * 0.3 = 0.6.
+  float capped_v = 0;
+  EXPECT_NEAR(smooth_damp(0, 10, capped_v, 0.3f, 2, 0.1f), 0.6f - (0.6f + 0.4f) * 0.51291f, 1e-3);
+  // Many steps reach the target and stop there, from either side; elapsed 0 stays put.
+  for (float from : {0.0f, 20.0f}) {
+    float x = from, vel = 0;
+    for (int i = 0; i < 200; ++i) {
+      x = smooth_damp(x, 10, vel, 0.3f, 1000, 0.02f);
+      EXPECT_TRUE(from < 10 ? x <= 10 : x >= 10) << from << " step " << i;
+    }
+    EXPECT_NEAR(x, 10, 1e-4);
+  }
+  float still = 0;
+  EXPECT_EQ(smooth_damp(3, 10, still, 0.3f, 1000, 0), 3);
+}
+
 }  // namespace
 }  // namespace pf

@@ -68,6 +68,7 @@ class LevelPages : public ::testing::Test {
     Missionselectionpage::Levelselectedbyuser = 3;
     GameController::starsCollected = 0;
     GameController::totalFails = 0;
+    Upgradepage::OfferedBikes = 8;
     for (const char* name : {"THEME3", "theme new_001", "Bonus Ride 7"})
       pf::scene::add(name, [this, name] {
         built.push_back(name);
@@ -80,6 +81,8 @@ class LevelPages : public ::testing::Test {
     networks->video_ready = {false, true, true, true};
     start_in("THEME3");
   }
+
+  ~LevelPages() override { Upgradepage::OfferedBikes = 1; }
 
   void start_in(const char* scene) {
     pf::scene::load(scene);
@@ -149,18 +152,22 @@ TEST_F(LevelPages, BikeVideoUnlocksTheLowestBikeNotOwnedAndOpensTheBikePage) {
   struct Case {
     const char* name;
     std::string bikes;
+    int offered;
     bool button;
     bool watched;
     std::string bikes_after;  // empty: unchanged
   };
   const Case cases[] = {
-      {"three owned", "11100000", true, true, "11110000"},
-      {"gap", "10110000", true, true, "11110000"},
-      {"all owned", "11111111", false, true, ""},
-      {"video skipped", "11100000", true, false, ""},
+      {"three owned", "11100000", 8, true, true, "11110000"},
+      {"gap", "10110000", 8, true, true, "11110000"},
+      {"all owned", "11111111", 8, false, true, ""},
+      {"video skipped", "11100000", 8, true, false, ""},
+      // The string has room for more bikes than the game offers: none past them is named.
+      {"all offered owned", "11100000", 3, false, true, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    Upgradepage::OfferedBikes = c.offered;
     start_in("THEME3");
     ads->ToastMsg->text.clear();
     set_progress(4, c.bikes);
@@ -219,7 +226,7 @@ TEST_F(LevelPages, SkipVideoUnlocksOnlyFromTheNewestLevelAndToastsOnlyARealUnloc
   }
 }
 
-TEST_F(LevelPages, VideoAnsweredAfterThePageIsGoneChangesNothing) {
+TEST_F(LevelPages, VideoAnsweredAfterThePageIsGoneStillPaysAndToastsButLoadsNothing) {
   set_progress(5, "11100000");
   Missionselectionpage::Levelselectedbyuser = 5;
   level.complete->WatchToUnlockNow();
@@ -227,15 +234,19 @@ TEST_F(LevelPages, VideoAnsweredAfterThePageIsGoneChangesNothing) {
   engine.run_for(0.2);
   ASSERT_EQ(active(), "Menu");
   ASSERT_TRUE(networks->finish_video(true));
+  EXPECT_EQ(pf::store::get_string(Upgradepage::Bikesunlocked), "11110000");
+  EXPECT_EQ(toast(), "Unlocked New Bike");
   level = {};
   start_in("THEME3");
   level.fail->WatchToSkipLevel();
   pf::scene::load("Menu");
   engine.step_frame();
   ASSERT_TRUE(networks->finish_video(true));
-  EXPECT_EQ(pf::store::get_string(Upgradepage::Bikesunlocked), "11100000");
-  EXPECT_EQ(unlocked(), 5);
-  EXPECT_EQ(toast(), "");
+  EXPECT_EQ(unlocked(), 6);
+  EXPECT_EQ(toast(), "New Level Unlocked Successfully");
+  built.clear();
+  engine.run_for(1.5);
+  EXPECT_TRUE(built.empty());  // no page is left to lead anywhere
 }
 
 TEST_F(LevelPages, ButtonsLoadTheirScenesAndLeaveTheMenuPageChoiceAlone) {

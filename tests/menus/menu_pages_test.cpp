@@ -474,6 +474,12 @@ TEST(MenuPagesAlone, OutsideTheMenuSceneClicksAndOptionalTargetsDoNothing) {
   reset_menu_statics();
   auto& click = SceneObject::create("Click")->add<pf::AudioSource>();
   click.clip = pf::audio::add_clip(std::make_unique<pf::AudioClip>("tick", 0.1f));
+  // The menu of an earlier scene, gone; its click sound is still there.
+  Ref<SceneObject> old_menu = SceneObject::create("OldMenu");
+  old_menu->add<Menupage>().Butttonsound = &click;
+  engine.step_frame();
+  SceneObject::destroy(*old_menu);
+  engine.step_frame();
   Menupage::Playbuttonsound();
   Menupage::Showfadeobj();
   Menupage::switch_music(true);

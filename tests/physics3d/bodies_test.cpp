@@ -109,8 +109,11 @@ TEST_F(World3DTest, HingePinnedToTheWorldSwingsAroundItsAnchor) {
 }
 
 // Positions of a small pile after 200 physics steps, in a fresh engine.
-std::vector<Vec3> run_pile() {
+std::vector<Vec3> run_pile(int solver_iterations = Physics3D::default_solver_iterations()) {
   Engine engine;
+  Physics3DSettings settings = engine.system<Physics3D>().settings();
+  settings.solver_iterations = solver_iterations;
+  engine.system<Physics3D>().set_settings(settings);
   SceneObject& floor = *SceneObject::create("floor");
   floor.add<BoxCollider3D>(Vec3{10, 1, 10});
   std::vector<Body3D*> bodies;
@@ -138,6 +141,17 @@ TEST(Physics3DDeterminism, SamePileTwiceIsBitIdentical) {
   for (size_t i = 0; i < a.size(); ++i)
     EXPECT_EQ(std::memcmp(&a[i], &b[i], sizeof(Vec3)), 0) << i << ": " << to_string(a[i]);
   EXPECT_GT(a.back().y, 0.4f);  // the pile did not fall through the floor
+}
+
+// The iteration count is what the solver runs: the same pile settles elsewhere with another.
+TEST(Physics3DSettings, SolverIterationsChangeHowThePileSettles) {
+  const std::vector<Vec3> few = run_pile(1);
+  const std::vector<Vec3> many = run_pile(20);
+  bool differ = false;
+  for (size_t i = 0; i < few.size(); ++i)
+    differ |= std::memcmp(&few[i], &many[i], sizeof(Vec3)) != 0;
+  EXPECT_TRUE(differ);
+  EXPECT_EQ(run_pile(), run_pile(Physics3D::default_solver_iterations()));
 }
 
 }  // namespace

@@ -325,4 +325,39 @@ TEST_F(Crash, ASharedBudgetStopsTheWholeChainAfterThreeBreaks) {
   for (auto* l : links) EXPECT_GE(l->breakCount, 3);
 }
 
+// A piece whose trigger part stands around the resting bike's rider.
+CollisionConverter& piece_around_the_rider() {
+  pf::add_mesh(pf::Mesh::prism("Mesh/Cage", {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}, 2));
+  Ref<SceneObject> piece = SceneObject::create("Cage");
+  piece->transform().set_position({-0.15f, 1.4f, 0});
+  auto& converter = piece->add<CollisionConverter>();
+  Ref<SceneObject> part = SceneObject::create("CagePart", &piece->transform());
+  part->add<pf::MeshRenderer>().mesh = "Mesh/Cage";
+  Ref<SceneObject> holder = SceneObject::create("CageTrigger", &part->transform());
+  holder->add<pf::BoxCollider2D>(pf::Vec2{2, 2}).set_trigger(true);
+  return converter;
+}
+
+TEST_F(Crash, APieceWhoseTriggerHoldsTheRiderTurns3DOnlyWhileTheBikeIsCrashed) {
+  make_level();
+  CollisionConverter& cage = piece_around_the_rider();
+  run_for(0.5);
+  EXPECT_EQ(cage._in, "2D");  // riding (holded 0): the rider sits in it and nothing happens
+  touch(thing("Ground"));
+  ASSERT_EQ(bike->holded, 1);
+  run_for(0.2);  // a few steps of the slow motion
+  EXPECT_EQ(cage._in, "3D");
+}
+
+TEST_F(Crash, APieceTriggerAfterTheCameraReleaseStays2D) {
+  make_level();
+  touch(thing("Ground"));
+  run_for(3);
+  ASSERT_EQ(bike->holded, 2);
+  CollisionConverter& cage = piece_around_the_rider();
+  cage.transform().set_position(tester->transform().position());
+  run_for(0.5);
+  EXPECT_EQ(cage._in, "2D");
+}
+
 }  // namespace

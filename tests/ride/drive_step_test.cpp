@@ -35,6 +35,9 @@ class Probe : public pf::Copyable<Probe> {
   }
 };
 
+constexpr float kAir = 60;
+constexpr float kUnset = NAN;
+
 class DriveStep : public ride_test::RideTest {
  protected:
   RBike* bike = nullptr;
@@ -80,6 +83,55 @@ TEST_F(DriveStep, ThrottleRampsByTenthsToOneAndKicksFromRest) {
   const auto s = steps(3);
   EXPECT_EQ(s.vertical, 0);
   EXPECT_EQ(s.horizontal, 0);
+}
+
+// The bike's speed change over one world step from a push of `force_n`, m/s: the body and the
+// wheels it drags (their turning adds half their mass again each).
+float speed_gain(float force_n) {
+  constexpr float k_moved_kg = 200 + 2 * 12 * 1.5f;
+  return force_n * 0.02f / k_moved_kg;
+}
+
+TEST_F(DriveStep, TheStartKickPushesTwentyTimesTheThrottleForce) {
+  make_bike();
+  press(0, "ForwardInput");
+  const auto kicked = steps();
+  const auto after = steps();
+  ASSERT_FLOAT_EQ(kicked.angular_velocity, 350);
+  // The first step's throttle is 0.1: 20 x 1200 N of kick plus 0.1 x 1200 N.
+  EXPECT_NEAR(after.velocity.x - kicked.velocity.x, speed_gain(20 * 1200 + 120), 0.25f);
+}
+
+TEST_F(DriveStep, ReversePushesATenthOfTheDriveForce) {
+  make_bike();
+  // A strong drive so that a tenth of it shows over one step.
+  bike->movingforce = 150000;
+  bike->_vertical = -0.9f;
+  press(0, "BackwardInput");
+  bike->body->set_velocity({0.4f, 0});  // below the halving speed
+  const auto reversed = steps();
+  const auto after = steps();
+  ASSERT_FLOAT_EQ(reversed.vertical, -1);
+  EXPECT_NEAR(after.velocity.x - reversed.velocity.x, speed_gain(-15000), 0.25f);
+}
+
+TEST_F(DriveStep, TheBounceLiftsAGroundedBikeAndLeavesOneInTheAirAlone) {
+  make_bike();
+  const float y0 = bike->transform().position().y;
+  bike->start_routine(bike->Addangularforce());
+  float top = y0;
+  for (int i = 0; i < 30; ++i) {
+    engine.step_frame();
+    top = std::max(top, bike->transform().position().y);
+  }
+  EXPECT_GT(top - y0, 0.3f);
+  EXPECT_GT(bike->body->velocity().x, 0.2f);  // and forward along the bike
+
+  make_bike(kAir);
+  const pf::Vec2 v0 = bike->body->velocity();
+  bike->start_routine(bike->Addangularforce());
+  steps(5);
+  EXPECT_NEAR(bike->body->velocity().y - v0.y, -9.81f * 0.1f, 0.1f);  // falling freely
 }
 
 TEST_F(DriveStep, OppositeLeansCancelExactly) {
@@ -158,9 +210,6 @@ TEST_P(DriveStepTable, SetsWhatTheRulesSay) {
     EXPECT_FLOAT_EQ(s.angular_velocity, c.angular_velocity_after);
   BikeUpgrade::IsGamePaused = false;
 }
-
-constexpr float kAir = 60;
-constexpr float kUnset = NAN;
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, DriveStepTable,

@@ -301,17 +301,20 @@ TEST_F(LevelRules, ResumePageOpensOnceButPiecesResetEveryTime) {
 
 TEST_F(LevelRules, AControllerThatIsGoneHearsNothing) {
   {
+    // A run that ends with its level still up: teardown runs no callbacks, so the controller
+    // never unsubscribes and only its weak handle keeps the event from calling it.
+    pf::test::TempDir dir;
+    pf::Engine run(pf::EngineConfig{dir.path(), 1, 60});
+    content::register_all();
     Level level;
-    frames(1);
-    SceneObject::destroy(level.gc->object());
-    frames(1);
+    run.step_frame();
   }
-  // No controller: the events have no live subscriber and nothing happens.
   GameController::NotifyLevelComplete({0, 0, 0});
   GameController::NotifyLevelFail();
   frames(2);
   EXPECT_EQ(Upgradepage::CheckCash(), 0);
   EXPECT_FALSE(GameController::isLevelFail);
+  EXPECT_FALSE(GameController::isLevelCompleted);
 }
 
 }  // namespace

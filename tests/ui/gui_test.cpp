@@ -93,5 +93,34 @@ TEST_F(GuiTest, EachFrameRecordsOneDrawListAndStateResetsPerComponent) {
   EXPECT_EQ(gui.items().size(), 2u);
 }
 
+// A button turned 45 degrees about its own centre at (600, 300).
+class TurnedButton : public Copyable<TurnedButton> {
+ public:
+  int clicks = 0;
+  void on_gui(Gui& gui) override {
+    gui.set_matrix(Mat4::trs({600, 300, 0}, angle_axis(45, {0, 0, 1}), {1, 1, 1}));
+    if (gui.button({-100, -10, 200, 20}, "Turned")) ++clicks;
+  }
+};
+
+TEST_F(GuiTest, ARotatedButtonIsHitInsideItsOwnRectNotItsBoundingBox) {
+  menu.object().set_active(false);
+  TurnedButton& b = SceneObject::create("Turned")->add<TurnedButton>();
+  struct Case {
+    Vec2 at;
+    int clicks;
+  };
+  // Along the turned bar, and in the corner of its bounding box that the bar does not cover.
+  const Case cases[] = {{{600 + 50, 300 + 50}, 1}, {{600 + 60, 300 - 60}, 0}, {{600, 300}, 1}};
+  for (const Case& c : cases) {
+    b.clicks = 0;
+    in.touch_down(0, touch_at(c.at));
+    frames(1);
+    in.touch_up(0);
+    frames(1);
+    EXPECT_EQ(b.clicks, c.clicks) << to_string(c.at);
+  }
+}
+
 }  // namespace
 }  // namespace pf

@@ -1,0 +1,18 @@
+// One reset for every static of the older mode's menus.
+#include "legacy/run_state.hpp"
+
+#include "legacy/chapterselection.hpp"
+#include "legacy/fix_it_fit.hpp"
+#include "legacy/swipe_control_xy.hpp"
+#include "legacy/timers.hpp"
+
+namespace legacy {
+
+void reset_run_state() {
+  SwipeControlXY::canClickable = false;
+  Chapterselection::locks = Chapterselection::k_initial_locks;
+  GUIItils::reset();
+  timers::displaytimer = {};
+}
+
+}  // namespace legacy

@@ -1,0 +1,142 @@
+// The 3D world's contacts: touching pairs collected after each step, delivered as Begin, Stay
+// and End.
+#include "platform/physics3d/physics3d.hpp"
+
+#include <map>
+#include <vector>
+
+#include "internal3d.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/scene_object.hpp"
+
+namespace pf {
+
+using detail::Entry3D;
+using detail::from_bt;
+
+namespace {
+
+// Solid pairs count as touching while their gap is below this (m): Bullet keeps points a little
+// before they touch, and resting contacts hover around zero.
+constexpr float k_touch_slop = 0.005f;
+
+}  // namespace
+
+void Physics3D::Impl::post_tick(btDynamicsWorld* w, btScalar dt) {
+  auto* self = static_cast<Impl*>(w->getWorldUserInfo());
+  for (auto& e : self->entries) {
+    if (e->kind != Entry3D::Kind::Body || e->body->kinematic_ || !e->rigid->isActive()) continue;
+    const Body3D& b = *e->body;
+    btRigidBody& r = *e->rigid;
+    if (b.drag_ > 0) r.setLinearVelocity(r.getLinearVelocity() / (1 + dt * b.drag_));
+    btVector3 av = r.getAngularVelocity();
+    if (b.angular_drag_ > 0) av /= (1 + dt * b.angular_drag_);
+    const btScalar speed = av.length();
+    if (speed > b.max_angular_velocity_) av *= b.max_angular_velocity_ / speed;
+    r.setAngularVelocity(av);
+  }
+}
+
+void Physics3D::Impl::collect_contacts() {
+  for (auto& [key, state] : pairs) state.seen = false;
+  std::map<PairKey, float> best;
+  const int n = dispatcher.getNumManifolds();
+  for (int i = 0; i < n; ++i) {
+    const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+    const auto* e0 = static_cast<const Entry3D*>(m->getBody0()->getUserPointer());
+    const auto* e1 = static_cast<const Entry3D*>(m->getBody1()->getUserPointer());
+    if (!e0 || !e1) continue;
+    for (int k = 0; k < m->getNumContacts(); ++k) {
+      const btManifoldPoint& pt = m->getContactPoint(k);
+      Collider3D* c0 = e0->collider_at(pt.m_index0);
+      Collider3D* c1 = e1->collider_at(pt.m_index1);
+      if (!c0 || !c1 || c0 == c1 || (c0->body_ && c0->body_ == c1->body_)) continue;
+      const bool trigger = c0->trigger_ || c1->trigger_;
+      const float gap = pt.getDistance();
+      if (trigger ? gap >= 0 : gap > k_touch_slop) continue;
+      const bool first = c0->serial_ < c1->serial_;
+      Collider3D* a = first ? c0 : c1;
+      Collider3D* b = first ? c1 : c0;
+      const PairKey key{a->serial_, b->serial_, trigger};
+      auto [bit, fresh] = best.try_emplace(key, gap);
+      if (!fresh && gap >= bit->second) continue;
+      bit->second = gap;
+      auto vel = [](const Entry3D& e) {
+        const bool dynamic = e.kind == Entry3D::Kind::Body && !e.body->kinematic_;
+        return from_bt(dynamic ? e.pre_step_velocity : e.rigid->getLinearVelocity());
+      };
+      const Vec3 n0 = from_bt(pt.m_normalWorldOnB);  // from body1 towards body0
+      const Vec3 rel0 = vel(*e0) - vel(*e1);
+      PairState& s = pairs[key];
+      if (!s.a) {
+        s.a = Ref<Collider3D>(a);
+        s.b = Ref<Collider3D>(b);
+      }
+      s.seen = true;
+      s.point = from_bt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
+      s.normal = first ? n0 : -n0;
+      s.relative_velocity = first ? rel0 : -rel0;
+    }
+  }
+}
+
+void Physics3D::dispatch_contacts() {
+  Impl& im = *impl_;
+  im.collect_contacts();
+  struct Event {
+    ContactPhase phase;
+    bool trigger;
+    Ref<Collider3D> a, b;
+    Vec3 point, normal, relative_velocity;
+  };
+  std::vector<Event> events;
+  for (auto it = im.pairs.begin(); it != im.pairs.end();) {
+    auto& [key, s] = *it;
+    if (s.seen) {
+      events.push_back({s.reported ? ContactPhase::Stay : ContactPhase::Begin, key.trigger, s.a,
+                        s.b, s.point, s.normal, s.relative_velocity});
+      s.reported = true;
+      ++it;
+    } else {
+      if (s.reported)
+        events.push_back(
+            {ContactPhase::End, key.trigger, s.a, s.b, s.point, s.normal, s.relative_velocity});
+      it = im.pairs.erase(it);
+    }
+  }
+  // Handlers may create, move or destroy anything: everything is re-checked through Refs.
+  auto deliver = [](const Event& ev, const Ref<Collider3D>& self_ref,
+                    const Ref<Collider3D>& other_ref, bool flip) {
+    Collider3D* self = self_ref.get();
+    Collider3D* other = other_ref.get();
+    if (!self || !other || !self->live()) return;
+    std::vector<Ref<SceneObject>> targets{Ref<SceneObject>(&self->object())};
+    if (self->body() && &self->body()->object() != &self->object())
+      targets.emplace_back(&self->body()->object());
+    std::vector<Ref<Component>> receivers;
+    for (auto& o : targets)
+      for (auto& c : o->components()) receivers.emplace_back(c.get());
+    Contact3D contact{self,
+                      other,
+                      other->body(),
+                      ev.point,
+                      flip ? -ev.normal : ev.normal,
+                      flip ? -ev.relative_velocity : ev.relative_velocity};
+    for (auto& r : receivers) {
+      Component* c = r.get();
+      if (!c || !c->active_and_enabled() || !self_ref || !other_ref) continue;
+      if (ev.trigger) {
+        c->on_trigger_3d(ev.phase, *other);
+      } else {
+        contact.other_body = other->body();
+        c->on_contact_3d(ev.phase, contact);
+      }
+    }
+  };
+  for (const Event& ev : events) {
+    deliver(ev, ev.a, ev.b, false);
+    deliver(ev, ev.b, ev.a, true);
+  }
+}
+
+}  // namespace pf

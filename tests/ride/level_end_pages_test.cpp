@@ -1,0 +1,114 @@
+// The result pages of a real level 1 as the player meets them: the bike reward, videos that
+// answer after the page is gone, the skip offer, and a run started straight into the level.
+#include <string>
+
+#include "content/run.hpp"
+#include "menus/level_pages.hpp"
+#include "menus/upgradepage.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/core/scene_object.hpp"
+#include "platform/input/input.hpp"
+#include "platform/input/input_script.hpp"
+#include "platform/storage/store.hpp"
+#include "platform/ui/ui_controls.hpp"
+#include "platform/ui/ui_system.hpp"
+#include "services/ad_manager.hpp"
+#include "services/stand_in_ad_controller.hpp"
+#include "tests/ride/ride_fixture.hpp"
+
+namespace {
+
+using pf::Ref;
+using pf::SceneObject;
+
+class LevelEnd : public pf::test::TestWorld {
+ protected:
+  AdManager* ads = nullptr;
+  StandInAdController* networks = nullptr;
+
+  LevelEnd() {
+    content::RunOptions level_one;
+    level_one.level = 1;
+    std::string error;
+    EXPECT_TRUE(content::start_run(engine, level_one, &error)) << error;
+    ads = AdManager::instance.get();
+    networks = ads->object().get<StandInAdController>();
+    networks->video_ready = {false, true, true, true};
+  }
+  ~LevelEnd() override { Upgradepage::OfferedBikes = 1; }
+
+  // Level 1 as `bikegame --level 1` starts it.
+  void start_level_one() {
+    while (!RBike::obj) engine.step_frame();
+  }
+  void ride_to_the_finish() {
+    start_level_one();
+    engine.system<pf::Input>().hold("ForwardInput");
+    wait_for("LevelCompletePage");
+  }
+  // Rides into the pool: throttle, let go on the ramp, fall short of the far side.
+  void ride_into_the_pool() {
+    start_level_one();
+    std::string error;
+    engine.system<pf::Input>().play(*pf::InputScript::parse("5.1 press ForwardInput\n", &error));
+    while (RBike::obj->transform().position().x < 112) engine.step_frame();
+    engine.system<pf::Input>().play(*pf::InputScript::parse("0 release ForwardInput\n", &error));
+    wait_for("LevelFailPage");
+  }
+  void wait_for(const char* page) {
+    while (!SceneObject::find(page) && pf::time::now() < 60) engine.step_frame();
+    ASSERT_TRUE(SceneObject::find(page)) << page;
+    run_for(0.5);
+  }
+  void click(const char* button) {
+    ASSERT_TRUE(pf::ui::click(button)) << button;
+    frames(3);
+  }
+  static bool shown(const char* name) { return static_cast<bool>(SceneObject::find(name)); }
+  static int unlocked() { return pf::store::get_int(Upgradepage::Totallevelsunlocked); }
+};
+
+TEST_F(LevelEnd, AStraightStartOnAFreshStoreUnlocksLevelTwoAndOffersNoMissingBike) {
+  ride_to_the_finish();
+  EXPECT_EQ(unlocked(), 2);
+  EXPECT_EQ(pf::store::get_string(Upgradepage::Bikesunlocked), Upgradepage::Defaultbikesunlocked);
+  // Only the first bike is offered, and it is owned: there is no bike to watch a video for.
+  EXPECT_FALSE(SceneObject::find("WatchToUnlockButton")->get<pf::UiButton>()->interactable);
+  click("WatchToUnlockButton");
+  EXPECT_FALSE(networks->finish_video(true));
+}
+
+TEST_F(LevelEnd, ABikeVideoAnsweredAfterTheLevelIsGoneStillPays) {
+  Upgradepage::OfferedBikes = 2;  // as the catalogue will
+  ride_to_the_finish();
+  click("WatchToUnlockButton");
+  // Whatever replaces the level while the video plays takes the page with it.
+  pf::scene::load("Menu");
+  frames(2);
+  ASSERT_FALSE(SceneObject::find("LevelCompletePage"));
+  ASSERT_TRUE(networks->finish_video(true));
+  EXPECT_EQ(pf::store::get_string(Upgradepage::Bikesunlocked).substr(0, 2), "11");
+  EXPECT_EQ(ads->ToastMsg->text, "Unlocked New Bike");
+}
+
+TEST_F(LevelEnd, TheSkipPanelSkipsOnlyThroughTheVideo) {
+  ride_into_the_pool();
+  ASSERT_TRUE(shown("SkipVideoButton"));
+  click("SkipPanelButton");
+  click("SkipYesButton");
+  EXPECT_EQ(unlocked(), 1);  // nothing yet: the video decides
+  ASSERT_TRUE(networks->finish_video(true));
+  EXPECT_EQ(unlocked(), 2);
+  run_for(1.5);
+  EXPECT_EQ(pf::scene::active().name, "Menu");
+}
+
+TEST_F(LevelEnd, AnOlderLevelOffersNoSkip) {
+  pf::store::set_int(Upgradepage::Totallevelsunlocked, 5);
+  ride_into_the_pool();
+  EXPECT_TRUE(shown("LevelFailPage"));
+  EXPECT_FALSE(shown("SkipVideoButton"));
+  EXPECT_FALSE(shown("SkipPanelButton"));
+}
+
+}  // namespace
