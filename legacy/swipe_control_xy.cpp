@@ -192,8 +192,10 @@ void SwipeControlXY::mouse_path() {
 
 void SwipeControlXY::touch_path() {
   for (const pf::StepTouch& t : pf::input::step_touches()) {
-    // Ids without a slot are not followed (they would index past the table).
-    if (t.finger < 0 || t.finger >= k_fingers) continue;
+    // The touch that drives the primary button is the mouse path's already: followed twice, its
+    // release rule would undo the tap rule of the same release. Ids without a slot are not
+    // followed (they would index past the table).
+    if (t.primary || t.finger < 0 || t.finger >= k_fingers) continue;
     int& slot = fingerStartArea[static_cast<size_t>(t.finger)];
     if (!map_pointer(pf::to_vec2(to_gui(t.position)))) continue;
     pf::log::debug(pf::to_string(tPos) + " inside (" + std::to_string(activeArea.x) + ", " +

@@ -1,6 +1,8 @@
 // Page swipes: sideways swipes step or scroll an object, gliding each frame.
 #include "legacy/swipe_detection.hpp"
 
+#include <algorithm>
+
 #include "platform/core/log.hpp"
 #include "platform/core/time.hpp"
 #include "platform/input/input.hpp"
@@ -41,7 +43,11 @@ void swipeDetection::Swipe() {
   }
   pf::Vec3 p = t.position();
   if (p.x >= k_min_x && p.x <= k_max_x) {
-    t.set_position(pf::lerp(p, {val, p.y, p.z}, pf::time::delta() * speed));
+    // A glide that would cross a bound stops on it: otherwise the object would sit beyond the
+    // bound every other frame and visibly shake there.
+    p = pf::lerp(p, {val, p.y, p.z}, pf::time::delta() * speed);
+    p.x = std::clamp(p.x, k_min_x, k_max_x);
+    t.set_position(p);
   } else {
     p.x = p.x > k_max_x ? k_max_x : k_min_x;
     t.set_position(p);

@@ -70,18 +70,19 @@ void Input::collect_step_edges() {
     step_pressed_[b] = step_pressed_[b] || button_pressed(b);
     step_released_[b] = step_released_[b] || button_released(b);
   }
-  for (const Touch& t : reported_) {
-    auto it = std::find_if(step_touches_.begin(), step_touches_.end(), [&](const StepTouch& s) {
-      return s.finger == t.finger && !s.ended && !s.cancelled;
-    });
-    if (it == step_touches_.end()) {
-      // A touch reported late (multi-touch switched on) counts as beginning now.
-      step_touches_.push_back(StepTouch{t.finger, t.position, true, false, false});
-      it = step_touches_.end() - 1;
-    }
-    it->position = t.position;
-    it->ended = t.phase == TouchPhase::Ended;
-    it->cancelled = t.phase == TouchPhase::Cancelled;
+  for (const LiveTouch& live : touches_) {
+    if (!live.reported) continue;
+    const Touch& t = live.touch;
+    auto [at, fresh] = step_at_.try_emplace(t.finger, step_touches_.size());
+    // A touch reported late (multi-touch switched on) counts as beginning now.
+    if (fresh) step_touches_.push_back(StepTouch{t.finger, t.position, true, false, false});
+    StepTouch& s = step_touches_[at->second];
+    s.position = t.position;
+    s.primary = live.primary;
+    s.ended = t.phase == TouchPhase::Ended;
+    s.cancelled = t.phase == TouchPhase::Cancelled;
+    // A finger that ended is free again: its next touch is a new entry.
+    if (s.ended || s.cancelled) step_at_.erase(at);
   }
 }
 
@@ -89,7 +90,11 @@ void Input::before_step(float /*dt*/) {
   step_pressed_.fill(false);
   step_released_.fill(false);
   std::erase_if(step_touches_, [](const StepTouch& t) { return t.ended || t.cancelled; });
-  for (StepTouch& t : step_touches_) t.began = false;
+  step_at_.clear();
+  for (size_t i = 0; i < step_touches_.size(); ++i) {
+    step_touches_[i].began = false;
+    step_at_[step_touches_[i].finger] = i;
+  }
 }
 
 bool Input::step_button_pressed(int b) const {
@@ -337,7 +342,7 @@ std::vector<std::string> Input::waiting_holds() const {
 void Input::press_pending_holds() {
   std::erase_if(pending_holds_, [&](const ScriptTarget& t) {
     if (!t.pixel && !resolve_target(t.name)) return false;  // not there yet: try next frame
-    script_.add(ScriptEvent{engine_->real_now_us(), ScriptVerb::Press, t, 0});
+    script_.add(ScriptEvent{engine_->real_now_us(), ScriptVerb::Press, t, 0, {}});
     return true;
   });
 }

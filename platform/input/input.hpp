@@ -37,6 +37,7 @@ struct StepTouch {
   bool began = false;
   bool ended = false;      // lifted
   bool cancelled = false;  // taken away by the system
+  bool primary = false;    // it drives the primary button and the pointer
 };
 
 // Escape doubles as the back key.
@@ -189,6 +190,7 @@ class Input : public EngineSystem {
   std::array<bool, k_button_count> step_pressed_{};
   std::array<bool, k_button_count> step_released_{};
   std::vector<StepTouch> step_touches_;
+  std::unordered_map<int, size_t> step_at_;  // finger -> its open entry in step_touches_
   std::map<std::string, bool, std::less<>> virtual_;
   std::vector<std::string> virtual_changed_;
   int width_ = 1280;

@@ -119,19 +119,35 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
       verb = ScriptVerb::Release;
     } else if (verb_word == "click") {
       verb = ScriptVerb::Click;
+    } else if (verb_word == "move") {
+      verb = ScriptVerb::Move;
     } else {
       set_error(error, where + "unknown action '" + std::string(verb_word) +
-                           "' (expected press, release or click)");
+                           "' (expected press, release, click or move)");
       return std::nullopt;
     }
     std::string target_error;
+    Vec2 to;
+    if (verb == ScriptVerb::Move) {
+      // The destination is the last word, so target names may hold blanks.
+      const size_t cut = rest.find_last_of(" \t");
+      std::optional<ScriptTarget> dest = cut == std::string_view::npos
+                                             ? std::nullopt
+                                             : parse_target(rest.substr(cut + 1), &target_error);
+      if (!dest || !dest->pixel) {
+        set_error(error, where + "a move needs 'TARGET X,Y', got '" + std::string(rest) + "'");
+        return std::nullopt;
+      }
+      to = *dest->pixel;
+      rest = trim(rest.substr(0, cut));
+    }
     std::optional<ScriptTarget> target = parse_target(rest, &target_error);
     if (!target) {
       set_error(error, where + target_error);
       return std::nullopt;
     }
     script.events_.push_back(
-        ScriptEvent{std::llround(*time_s * 1e6), verb, std::move(*target), line_no});
+        ScriptEvent{std::llround(*time_s * 1e6), verb, std::move(*target), line_no, to});
   }
   // One sort for the whole script (inserting line by line is quadratic for a script written
   // backwards); stable, so events at one time keep their written order.
@@ -269,6 +285,14 @@ void ScriptedInput::apply(const ScriptEvent& e, Input& input, FingerPool& finger
         return;
       }
       warn_once(e, "unpressed", "release of '" + e.target.text() + "', which is not pressed");
+      return;
+    }
+    case ScriptVerb::Move: {
+      if (auto it = held_.lower_bound(e.target); it != held_.end() && it->first == e.target) {
+        input.touch_move(it->second, e.to);
+      } else if (!skipped_.contains(e.target)) {
+        warn_once(e, "unpressed", "move of '" + e.target.text() + "', which is not pressed");
+      }
       return;
     }
   }

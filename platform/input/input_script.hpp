@@ -18,8 +18,9 @@ namespace pf {
 class Input;
 
 // What a scripted event does. New actions are added here and in ScriptedInput::apply.
-// A click is a press of a new finger followed by its release one frame later.
-enum class ScriptVerb { Press, Release, Click };
+// A click is a press of a new finger followed by its release one frame later; a move slides the
+// finger pressed on a target to a pixel (a drag is a press, moves and a release).
+enum class ScriptVerb { Press, Release, Click, Move };
 
 // Where a scripted event lands: a named touch target (resolved when pressed) or a fixed pixel.
 struct ScriptTarget {
@@ -41,13 +42,14 @@ struct ScriptEvent {
   ScriptVerb verb = ScriptVerb::Press;
   ScriptTarget target;
   int line = 0;  // where it was written (0 when made in code)
+  Vec2 to;       // a move's destination, pixels from the bottom left
 };
 
 class InputScript {
  public:
-  // One event a line: `TIME press TARGET`, `TIME release TARGET` or `TIME click TARGET`, TIME
-  // in seconds, TARGET a name or `x,y`; `#` starts a comment. On failure returns nullopt and, when
-  // error is given, sets it to a message naming the line.
+  // One event a line: `TIME press TARGET`, `TIME release TARGET`, `TIME click TARGET` or
+  // `TIME move TARGET X,Y`, TIME in seconds, TARGET a name or `x,y`; `#` starts a comment. On
+  // failure returns nullopt and, when error is given, sets it to a message naming the line.
   static std::optional<InputScript> parse(std::string_view text, std::string* error);
   // Reads and parses a file; errors name the file as well.
   static std::optional<InputScript> load(const std::filesystem::path& path, std::string* error);

@@ -27,7 +27,8 @@ void DesktopInput::record(ScriptVerb verb, ScriptTarget target) {
 
 void DesktopInput::stamp_recorded(int64_t real_us) {
   if (recording_)
-    for (auto& [verb, target] : unstamped_) recording_->add({real_us, verb, std::move(target), 0});
+    for (auto& [verb, target] : unstamped_)
+      recording_->add({real_us, verb, std::move(target), 0, {}});
   unstamped_.clear();
 }
 

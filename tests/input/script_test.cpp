@@ -45,6 +45,9 @@ TEST(InputScriptParse, BadLinesAreRejectedNamingTheLine) {
       "1 tap A",
       "1 press 10,abc",  // half a position
       "1 press ,5",
+      "1 move A",    // no destination
+      "1 move A B",  // a destination that is no pixel
+      "1 move 3,4",  // no target before the destination
   };
   for (const char* line : bad) {
     std::string error;
@@ -124,6 +127,27 @@ TEST_F(ScriptPlayTest, PressesTakeTheSmallestFreeFingerAndUnknownTargetsAreSkipp
   EXPECT_EQ(in.touch(1).finger, 0);  // freed by the release of A
   EXPECT_TRUE(log.contains("Nowhere"));
   EXPECT_EQ(log.lines().size(), 1u);  // the skipped press warns; its release does not
+}
+
+TEST_F(ScriptPlayTest, ADragIsAPressMovesAndARelease) {
+  std::string error;
+  auto script = InputScript::parse(
+      "0.1 press 100,200\n0.2 move 100,200 150,200\n0.3 move 100,200 300,180\n"
+      "0.4 release 100,200\n0.5 move 100,200 1,1\n",
+      &error);
+  ASSERT_TRUE(script) << error;
+  EXPECT_EQ(script->events()[2].to, (Vec2{300, 180}));
+  in.play(*script);
+  test::LogTap log;
+  std::vector<Vec2> seen;
+  for (int i = 0; i < 40; ++i) {
+    engine.step_frame();
+    if (in.touch_count() == 1 && (seen.empty() || seen.back() != in.touch(0).position))
+      seen.push_back(in.touch(0).position);
+  }
+  EXPECT_EQ(seen, (std::vector<Vec2>{{100, 200}, {150, 200}, {300, 180}}));
+  EXPECT_EQ(in.touch_count(), 0);
+  EXPECT_TRUE(log.contains("which is not pressed"));  // the move after the release
 }
 
 TEST_F(ScriptPlayTest, AFloodOfEventsOnMissingTargetsWarnsOnceForTheLot) {

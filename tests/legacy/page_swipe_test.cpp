@@ -41,9 +41,13 @@ TEST_F(PageSwipeTest, SwipeDetectionStepsAndIsHeldAtItsBounds) {
   in.mouse_up({600, 320});
   frames(1);
   EXPECT_FLOAT_EQ(s.val, -60);
-  frames(600);
-  // Held at the bound: each frame that glides past it is put back by the next.
-  EXPECT_NEAR(pages->transform().position().x, -20, 0.05);
+  // It glides left and stops on the bound, frame after frame.
+  s.speed = 3;
+  frames(60);
+  for (int i = 0; i < 4; ++i) {
+    frames(1);
+    EXPECT_EQ(pages->transform().position().x, -20) << i;
+  }
   // A vertical swipe and a tap leave the target alone.
   for (pf::Vec2 end : {pf::Vec2{640, 500}, pf::Vec2{600, 320}}) {
     in.mouse_down({600, 320});

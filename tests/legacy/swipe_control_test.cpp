@@ -148,6 +148,17 @@ TEST_F(SwipeControlTest, FingersWithoutASlotAndAxesWithoutSpacingStayHarmless) {
   EXPECT_EQ(s.fingerStartArea[4], 0);
 }
 
+TEST_F(SwipeControlTest, ATouchTapStepsOnceThoughItAlsoDrivesThePrimaryButton) {
+  SwipeControlXY& s = make({3, 3});
+  for (float expected : {4.0f, 5.0f}) {
+    in.touch_down(0, px({700, 300}));
+    step();
+    in.touch_up(0);
+    step(3);
+    EXPECT_EQ(s.currentValue.x, expected);
+  }
+}
+
 TEST_F(SwipeControlTest, DisabledFreezesAndInputOffOnlyEases) {
   SwipeControlXY& s = make({3, 3});
   s.currentValue = {6, 3};
