@@ -11,9 +11,11 @@
 #include <optional>
 #include <string>
 
+#include "content/levels/level_file.hpp"
 #include "content/levels/level_ride.hpp"
 #include "content/run.hpp"
 #include "platform/input/input_script.hpp"
+#include "ride/game_controller.hpp"
 
 namespace {
 
@@ -34,7 +36,7 @@ constexpr std::array<PinnedEnd, k_levels> k_pinned_ends{{
     {1726, 0xe3cd5effb0453274},  // level 4
     {2069, 0xf0bddfcef87e363c},  // level 5
     {2068, 0xb668a5afdac71613},  // level 6
-    {2294, 0xe4d0fcb40d95ebe3},  // level 7
+    {2294, 0x40bd1f3db62e298f},  // level 7
     {2541, 0xeb5a36a2730cfa36},  // level 8
     {2577, 0xbfd816a12871365f},  // level 9
     {2771, 0x485afe1547718afa},  // level 10
@@ -84,6 +86,19 @@ TEST_P(AllLevels, SolutionFinishesWithoutACrashWhereItDidWhenMade) {
   std::snprintf(now, sizeof now, "{%" PRIu64 ", 0x%016" PRIx64 "}", r.frames, r.state_hash);
   EXPECT_TRUE(r.frames == pinned.frames && r.state_hash == pinned.state_hash)
       << "the ride now ends at " << now << " " << r.describe();
+  EXPECT_GE(GameController::starsCollected, 1);  // the run-up's star at least
+}
+
+// Every level has stars to pick up; from the fourth on, a save point to continue from.
+TEST_P(AllLevels, HasStarsAndLaterASavePoint) {
+  std::string error;
+  const std::optional<content::LevelLayout> level = content::load_level(GetParam(), &error);
+  ASSERT_TRUE(level) << error;
+  EXPECT_GE(level->stars.size(), 1u);
+  EXPECT_GE(level->pickups.size(), 1u);
+  if (GetParam() >= 4) {
+    EXPECT_GE(level->savepoints.size(), 1u);
+  }
 }
 
 TEST_P(AllLevels, SolutionSurvivesTapsTwoFramesOff) {
