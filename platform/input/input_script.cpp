@@ -17,6 +17,8 @@ namespace {
 
 // A script longer than this is surely a typo (about 115 days).
 constexpr double k_max_time_s = 1e7;
+// A pixel this far from the screen is a typo too, and beyond it a float stops being a position.
+constexpr double k_max_pixel = 1e7;
 
 std::string_view trim(std::string_view s) {
   const auto is_space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
@@ -77,7 +79,8 @@ std::optional<ScriptTarget> InputScript::parse_target(std::string_view text, std
   if (comma == std::string_view::npos) return ScriptTarget{std::string(text), std::nullopt};
   std::optional<double> x = parse_number(trim(text.substr(0, comma)));
   std::optional<double> y = parse_number(trim(text.substr(comma + 1)));
-  if (!x || !y) {
+  const auto sane = [](std::optional<double> v) { return v && std::fabs(*v) <= k_max_pixel; };
+  if (!sane(x) || !sane(y)) {
     set_error(error, "bad position '" + std::string(text) + "' (expected x,y in pixels)");
     return std::nullopt;
   }

@@ -7,8 +7,10 @@
 namespace pf {
 namespace {
 
-float cross(Vec2 o, Vec2 a, Vec2 b) {
-  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+// In double: products of far-apart float coordinates overflow a float, and an infinite or NaN
+// turn would make the hull keep every point.
+double cross(Vec2 o, Vec2 a, Vec2 b) {
+  return (double(a.x) - o.x) * (double(b.y) - o.y) - (double(a.y) - o.y) * (double(b.x) - o.x);
 }
 
 float signed_area(std::span<const Vec2> pts) {
@@ -28,12 +30,25 @@ bool in_triangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
 }  // namespace
 
 bool is_convex_outline(std::span<const Vec2> outline) {
-  const size_t n = outline.size();
+  // Repeated points are left out first: a zero-length side would hide the turn across it.
+  std::vector<Vec2> pts;
+  pts.reserve(outline.size());
+  for (Vec2 p : outline)
+    if (pts.empty() || !(p == pts.back())) pts.push_back(p);
+  while (pts.size() > 1 && pts.back() == pts.front()) pts.pop_back();
+  const size_t n = pts.size();
   if (n < 3) return false;
   int sign = 0;
   for (size_t i = 0; i < n; ++i) {
-    const float c = cross(outline[i], outline[(i + 1) % n], outline[(i + 2) % n]);
-    if (std::fabs(c) < 1e-9f) continue;
+    const Vec2 a = pts[i], b = pts[(i + 1) % n], d = pts[(i + 2) % n];
+    const double c = cross(a, b, d);
+    if (std::fabs(c) < 1e-9f) {
+      // Straight on is fine; straight back (a spike) is not convex: a fan would paint the
+      // triangle the spike spans.
+      if ((double(b.x) - a.x) * (double(d.x) - b.x) + (double(b.y) - a.y) * (double(d.y) - b.y) < 0)
+        return false;
+      continue;
+    }
     const int s = c > 0 ? 1 : -1;
     if (sign != 0 && s != sign) return false;
     sign = s;
@@ -63,7 +78,7 @@ std::vector<uint32_t> triangulate(std::span<const Vec2> outline) {
     const size_t m = ring.size();
     const size_t ip = (i + m - 1) % m, in = (i + 1) % m;
     const Vec2 a = outline[ring[ip]], b = outline[ring[i]], c = outline[ring[in]];
-    const float turn = cross(a, b, c);
+    const double turn = cross(a, b, c);
     bool ear = false;
     bool drop_only = false;
     if (std::fabs(turn) <= eps) {
@@ -95,6 +110,9 @@ std::vector<uint32_t> triangulate(std::span<const Vec2> outline) {
 }
 
 std::vector<Vec2> convex_hull(std::vector<Vec2> pts) {
+  // A point that is nowhere has no place on a hull, and NaN breaks the sort's ordering (which
+  // lets the sort run off the ends of the array).
+  std::erase_if(pts, [](Vec2 p) { return !std::isfinite(p.x) || !std::isfinite(p.y); });
   std::sort(pts.begin(), pts.end(),
             [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
   pts.erase(std::unique(pts.begin(), pts.end()), pts.end());

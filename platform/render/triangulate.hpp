@@ -17,7 +17,8 @@ bool is_convex_outline(std::span<const Vec2> outline);
 // that crosses itself still gets triangles (the best the cutting can do), never a hang.
 std::vector<uint32_t> triangulate(std::span<const Vec2> outline);
 
-// The convex hull, counter-clockwise (x right, y up), without collinear points.
+// The convex hull, counter-clockwise (x right, y up), without collinear points; points that are
+// not finite are left out.
 std::vector<Vec2> convex_hull(std::vector<Vec2> points);
 
 }  // namespace pf

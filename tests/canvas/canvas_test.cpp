@@ -1,8 +1,10 @@
 // Canvas: where shapes land (bottom-left pixels), alpha, concave outlines, textures, text.
 #include <gtest/gtest.h>
 
+
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "platform/render/canvas.hpp"
 #include "platform/render/texture.hpp"
@@ -120,6 +122,10 @@ TEST(TriangulateTest, HullKeepsOnlyOuterCornersCounterClockwise) {
       convex_hull({{0, 0}, {2, 0}, {1, 1}, {2, 2}, {0, 2}, {1, 0}, {0, 2}});
   const std::vector<Vec2> expected{{0, 0}, {2, 0}, {2, 2}, {0, 2}};
   EXPECT_EQ(hull, expected);
+  // A point that is nowhere (a NaN out of a projection) is left out, the rest still wrapped.
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_EQ(convex_hull({{0, 0}, {1, nan}, {2, 0}, {nan, 1}, {2, 2}, {0, 2}}), expected);
+  EXPECT_EQ(convex_hull({{0, 0}, {1, nan}, {10, 0}}).size(), 2u);
 }
 
 TEST(CanvasTest, TexturesKeepTheirBottomRowAtTheBottomAndTint) {
