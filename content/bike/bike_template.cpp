@@ -201,6 +201,22 @@ SceneObject& build_bike(const BikeStyle& style) {
   rider->add<RCollisionTester>();
   hidden_paint(*rider, "RiderBody", {1, 1, 1, 1});  // the 3D rider shows instead
 
+  // What collects pick-ups: the rider's head and a ring round the whole bike. Triggers without
+  // mass, so the ride is the same with them.
+  // What collects pick-ups: the rider's head and a ring round the whole bike. Triggers without
+  // mass, so the ride is the same with them.
+  auto sensor = [&](const char* name, Vec3 local, float radius) {
+    Ref<SceneObject> o = child(name, *bike, local);
+    o->set_layer(k_layer_bikes2d);
+    o->set_tag(style.tag);
+    auto& trigger = o->add<pf::CircleCollider2D>(radius);
+    trigger.set_density(0);
+    trigger.set_trigger(true);
+    hidden_paint(*o, name, {1, 1, 1, 1});
+  };
+  sensor("HeadCollision", {-0.1f, 1.55f, 0}, 0.25f);
+  sensor("StarCollider", {0, 0.3f, 0}, 1.1f);
+
   Ref<SceneObject> rear = wheel(style.rear_wheel, *bike, -t::k_half_wheelbase);
   Ref<SceneObject> front = wheel(style.front_wheel, *bike, t::k_half_wheelbase);
   auto spring = [&](pf::Body2D* w, float ratio) -> pf::WheelJoint2D& {

@@ -263,6 +263,35 @@ class Painter {
     return true;
   }
 
+  // Projects the run of the open line `world` that lies in front of the near plane, starting
+  // at or after point `from`, into `out`, cut where it crosses the plane; returns where the
+  // next run may start (world.size() when none is left).
+  size_t project_front_run(std::span<const Vec3> world, size_t from, std::vector<Vec2>& out) const {
+    out.clear();
+    const float near = v_.ortho ? -1e30f : v_.near_clip + 1e-3f;
+    auto depth_of = [&](const Vec3& w) { return v_.project(w).z; };
+    auto cut = [&](const Vec3& a, const Vec3& b) {
+      const float da = depth_of(a), db = depth_of(b);
+      const Vec3 c = a + (b - a) * ((near - da) / (db - da));
+      const Vec3 q = v_.project(c);
+      out.push_back({q.x, q.y});
+    };
+    size_t i = from;
+    while (i < world.size() && depth_of(world[i]) < near) {
+      if (i + 1 < world.size() && depth_of(world[i + 1]) >= near) cut(world[i], world[i + 1]);
+      ++i;
+    }
+    for (; i < world.size(); ++i) {
+      const Vec3 q = v_.project(world[i]);
+      if (q.z < near) {
+        cut(world[i - 1], world[i]);
+        return i;
+      }
+      out.push_back({q.x, q.y});
+    }
+    return world.size();
+  }
+
   void filled_outline(std::span<const Vec2> pts, const Item& it) {
     const auto [lo, hi] = bounds_of(pts);
     if (!v_.on_canvas(lo, hi)) return;
@@ -310,11 +339,16 @@ class Painter {
       for (Vec2 p : poly->points()) world.push_back(pose.to_world(p + off));
     } else if (const auto* chain = dynamic_cast<const EdgeChainCollider2D*>(&c)) {
       for (Vec2 p : chain->points()) world.push_back(pose.to_world(p + off));
-      if (!project_all(world, cache_.pts)) return;
-      if (chain->loop())
-        draw_loop(*chain, it);
-      else
+      if (chain->loop()) {
+        if (project_all(world, cache_.pts)) draw_loop(*chain, it);
+        return;
+      }
+      // A long ground line seen by a turned perspective camera may run behind it at one end:
+      // the part in front is drawn, cut at the near plane.
+      for (size_t from = 0; from + 1 < world.size();) {
+        from = project_front_run(world, from, cache_.pts);
         draw_ground_line(it);
+      }
       return;
     }
     if (world.size() < 3 || !project_all(world, cache_.pts)) return;
