@@ -4,6 +4,7 @@
 #include "menus/loading.hpp"
 #include "menus/menupage.hpp"
 #include "menus/missionselectionpage.hpp"
+#include "menus/mute_buttons.hpp"
 #include "menus/player_pref_manager.hpp"
 #include "menus/settingspage.hpp"
 #include "menus/tween_effects.hpp"
@@ -26,6 +27,8 @@ void reset_run_state() {
   Menupage::IsFromDayNightmodepage = false;
   Menupage::IsMultiplayer = false;
   Missionselectionpage::Obj = {};
+  MuteMusic::IsMute = false;
+  MuteSounds::IsMute = false;
   Missionselectionpage::Levelselectedbyuser = 3;
   Missionselectionpage::Leveltoload = "IngameMain";
   CoinsStatus::mee = {};

@@ -81,8 +81,7 @@ inline constexpr std::array<BikeSpec, 20> k_bikes = [] {
   }};
 }();
 
-// Resource names of a bike (index 0-based): "Bike_1" for index 0, and its outfit textures.
+// The resource name of a bike (index 0-based): "Bike_1" for index 0.
 std::string bike_resource(int index);
-std::string bike_texture(const char* part, int index);
 
 }  // namespace content

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/bike/bike_catalogue.hpp"
+#include "content/bike/outfits.hpp"
 #include "content/sound/level_sound.hpp"
 #include "content/ui/ui_kit.hpp"
 #include "menus/loading.hpp"
@@ -101,10 +102,10 @@ void build_bike_page(SceneObject& bike) {
     upgrade.UpgradeWeapons.push_back(
         {.Powervalue = b.power, .Damage = b.damage, .Bullets = b.bullets});
     upgrade.Allbikenames.emplace_back(b.name);
-    upgrade.AllHelmets.emplace_back(pf::res::load<pf::Texture>(bike_texture("Helmet", i)));
-    upgrade.AllTops.emplace_back(pf::res::load<pf::Texture>(bike_texture("Top", i)));
-    upgrade.AllBottoms.emplace_back(pf::res::load<pf::Texture>(bike_texture("Bottom", i)));
   }
+  upgrade.AllHelmets = outfit_textures(OutfitSlot::Helmet);
+  upgrade.AllTops = outfit_textures(OutfitSlot::Jacket);
+  upgrade.AllBottoms = outfit_textures(OutfitSlot::Pants);
   upgrade.Bikenametext = &label("BikeName", bike, {0.5f, 0.4f}, {700, 60}, {}, "", 48);
   auto stat = [&](const char* name, float x, const char* caption) {
     label(std::string(name) + "Caption", bike, {x, 0.32f}, {220, 40}, {}, caption, 28);

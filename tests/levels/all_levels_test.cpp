@@ -11,9 +11,11 @@
 #include <optional>
 #include <string>
 
+#include "content/levels/level_file.hpp"
 #include "content/levels/level_ride.hpp"
 #include "content/run.hpp"
 #include "platform/input/input_script.hpp"
+#include "ride/game_controller.hpp"
 
 namespace {
 
@@ -28,23 +30,23 @@ struct PinnedEnd {
   uint64_t state_hash;
 };
 constexpr std::array<PinnedEnd, k_levels> k_pinned_ends{{
-    {1205, 0x30849ffdc71e2466},  // level 1
+    {1205, 0x6102376b71f056a2},  // level 1
     {1265, 0x70ac217303e39557},  // level 2
     {1521, 0xdf3a2bc8c1e57304},  // level 3
     {1726, 0x842b225f760c665d},  // level 4
     {2069, 0xf0bddfcef87e363c},  // level 5
-    {2074, 0x658617aaa7e204b9},  // level 6
-    {2294, 0x149609daee1d0b67},  // level 7
+    {2067, 0x6f1886be8ac27000},  // level 6
+    {2294, 0xfc9e0bb990f15dd1},  // level 7
     {2541, 0xc40eeec84779f86e},  // level 8
     {2577, 0xbfd816a12871365f},  // level 9
     {2771, 0x4d758de1c0c28f90},  // level 10
     {2940, 0xc73869c7d5b335ab},  // level 11
     {3096, 0xaad2fa895243d57a},  // level 12
     {3089, 0x0e636412ec224767},  // level 13
-    {3455, 0x37a079e34aaeea57},  // level 14
+    {3453, 0xee7d6f31a49ace94},  // level 14
     {3844, 0xfda5bf2d6c1b2270},  // level 15
     {3663, 0xd8a2064785bf3233},  // level 16
-    {4043, 0x4b1807e1f5813358},  // level 17
+    {4035, 0x317dfb54153c1d22},  // level 17
     {4436, 0x02ec7fd921f778c9},  // level 18
     {4350, 0xfb71c45d3b97a092},  // level 19
     {4948, 0x72ea2455c5db3e54},  // level 20
@@ -84,6 +86,19 @@ TEST_P(AllLevels, SolutionFinishesWithoutACrashWhereItDidWhenMade) {
   std::snprintf(now, sizeof now, "{%" PRIu64 ", 0x%016" PRIx64 "}", r.frames, r.state_hash);
   EXPECT_TRUE(r.frames == pinned.frames && r.state_hash == pinned.state_hash)
       << "the ride now ends at " << now << " " << r.describe();
+  EXPECT_GE(GameController::starsCollected, 1);  // the run-up's star at least
+}
+
+// Every level has stars to pick up; from the fourth on, a save point to continue from.
+TEST_P(AllLevels, HasStarsAndLaterASavePoint) {
+  std::string error;
+  const std::optional<content::LevelLayout> level = content::load_level(GetParam(), &error);
+  ASSERT_TRUE(level) << error;
+  EXPECT_GE(level->stars.size(), 1u);
+  EXPECT_GE(level->pickups.size(), 1u);
+  if (GetParam() >= 4) {
+    EXPECT_GE(level->savepoints.size(), 1u);
+  }
 }
 
 TEST_P(AllLevels, SolutionSurvivesTapsTwoFramesOff) {
