@@ -1,8 +1,6 @@
 // bikegame's display options: the headless loop with screenshots and the window runner.
 #include "app/display.hpp"
 
-#include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -95,18 +93,6 @@ bool write_recording(const pf::InputScript& script, const std::string& file) {
 }
 
 }  // namespace
-
-void add_display_options(CLI::App& cli, DisplayOptions& options) {
-  cli.add_option("--screenshot", options.screenshots,
-                 "Write the frame at game time T as a PNG: FILE.png@T (repeatable)")
-      ->expected(1)
-      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
-  cli.add_option("--size", options.size, "Picture and window size in pixels, WxH")
-      ->capture_default_str();
-  cli.add_flag("--window", options.window, "Play in a window in real time");
-  cli.add_option("--record", options.record,
-                 "With --window: write what is pressed as an input script to FILE");
-}
 
 bool prepare_display(pf::Engine& engine, const DisplayOptions& options, std::string* error) {
   const auto p = parse(options, error);

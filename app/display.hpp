@@ -6,15 +6,13 @@
 
 #include "platform/render/desktop_input.hpp"
 
-namespace CLI {
-class App;
-}
 namespace pf {
 class Engine;
 }
 
 namespace app {
 
+// Set by --screenshot (repeatable), --size, --window and --record.
 struct DisplayOptions {
   std::vector<std::string> screenshots;  // each "FILE.png@T", T in game seconds
   std::string size = "1280x720";         // picture and window size, pixels
@@ -22,9 +20,6 @@ struct DisplayOptions {
   std::string record;          // with the window: where the ride played by hand is written
   pf::KeyTargets key_targets;  // the touch target each key holds in the window
 };
-
-// Adds --screenshot (repeatable), --size, --window and --record.
-void add_display_options(CLI::App& cli, DisplayOptions& options);
 
 // Checks the options and makes the engine's screen the chosen size; call before the first scene
 // loads. False with a message in error for a bad option.

@@ -12,6 +12,7 @@
 #include "content/content_dir.hpp"
 #include "content/controls/control_overlay.hpp"
 #include "content/run.hpp"
+#include "content/trial/trial_scene.hpp"
 #include "platform/analytics/analytics.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
@@ -69,6 +70,19 @@ std::optional<double> run_seconds(const std::string& text) {
   return value;
 }
 
+// The display options live here with the others, so that CLI11 is compiled in this unit only.
+void add_display_options(CLI::App& cli, app::DisplayOptions& options) {
+  cli.add_option("--screenshot", options.screenshots,
+                 "Write the frame at game time T as a PNG: FILE.png@T (repeatable)")
+      ->expected(1)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  cli.add_option("--size", options.size, "Picture and window size in pixels, WxH")
+      ->capture_default_str();
+  cli.add_flag("--window", options.window, "Play in a window in real time");
+  cli.add_option("--record", options.record,
+                 "With --window: write what is pressed as an input script to FILE");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -91,13 +105,14 @@ int main(int argc, char** argv) {
                "Right Ctrl fires every armed start trigger, Space blows up the walls");
   app::DisplayOptions display;
   display.key_targets = content::control_keys();
-  app::add_display_options(cli, display);
+  add_display_options(cli, display);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     if (e.get_exit_code() == 0) return cli.exit(e);  // --help
     return refuse(std::string(e.what()) + " (see --help)");
   }
+  if (content::is_trial_scene(run.scene)) display.key_targets = content::trial_keys();
 
   double seconds = 120;
   const bool seconds_given = !seconds_text.empty();

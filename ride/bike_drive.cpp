@@ -163,7 +163,7 @@ void BikeDrive::hand_to_3d() {
     if (!b) continue;
     b->set_kinematic(true);
     b->set_velocity({0, 0});
-    b->set_angular_velocity(0);
+    b->set_angular_velocity_deg(0);
   }
   if (bike3d_col)
     if (auto* b3 = bike3d_col->get<pf::Body3D>()) b3->set_kinematic(false);

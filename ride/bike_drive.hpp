@@ -57,7 +57,8 @@ class BikeDrive : public pf::Component {
   void SetCharPantTexture(const pf::Texture& texture);
   void AddExtraForce(int totalforce, float delay);
   void ResetForce() { movingforce = content::tuning::k_moving_force_n; }
-  void removeForce() { force_removed_ = true; }
+  // Kept for the scene's controls and content; the drive has nothing it would take away.
+  void removeForce() {}
   // Destroys the bike set (bike, 3D body, ragdoll, animated rider).
   void ClearBikeSet();
   // The ragdoll takes the rider's place with the bike's momentum; the limbs of the animated
@@ -88,8 +89,6 @@ class BikeDrive : public pf::Component {
   pf::Routine boost(int passes, float force_n, float period_s);
   // The 2D bike freezes where it is (no drift, no spin) and rides on in its 3D body.
   void hand_to_3d();
-
-  bool force_removed_ = false;
 
  private:
   void wake_ragdoll();

@@ -18,7 +18,7 @@ void LevelFinishTrigger::on_trigger_2d(pf::ContactPhase phase, pf::Collider2D& o
     if (pf::SceneObject* parent = o.parent())
       if (auto* body = parent->get<pf::Body2D>()) {
         body->set_linear_drag(100);
-        body->set_angular_velocity(0);
+        body->set_angular_velocity_deg(0);
       }
     return;
   }

@@ -143,7 +143,7 @@ void RBike::on_physics_step() {
       const float z = tilt();
       const bool level = (z > 0 && z < t::k_level_up_deg) || (z > t::k_level_down_deg && z < 360);
       if (body->velocity().x <= t::k_kick_below_m_s && level) {
-        body->set_angular_velocity(t::k_kick_rate_deg_s);
+        body->set_angular_velocity_deg(t::k_kick_rate_deg_s);
         body->add_force(BikeDirection * (t::k_kick_push * drive * t::k_throttle_share));
       }
       body->add_force(BikeDirection * (_vertical * drive * t::k_throttle_share));
@@ -151,7 +151,7 @@ void RBike::on_physics_step() {
       const pf::Vec2 v = body->velocity();
       if (v.x > t::k_brake_above_m_s) {
         body->set_velocity({v.x * t::k_brake_speed_share, v.y});
-        body->set_angular_velocity(t::k_brake_rate_deg_s);
+        body->set_angular_velocity_deg(t::k_brake_rate_deg_s);
       }
       body->add_force(BikeDirection * (_vertical * drive * t::k_reverse_share));
     }
@@ -159,14 +159,14 @@ void RBike::on_physics_step() {
 
   // Lean.
   if (angvel > 0) {
-    body->set_angular_velocity(angvel);
+    body->set_angular_velocity_deg(angvel);
   } else if (angvel < 0) {
-    if (!front_grounded()) body->set_angular_velocity(angvel);
+    if (!front_grounded()) body->set_angular_velocity_deg(angvel);
     if (rear_grounded()) {
-      if (body->velocity().x <= t::k_ground_lean_below_m_s) body->set_angular_velocity(angvel);
+      if (body->velocity().x <= t::k_ground_lean_below_m_s) body->set_angular_velocity_deg(angvel);
       frontwheel->add_torque(_vertical > 0 ? _vertical * t::k_lean_front_torque_nm : 0);
     } else if (body->velocity().x <= t::k_ground_lean_below_m_s) {
-      body->set_angular_velocity(angvel);
+      body->set_angular_velocity_deg(angvel);
     }
   }
 
@@ -219,7 +219,7 @@ void RBike::ApplyTorqueBike(int force) {
   body->add_force(BikeDirection * (_vertical * static_cast<float>(force)));
   if (RaceAtStart) {
     if (_vertical > t::k_push_spin_above) {
-      body->set_angular_velocity(t::k_push_spin_deg_s);
+      body->set_angular_velocity_deg(t::k_push_spin_deg_s);
       RaceAtStart = false;
     }
     if (_vertical > t::k_push_start_above)

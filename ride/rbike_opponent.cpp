@@ -77,15 +77,15 @@ void RBikeOpponent::on_physics_step() {
   angvel = _horizontal * k_lean_rate_deg_s;
   if (rear_grounded() && angvel >= 0) ApplyTorqueBike(movingforce);
   if (angvel > 0) {
-    body->set_angular_velocity(angvel);
+    body->set_angular_velocity_deg(angvel);
   } else if (angvel < 0) {
-    if (!front_grounded()) body->set_angular_velocity(angvel);
+    if (!front_grounded()) body->set_angular_velocity_deg(angvel);
     if (rear_grounded()) {
       ApplyTorqueBike(1500);
-      if (body->velocity().x <= 0.2f) body->set_angular_velocity(angvel);
+      if (body->velocity().x <= 0.2f) body->set_angular_velocity_deg(angvel);
       frontwheel->add_torque(_vertical * -500);
     } else if (body->velocity().x <= 0.2f) {
-      body->set_angular_velocity(angvel);
+      body->set_angular_velocity_deg(angvel);
     }
   }
   if (!rear_grounded()) backwheel->add_torque(_vertical * -100);

@@ -38,6 +38,6 @@ pf::Routine Bridge::waitforblast() {
     b->set_kinematic(true);
     b->set_gravity(false);
     b->set_velocity({});
-    b->set_angular_velocity({});
+    b->set_angular_velocity_rad({});
   }
 }

@@ -71,7 +71,7 @@ void CheckDyanmicobjects::CheckObjectBehaviournow() {
       if (RBike::obj)
         for (auto* b : RBike::obj->object().get_all_in_children<pf::Body3D>()) {
           b->set_velocity({});
-          b->set_angular_velocity({});
+          b->set_angular_velocity_rad({});
         }
       break;
     case Typeofobject::Sidefall:

@@ -58,7 +58,7 @@ void Enablegravity::Resetagain() {
     if (!body) continue;
     body->set_kinematic(true);
     body->set_velocity({});
-    body->set_angular_velocity(0);
+    body->set_angular_velocity_deg(0);
     body->transform().set_position(pos[i]);
     body->transform().set_euler(rot[i]);
   }

@@ -156,6 +156,10 @@ int Motorcycle_Controller::score_flip(bool& armed, float z) {
 
 // ---- Frame callbacks ---------------------------------------------------------------------------
 
+void Motorcycle_Controller::on_create() {
+  expose("Reloadlevel", &Motorcycle_Controller::Reloadlevel);
+}
+
 void Motorcycle_Controller::on_start() {
   auto button = [](const char* name) {
     pf::Ref<pf::SceneObject> o = pf::SceneObject::find(name);
@@ -179,8 +183,8 @@ void Motorcycle_Controller::on_start() {
     if (rider >= 0) p.set_layers_collide(bike, rider, false);
   }
   if (pf::Body3D* b = body_of(frontWheel))
-    b->set_max_angular_velocity(static_cast<float>(frontTireSpeed));
-  if (pf::Body3D* b = body_of(rearWheel)) b->set_max_angular_velocity(speed);
+    b->set_max_angular_velocity_rad(static_cast<float>(frontTireSpeed));
+  if (pf::Body3D* b = body_of(rearWheel)) b->set_max_angular_velocity_rad(speed);
 }
 
 void Motorcycle_Controller::on_frame() {
@@ -327,7 +331,7 @@ void Motorcycle_Controller::on_physics_step() {
   if (out.front_dynamic) front->set_kinematic(false);
   if (out.rear_kick != 0) rear->add_torque({0, 0, out.rear_kick}, pf::ForceMode3D::Impulse);
   if (out.front_kick != 0) front->add_torque({0, 0, out.front_kick}, pf::ForceMode3D::Impulse);
-  if (out.spin) frame->set_angular_velocity({0, 0, *out.spin});
+  if (out.spin) frame->set_angular_velocity_rad({0, 0, *out.spin});
   if (out.dirt_on && dirt) {
     if (!dirt->playing()) dirt->play();
     dirt->transform().set_position(rearWheel->transform().position() + Vec3{-0.3f, 0, 0.2f});

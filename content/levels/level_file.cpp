@@ -1,6 +1,7 @@
 // Reads level layout files: one reader per statement, looked up by the statement's first word.
 #include "content/levels/level_file.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -144,14 +145,146 @@ bool read_chain(Words w, LevelLayout& level, Refusal& r) {
   return true;
 }
 
+bool read_opponent(Words w, LevelLayout& level, Refusal& r) {
+  return read_start_or_finish(w, level.opponent, r) && (level.has_opponent = true);
+}
+
+bool read_steer(Words w, LevelLayout& level, Refusal& r) {
+  LevelSteer s;
+  if (w.size() < 4) return r.fail("needs X Y W H and flags");
+  if (!read_box(w.first(4), false, s.box, r)) return false;
+  const std::pair<std::string_view, bool LevelSteer::*> k_flags[] = {
+      {"forward", &LevelSteer::forward},     {"back", &LevelSteer::back},
+      {"leanright", &LevelSteer::leanright}, {"leanleft", &LevelSteer::leanleft},
+      {"upright", &LevelSteer::upright},     {"push", &LevelSteer::push},
+      {"speed", &LevelSteer::speed}};
+  for (std::string_view word : w.subspan(4)) {
+    bool known = false;
+    for (const auto& [name, flag] : k_flags)
+      if (word == name) known = (s.*flag = true);
+    if (!known) return r.fail("has an unknown flag '" + std::string(word) + "'");
+  }
+  level.steering.push_back(s);
+  return true;
+}
+
+// What a piece statement takes after X Y W H: a kind word first (dynamic, slide), then numbers
+// and points in any order, the word "loop" (lift) and "at TX,TY" (a start trigger).
+struct PieceForm {
+  std::string_view verb;
+  size_t numbers;
+  size_t points_at_least;
+  bool kind_first;
+  bool trigger;  // needs one (lift takes one optionally)
+  std::string_view usage;
+};
+
+constexpr PieceForm k_piece_forms[] = {
+    {"booster", 0, 0, false, false, "X Y W H"},
+    {"flame", 0, 0, false, false, "X Y W H"},
+    {"dynamic", 0, 0, true, false, "KIND X Y W H"},
+    {"drop", 1, 0, false, true, "X Y W H N at TX,TY"},
+    {"pushblock", 0, 0, false, true, "X Y W H at TX,TY"},
+    {"hop", 1, 1, false, true, "X Y W H TO_X,TO_Y HOPS at TX,TY"},
+    {"rotator", 2, 0, false, true, "X Y W H ANGLE TIME at TX,TY"},
+    {"slide", 2, 0, true, true, "X Y W H AXIS VALUE TIME at TX,TY"},
+    {"bounce", 0, 0, false, true, "X Y W H at TX,TY"},
+    {"lift", 1, 2, false, false, "X Y W H SPEED X,Y X,Y .. [loop] [at TX,TY]"},
+    {"fallingcube", 0, 0, false, false, "X Y W H"},
+    {"bridge", 0, 0, false, false, "X Y W H"},
+    {"wall", 0, 0, false, false, "X Y W H"},
+    {"sparks", 0, 0, false, false, "X Y W H"},
+};
+
+constexpr std::string_view k_dynamic_kinds[] = {"sphere",   "pathbreak", "jump",   "heavyjump",
+                                                "sidefall", "fallaside", "enable", "blast",
+                                                "circle",   "circleend"};
+
+bool read_piece(const PieceForm& form, Words w, LevelLayout& level, Refusal& r) {
+  LevelPiece p;
+  p.verb = form.verb;
+  const std::string usage = "needs " + std::string(form.usage);
+  if (form.kind_first) {
+    if (w.empty()) return r.fail(usage);
+    p.kind = w[0];
+    w = w.subspan(1);
+  }
+  if (w.size() < 4 || !read_box(w.first(4), false, p.box, r)) return r.fail(usage);
+  for (size_t i = 4; i < w.size(); ++i) {
+    const std::string_view word = w[i];
+    if (word == "loop") {
+      p.loop = true;
+    } else if (word == "at") {
+      if (i + 1 >= w.size() || !read_point(w[i + 1], p.trigger, r)) return r.fail(usage);
+      p.has_trigger = true;
+      ++i;
+    } else if (word.find(',') != std::string_view::npos) {
+      pf::Vec2 point;
+      if (!read_point(word, point, r)) return false;
+      p.points.push_back(point);
+    } else {
+      float n = 0;
+      if (!read_number(word, k_max_coordinate_m, n, r)) return false;
+      p.numbers.push_back(n);
+    }
+  }
+  if (p.numbers.size() != form.numbers || p.points.size() < form.points_at_least ||
+      (form.trigger && !p.has_trigger) || (p.loop && p.verb != "lift"))
+    return r.fail(usage);
+  if (p.verb == "slide" && p.kind != "x" && p.kind != "y") return r.fail("slides along x or y");
+  if (p.verb == "dynamic" && std::find(std::begin(k_dynamic_kinds), std::end(k_dynamic_kinds),
+                                       p.kind) == std::end(k_dynamic_kinds))
+    return r.fail("has an unknown kind '" + p.kind + "'");
+  if (p.verb == "drop" &&
+      (p.numbers[0] < 1 || p.numbers[0] > 20 || p.numbers[0] != std::floor(p.numbers[0])))
+    return r.fail("needs 1 to 20 boxes");
+  if (p.verb == "hop" && (p.numbers[0] < 1 || p.numbers[0] != std::floor(p.numbers[0])))
+    return r.fail("needs a whole number of hops, at least 1");
+  level.pieces.push_back(std::move(p));
+  return true;
+}
+
+constexpr size_t form_of(std::string_view verb) {
+  for (size_t i = 0; i < std::size(k_piece_forms); ++i)
+    if (k_piece_forms[i].verb == verb) return i;
+  throw "no such piece";  // a compile-time error where the table names a verb it lacks
+}
+
+template <size_t I>
+bool read_piece_form(Words w, LevelLayout& level, Refusal& r) {
+  return read_piece(k_piece_forms[I], w, level, r);
+}
+
 struct StatementReader {
   std::string_view verb;
   bool (*read)(Words words, LevelLayout& level, Refusal& refusal);
 };
 
 constexpr StatementReader k_readers[] = {
-    {"start", read_start}, {"finish", read_finish}, {"ground", read_ground}, {"solid", read_solid},
-    {"box", read_block},   {"plank", read_plank},   {"water", read_water},   {"chain", read_chain},
+    {"start", read_start},
+    {"finish", read_finish},
+    {"ground", read_ground},
+    {"solid", read_solid},
+    {"box", read_block},
+    {"plank", read_plank},
+    {"water", read_water},
+    {"chain", read_chain},
+    {"opponent", read_opponent},
+    {"ai", read_steer},
+    {"booster", read_piece_form<form_of("booster")>},
+    {"flame", read_piece_form<form_of("flame")>},
+    {"dynamic", read_piece_form<form_of("dynamic")>},
+    {"drop", read_piece_form<form_of("drop")>},
+    {"pushblock", read_piece_form<form_of("pushblock")>},
+    {"hop", read_piece_form<form_of("hop")>},
+    {"rotator", read_piece_form<form_of("rotator")>},
+    {"slide", read_piece_form<form_of("slide")>},
+    {"bounce", read_piece_form<form_of("bounce")>},
+    {"lift", read_piece_form<form_of("lift")>},
+    {"fallingcube", read_piece_form<form_of("fallingcube")>},
+    {"bridge", read_piece_form<form_of("bridge")>},
+    {"wall", read_piece_form<form_of("wall")>},
+    {"sparks", read_piece_form<form_of("sparks")>},
 };
 
 struct Statement {

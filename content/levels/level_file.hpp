@@ -12,6 +12,31 @@
 //   chain X Y N          N links hanging from an anchor at X,Y that break when bent too far
 //   solid X,Y X,Y X,Y .. a closed block of any outline (three points or more, either way
 //                        round), for mounds to ride over, floating ledges and rock ceilings
+// The opponent and the track's moving pieces (W H give each piece's or volume's size):
+//   opponent X Y         where the midpoint of the opponent's axles starts
+//   ai X Y W H FLAG ..   a volume that steers the opponent: FLAGs are forward, back, leanright,
+//                        leanleft (its control flags), upright, push (2000 N along the bike) and
+//                        speed (x speed 10 m/s)
+//   booster X Y W H      a volume that boosts the player's bike, with a strip on the ground
+//   flame X Y W H        a volume that fires a flame (with its sound) above itself
+//   dynamic KIND X Y W H a volume the player's bike fires as it passes: KIND is sphere (a ball
+//                        above drops), pathbreak (the path under it breaks), jump, heavyjump,
+//                        sidefall, fallaside (a slab beside it tips), enable (a sign appears),
+//                        blast (barrels blow up), circle or circleend (a half loop closes, opens)
+//   Pieces a start trigger sets going when the player's front wheel enters it at TX,TY:
+//   drop X Y W H N at TX,TY            N boxes W x H stacked from X,Y, dropped after 0.5 s
+//   pushblock X Y W H at TX,TY         a block that pushes itself along the floor under it
+//   hop X Y W H TO_X,TO_Y HOPS at TX,TY  a platform that hops to a point, HOPS passes at most
+//   rotator X Y W H ANGLE TIME at TX,TY  a piece that turns to ANGLE degrees in TIME s
+//   slide X Y W H AXIS VALUE TIME at TX,TY  a piece that slides along x or y to VALUE
+//   bounce X Y W H at TX,TY            a pad that bounces the player's bike
+//   lift X Y W H SPEED X,Y .. [loop] [at TX,TY]  a platform along waypoints at SPEED m/s (it
+//                        runs from the start without a trigger)
+//   fallingcube X Y W H  a block that falls away a moment after a wheel touches it
+//   bridge X Y W H       a plank that drops after a rear wheel rolls off it (the trial's tag)
+//   wall X Y W H         a wall that blows apart when a front wheel enters it (the trial's tag,
+//                        or the Space debug key)
+//   sparks X Y W H       a block that throws sparks from its corners when something hits it
 // Numbers are finite: coordinates within 10000 m of the origin, sizes up to 1000 m, angles up
 // to 360 degrees either way. A statement that breaks a rule is refused as `FILE:LINE: why`.
 #pragma once
@@ -37,6 +62,25 @@ struct LevelChain {
   int links = 0;
 };
 
+// A volume that steers the opponent, with the flags it sets.
+struct LevelSteer {
+  LevelBox box;
+  bool forward = false, back = false, leanright = false, leanleft = false;
+  bool upright = false, push = false, speed = false;
+};
+
+// A track piece or volume: its statement's verb, its box and what followed.
+struct LevelPiece {
+  std::string verb;
+  std::string kind;  // the dynamic-object kind, or the slide's axis
+  LevelBox box;
+  std::vector<float> numbers;
+  std::vector<pf::Vec2> points;  // the hop's target, the lift's waypoints
+  bool loop = false;
+  bool has_trigger = false;
+  pf::Vec2 trigger;  // where its start trigger stands
+};
+
 struct LevelLayout {
   int number = 0;
   pf::Vec2 start;
@@ -48,6 +92,10 @@ struct LevelLayout {
   std::vector<LevelChain> chains;
   std::vector<std::vector<pf::Vec2>> solids;  // outlines, closed from the last point to the first
   bool has_start = false, has_finish = false;
+  bool has_opponent = false;
+  pf::Vec2 opponent;
+  std::vector<LevelSteer> steering;
+  std::vector<LevelPiece> pieces;
 };
 
 // Parses a layout read from `source` (a file name, for messages); on failure returns nullopt and

@@ -9,6 +9,7 @@
 #include "content/levels/level_file.hpp"
 #include "content/sound/level_sound.hpp"
 #include "content/theme/level_ui.hpp"
+#include "content/theme/track_content.hpp"
 #include "menus/level_components.hpp"
 #include "menus/level_pages.hpp"
 #include "menus/missionselectionpage.hpp"
@@ -174,6 +175,7 @@ void build_chain(const LevelChain& c, const std::shared_ptr<pf::Material>& look,
 // One level's layout under `parent`: its track, its pieces, its finish line and its spawn point.
 void build_layout(const LevelLayout& level, pf::Transform* parent) {
   const auto ground_look = pf::make_material("Ground", {0.35f, 0.55f, 0.25f, 1});
+  build_drop_sets(level, parent);
   for (const auto& line : level.ground) build_ground(line, parent);
   for (const LevelBox& b : level.boxes) {
     Ref<SceneObject> o = SceneObject::create("Block", parent);
@@ -217,6 +219,8 @@ void build_layout(const LevelLayout& level, pf::Transform* parent) {
   finish->add<pf::MeshRenderer>().set_shared_materials(
       {pf::make_material("Finish", {1, 1, 1, 0.5f})});
   finish->add<LevelFinishTrigger>();
+  build_track_pieces(level, parent);
+  build_opponent(level, parent);
   Ref<SceneObject> marker = SceneObject::create("Bikeinstantiationpos", parent);
   marker->transform().set_position({level.start.x, level.start.y, 0});
   marker->add<Bikeinstantiationpos>();

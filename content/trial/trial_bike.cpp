@@ -55,7 +55,7 @@ pf::Body3D& part(SceneObject& o, int layer, float mass, Vec3 size, float frictio
   b.set_mass(mass);
   b.set_drag(t::k_linear_drag);
   b.set_angular_drag(t::k_small_angular_drag);
-  b.set_max_angular_velocity(t::k_default_max_spin);
+  b.set_max_angular_velocity_rad(t::k_default_max_spin);
   b.set_continuous_collision(true);
   if (planar) b.set_constraints(false, false, true, true, true, false);
   return b;
@@ -128,7 +128,7 @@ SceneObject& build_trial_bike() {
     b.set_inertia(Vec3{1, 1, 1} * t::k_wheel_inertia);
     b.set_drag(t::k_linear_drag);
     b.set_angular_drag(t::k_small_angular_drag);
-    b.set_max_angular_velocity(t::k_wheel_max_spin);
+    b.set_max_angular_velocity_rad(t::k_wheel_max_spin);
     b.set_continuous_collision(true);
     b.set_friction_anchor(true);
     b.set_constraints(false, false, true, true, true, false);

@@ -1,6 +1,6 @@
 // Building blocks for the game's pages: canvases, panels, labels and buttons on the UI canvas
-// (1280 x 720 units, height-matched to the screen), and the clips pages play on "Setin" and
-// "Setout".
+// (720 units tall and as wide as the screen's shape makes it, scaled uniformly to the screen), and
+// the clips pages play on "Setin" and "Setout".
 #pragma once
 
 #include <string>

@@ -1,10 +1,10 @@
 // Body2D: the b2Body behind a scene object, its settings, mass overrides and pose syncing.
 #include "platform/physics2d/body2d.hpp"
 
+#include "internal2d.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/math/quat.hpp"
-#include "internal2d.hpp"
 
 namespace pf {
 namespace {
@@ -167,11 +167,11 @@ void Body2D::set_velocity(Vec2 v) {
   if (body_) body_->SetLinearVelocity(to_b2(v));
 }
 
-float Body2D::angular_velocity() const {
+float Body2D::angular_velocity_deg() const {
   return body_ ? rad_to_deg(body_->GetAngularVelocity()) : s_.angular_velocity_deg;
 }
 
-void Body2D::set_angular_velocity(float deg_per_s) {
+void Body2D::set_angular_velocity_deg(float deg_per_s) {
   s_.angular_velocity_deg = deg_per_s;
   if (body_) body_->SetAngularVelocity(deg_to_rad(deg_per_s));
 }

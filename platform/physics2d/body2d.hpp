@@ -36,8 +36,8 @@ class Body2D : public Copyable<Body2D> {
   Vec2 velocity() const;
   void set_velocity(Vec2 v);
   // Angular velocity in deg/s, counter-clockwise positive.
-  float angular_velocity() const;
-  void set_angular_velocity(float deg_per_s);
+  float angular_velocity_deg() const;
+  void set_angular_velocity_deg(float deg_per_s);
   // Speed in m/s.
   float speed() const;
 
@@ -81,7 +81,7 @@ class Body2D : public Copyable<Body2D> {
   bool sleeping() const;
   void wake_up();
   // True while the body is in the world (component active and enabled).
-  bool simulated() const { return body_ != nullptr; }
+  bool in_world() const { return body_ != nullptr; }
 
   void on_enable() override;
   void on_disable() override;

@@ -26,8 +26,10 @@ class Collider2D : public Component {
   Collider2D();
   ~Collider2D() override;
 
-  // A trigger reports overlaps and pushes nothing. Like every pair, it only ever touches
-  // dynamic bodies (the rule lives in World2D::ShouldCollide).
+  // A trigger reports overlaps and pushes nothing. Box2D pairs it only with dynamic bodies
+  // (World2D::ShouldCollide); the overlaps of a kinematic body with static or kinematic triggers,
+  // and of a kinematic trigger with static or kinematic shapes, are found by the world after
+  // each step and reported the same way.
   bool trigger() const { return s_.trigger; }
   void set_trigger(bool on);
   float friction() const { return s_.friction; }
@@ -44,7 +46,7 @@ class Collider2D : public Component {
   // The body this collider belongs to, or nullptr (disabled, or static ground of its own).
   Body2D* body() const { return host_; }
   // True while the shape is in the world.
-  bool attached() const { return !fixtures_.empty(); }
+  bool in_world() const { return !fixtures_.empty(); }
   // Places the shape again; needed after this object moved or scaled relative to its body.
   void refresh();
   // Position in the order colliders were made; contacts are delivered in this order.

@@ -1,13 +1,13 @@
-// Joints: made once both bodies are simulated, made again when either comes back, and broken
+// Joints: made once both bodies are in the world, made again when either comes back, and broken
 // after a step when a hinge pulls harder than its limit.
 #include "platform/physics2d/joint2d.hpp"
 
 #include <cmath>
 
+#include "internal2d.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/scene_object.hpp"
-#include "internal2d.hpp"
 
 namespace pf {
 

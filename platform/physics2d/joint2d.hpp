@@ -1,5 +1,5 @@
-// 2D joints between the body on this object and a connected body. A joint exists in the world
-// while it is enabled and both bodies are simulated; it is made again when a body comes back.
+// 2D joints between the body on this object and a connected body. A joint is in the world while
+// it is enabled and both bodies are in the world; it is made again when a body comes back.
 #pragma once
 
 #include "platform/core/component.hpp"
@@ -24,12 +24,12 @@ class Joint2D : public Component {
   Joint2D() = default;
   ~Joint2D() override;
 
-  // The simulated body on this object, or nullptr.
+  // The body on this object that is in the world, or nullptr.
   Body2D* body() const;
   Body2D* connected_body() const { return connected_.get(); }
   void set_connected_body(Body2D* body);
-  // False until both bodies are simulated, and after the joint was removed or broke.
-  bool exists() const { return joint_ != nullptr; }
+  // False until both bodies are in the world, and after the joint was removed or broke.
+  bool in_world() const { return joint_ != nullptr; }
 
   void on_enable() override;
   void on_disable() override;

@@ -56,7 +56,7 @@ void Body3D::set_drag(float per_s) {
 void Body3D::set_angular_drag(float per_s) {
   angular_drag_ = std::max(per_s, 0.0f);
 }
-void Body3D::set_max_angular_velocity(float rad_per_s) {
+void Body3D::set_max_angular_velocity_rad(float rad_per_s) {
   max_angular_velocity_ = std::max(rad_per_s, 0.0f);
 }
 
@@ -131,11 +131,11 @@ void Body3D::set_velocity(Vec3 v) {
   entry_->rigid->activate(true);
 }
 
-Vec3 Body3D::angular_velocity() const {
+Vec3 Body3D::angular_velocity_rad() const {
   return entry_ ? from_bt(entry_->rigid->getAngularVelocity()) : initial_angular_velocity_;
 }
 
-void Body3D::set_angular_velocity(Vec3 w) {
+void Body3D::set_angular_velocity_rad(Vec3 w) {
   if (!entry_) {
     initial_angular_velocity_ = w;
     return;

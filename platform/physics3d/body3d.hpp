@@ -41,8 +41,8 @@ class Body3D : public Copyable<Body3D> {
   float angular_drag() const { return angular_drag_; }
   void set_angular_drag(float per_s);
   // Cap on the angular speed in radians per second, enforced after every step.
-  float max_angular_velocity() const { return max_angular_velocity_; }
-  void set_max_angular_velocity(float rad_per_s);
+  float max_angular_velocity_rad() const { return max_angular_velocity_; }
+  void set_max_angular_velocity_rad(float rad_per_s);
   // Centre of mass in the object's local axes, metres. Until set it is the volume-weighted
   // centre of the colliders (the object's origin when there are none).
   Vec3 center_of_mass() const;
@@ -76,8 +76,8 @@ class Body3D : public Copyable<Body3D> {
   // ---- State.
   Vec3 velocity() const;  // m/s
   void set_velocity(Vec3 v);
-  Vec3 angular_velocity() const;  // rad/s, world axes
-  void set_angular_velocity(Vec3 w);
+  Vec3 angular_velocity_rad() const;  // rad/s, world axes
+  void set_angular_velocity_rad(Vec3 rad_per_s);
   // Where the object's origin is (world, metres). Setting it moves the body at once; the
   // transform follows at the next write-back (a kinematic body's transform moves at once).
   Vec3 position() const;

@@ -130,7 +130,7 @@ struct World2D : b2ContactListener, b2ContactFilter, b2DestructionListener {
     m.fill(~0u);
     return m;
   }
-  std::vector<Body2D*> bodies;          // simulated, in the order they were made
+  std::vector<Body2D*> bodies;          // in the world, in the order they were made
   std::vector<Collider2D*> standalone;  // colliders on a static body of their own
   std::vector<Joint2D*> joints;         // live joint components, made or waiting
   std::vector<Ref<Collider2D>> pending;

@@ -3,8 +3,7 @@
 
 #include <cstring>
 
-#include "content/content.hpp"
-#include "platform/core/scene.hpp"
+#include "content/run.hpp"
 #include "platform/core/scene_object.hpp"
 #include "tests/support/test_world.hpp"
 
@@ -17,8 +16,9 @@ struct End {
 End ride_demo(double seconds) {
   pf::test::TempDir dir;
   pf::Engine engine(pf::EngineConfig{dir.path(), 1, 60});
-  content::register_all();
-  pf::scene::load("Demo");
+  content::RunOptions run;
+  run.scene = "Demo";
+  EXPECT_TRUE(content::start_run(engine, run, nullptr));
   engine.step_frame();
   End e;
   e.start = pf::SceneObject::find("RigBody")->transform().position();

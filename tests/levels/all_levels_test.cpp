@@ -28,26 +28,26 @@ struct PinnedEnd {
   uint64_t state_hash;
 };
 constexpr std::array<PinnedEnd, k_levels> k_pinned_ends{{
-    {1205, 0x2695b373fc3b674e},  // level 1
-    {1277, 0xb6bb7c2e52f633db},  // level 2
+    {1205, 0x30849ffdc71e2466},  // level 1
+    {1265, 0x70ac217303e39557},  // level 2
     {1521, 0xdf3a2bc8c1e57304},  // level 3
-    {1726, 0xe3cd5effb0453274},  // level 4
+    {1726, 0x842b225f760c665d},  // level 4
     {2069, 0xf0bddfcef87e363c},  // level 5
-    {2068, 0xb668a5afdac71613},  // level 6
-    {2294, 0xe4d0fcb40d95ebe3},  // level 7
-    {2541, 0xeb5a36a2730cfa36},  // level 8
+    {2067, 0x6f1886be8ac27000},  // level 6
+    {2294, 0x149609daee1d0b67},  // level 7
+    {2541, 0xc40eeec84779f86e},  // level 8
     {2577, 0xbfd816a12871365f},  // level 9
-    {2771, 0x485afe1547718afa},  // level 10
-    {3058, 0xf3fdb55374538ce7},  // level 11
+    {2771, 0x4d758de1c0c28f90},  // level 10
+    {2940, 0xc73869c7d5b335ab},  // level 11
     {3096, 0xaad2fa895243d57a},  // level 12
-    {3089, 0xaa3f998a14c4644a},  // level 13
-    {3444, 0xc23fc72dfa6b8a2f},  // level 14
-    {3844, 0xf84db4d6d8cc72f0},  // level 15
-    {3663, 0x66e8e9b5db8b6c06},  // level 16
-    {4036, 0x909ed446f9411340},  // level 17
-    {4436, 0xd2931dc3d09e0305},  // level 18
-    {4350, 0x0fffec61e978a60e},  // level 19
-    {4961, 0xf34d2dacd340779b},  // level 20
+    {3089, 0x0e636412ec224767},  // level 13
+    {3453, 0xee7d6f31a49ace94},  // level 14
+    {3844, 0xfda5bf2d6c1b2270},  // level 15
+    {3663, 0xd8a2064785bf3233},  // level 16
+    {4035, 0x317dfb54153c1d22},  // level 17
+    {4436, 0x02ec7fd921f778c9},  // level 18
+    {4350, 0xfb71c45d3b97a092},  // level 19
+    {4948, 0x72ea2455c5db3e54},  // level 20
 }};
 
 // The script with every event after the first (the throttle that starts the ride, which must

@@ -45,6 +45,32 @@ TEST(LevelFile, ReadsEveryStatementAcrossContinuationAndBlankLines) {
   EXPECT_EQ(level->chains[0].links, 6);
 }
 
+TEST(LevelFile, ReadsTheOpponentItsSteeringAndTheMovingPieces) {
+  std::string error;
+  const auto level = parse(std::string(k_frame) +
+                               "opponent 2 0.5\nai 3 1 1 4 forward upright speed\n"
+                               "lift 10 8 3 0.3 2 10,8 18,8 loop at 4,3\n"
+                               "slide y 20 7 3 0.3 9 2 at 12,3\ndynamic heavyjump 30 1 1 3\n",
+                           &error);
+  ASSERT_TRUE(level) << error;
+  EXPECT_TRUE(level->has_opponent);
+  EXPECT_FLOAT_EQ(level->opponent.x, 2);
+  ASSERT_EQ(level->steering.size(), 1u);
+  EXPECT_TRUE(level->steering[0].forward && level->steering[0].upright && level->steering[0].speed);
+  EXPECT_FALSE(level->steering[0].push);
+  ASSERT_EQ(level->pieces.size(), 3u);
+  const content::LevelPiece& lift = level->pieces[0];
+  EXPECT_EQ(lift.verb, "lift");
+  EXPECT_TRUE(lift.loop && lift.has_trigger);
+  EXPECT_EQ(lift.numbers, std::vector<float>{2});
+  ASSERT_EQ(lift.points.size(), 2u);
+  EXPECT_FLOAT_EQ(lift.points[1].x, 18);
+  EXPECT_FLOAT_EQ(lift.trigger.x, 4);
+  EXPECT_EQ(level->pieces[1].kind, "y");
+  EXPECT_EQ(level->pieces[2].kind, "heavyjump");
+  EXPECT_FALSE(level->pieces[2].has_trigger);
+}
+
 TEST(LevelFile, RefusesEachStatementsFaultsNamingFileAndLine) {
   struct Case {
     const char* statement;
@@ -78,6 +104,20 @@ TEST(LevelFile, RefusesEachStatementsFaultsNamingFileAndLine) {
       {"chain 0 0 51", "chain '51' is out of range (-50 to 50)"},
       {"chain inf 0 3", "chain bad number 'inf'"},
       {"tunnel 0 0", "unknown statement 'tunnel'"},
+      {"opponent 1", "opponent needs X Y"},
+      {"ai 0 0 1 1 forward sideways", "ai has an unknown flag 'sideways'"},
+      {"ai 0 0 1", "ai needs X Y W H and flags"},
+      {"booster 0 0 1", "booster needs X Y W H"},
+      {"dynamic rocket 0 0 1 1", "dynamic has an unknown kind 'rocket'"},
+      {"drop 0 0 1 1 3", "drop needs X Y W H N at TX,TY"},
+      {"drop 0 0 1 1 2.5 at 4,1", "drop needs 1 to 20 boxes"},
+      {"hop 0 0 1 1 5,5 0 at 1,1", "hop needs a whole number of hops, at least 1"},
+      {"rotator 0 0 1 1 -90 at 1,1", "rotator needs X Y W H ANGLE TIME at TX,TY"},
+      {"rotator 0 0 1 1 nan 1 at 1,1", "rotator bad number 'nan'"},
+      {"slide z 0 0 1 1 4 1 at 1,1", "slide slides along x or y"},
+      {"lift 0 0 1 1 2 5,5", "lift needs X Y W H SPEED X,Y X,Y .. [loop] [at TX,TY]"},
+      {"bounce 0 0 1 1 at", "bounce needs X Y W H at TX,TY"},
+      {"wall 0 0 1 1 loop", "wall needs X Y W H"},
   };
   for (const Case& c : cases) {
     std::string error;

@@ -27,8 +27,8 @@ TEST(BikeRig, RollsDownASlopeGivenLeftToRight) {
   // 1 in 4 downhill to the right; content lists the points left to right.
   content::demo::build_ground({{-40, 10}, {40, -10}});
   content::demo::Rig bike = content::demo::build_rig({0, 1.0f});
-  ASSERT_TRUE(bike.rear_joint->exists());
-  ASSERT_TRUE(bike.front_joint->exists());
+  ASSERT_TRUE(bike.rear_joint->in_world());
+  ASSERT_TRUE(bike.front_joint->in_world());
   EXPECT_NEAR(bike.body_rb->mass(), 200, 1e-3);
   const Vec2 start = pos2(bike.body);
 
@@ -97,7 +97,7 @@ TEST_F(RestingBike, TurningASuspensionAxisKeepsItsSpringAndRestPosition) {
   ASSERT_GT(stiffness, 1000);
   const float wheelbase = distance(pos2(bike_.rear), pos2(bike_.front));
   bike_.front_joint->set_suspension_angle(90);
-  ASSERT_TRUE(bike_.front_joint->exists());
+  ASSERT_TRUE(bike_.front_joint->in_world());
   EXPECT_FLOAT_EQ(bike_.front_joint->stiffness(), stiffness);
   run_frames(engine_, 60);
   EXPECT_NEAR(distance(pos2(bike_.rear), pos2(bike_.front)), wheelbase, 0.05f);
@@ -117,7 +117,7 @@ TEST(BikeRig, ACopiedRigRidesOnItsOwnWheels) {
   const std::vector<WheelJoint2D*> joints = body->get_all<WheelJoint2D>();
   ASSERT_EQ(joints.size(), 2u);
   for (WheelJoint2D* j : joints) {
-    ASSERT_TRUE(j->exists());
+    ASSERT_TRUE(j->in_world());
     ASSERT_NE(j->connected_body(), nullptr);
     EXPECT_EQ(j->connected_body()->object().parent(), copy.get()) << "points into the copy";
     EXPECT_GT(j->stiffness(), 20000) << "converted with the copy's own masses";
@@ -139,7 +139,7 @@ TEST(BikeRig, SameRunGivesBitIdenticalPoses) {
       const Vec3 p = o->transform().position();
       bits.push_back(std::bit_cast<uint32_t>(p.x));
       bits.push_back(std::bit_cast<uint32_t>(p.y));
-      bits.push_back(std::bit_cast<uint32_t>(o->get<Body2D>()->angular_velocity()));
+      bits.push_back(std::bit_cast<uint32_t>(o->get<Body2D>()->angular_velocity_deg()));
     }
     return bits;
   };

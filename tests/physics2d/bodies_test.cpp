@@ -54,9 +54,9 @@ TEST(Body2D, AngularVelocityIsInDegreesPerSecond) {
   Ref<SceneObject> o = SceneObject::create("spinner");
   o->add<BoxCollider2D>(Vec2{1, 1});
   auto& rb = o->add<Body2D>();
-  rb.set_angular_velocity(80);
+  rb.set_angular_velocity_deg(80);
   const int steps = step_once(engine);
-  EXPECT_NEAR(rb.angular_velocity(), 80, 1e-3);
+  EXPECT_NEAR(rb.angular_velocity_deg(), 80, 1e-3);
   EXPECT_NEAR(o->transform().euler().z, 80 * 0.02f * steps, 1e-3);
 }
 
@@ -75,7 +75,7 @@ TEST(Body2D, ExplicitInertiaIsAboutTheChosenCentreOfMass) {
 
   rb.add_torque(1000);  // 10 rad/s² for one step
   step_once(engine);
-  EXPECT_NEAR(rb.angular_velocity(), rad_to_deg(10 * 0.02f), 1e-2);
+  EXPECT_NEAR(rb.angular_velocity_deg(), rad_to_deg(10 * 0.02f), 1e-2);
   EXPECT_NEAR(rb.center_of_mass_world().y, -0.35f, 1e-4) << "turns about its centre of mass";
 }
 
@@ -86,7 +86,7 @@ TEST(Body2D, FrozenPositionStaysWhileRotationIsFree) {
   o->add<BoxCollider2D>(Vec2{1, 1});
   auto& rb = o->add<Body2D>();
   rb.set_freeze_position(true);
-  rb.set_angular_velocity(90);
+  rb.set_angular_velocity_deg(90);
   engine.run_for(0.5);
   EXPECT_EQ(to_vec2(o->transform().position()), (Vec2{1, 2}));
   EXPECT_EQ(rb.velocity(), (Vec2{0, 0}));
@@ -120,7 +120,7 @@ TEST(Collider2D, JoinsABodyMadeAfterItAndFallsBackToStaticWithoutOne) {
   Engine engine;
   Ref<SceneObject> o = SceneObject::create("thing");
   auto& circle = o->add<CircleCollider2D>(0.5f);
-  ASSERT_TRUE(circle.attached());
+  ASSERT_TRUE(circle.in_world());
   EXPECT_EQ(circle.body(), nullptr);
 
   auto& rb = o->add<Body2D>();
@@ -184,12 +184,12 @@ TEST(HingeJoint2D, BreaksWhenPulledHarderThanItsBreakForce) {
     auto& hinge = hook->add<HingeJoint2D>();
     hinge.set_break_force(break_force);
     hinge.set_connected_body(&rb);
-    ASSERT_TRUE(hinge.exists());
+    ASSERT_TRUE(hinge.in_world());
 
     engine.run_for(1.0);
 
     const bool should_break = break_force > 0;
-    EXPECT_EQ(hinge.exists(), !should_break);
+    EXPECT_EQ(hinge.in_world(), !should_break);
     EXPECT_EQ(hinge.broken(), should_break);
     EXPECT_EQ(weight->transform().position().y < -2, should_break);
     if (should_break) {
@@ -197,7 +197,7 @@ TEST(HingeJoint2D, BreaksWhenPulledHarderThanItsBreakForce) {
       hinge.set_enabled(false);
       hinge.set_break_force(0);
       hinge.set_enabled(true);
-      EXPECT_TRUE(hinge.exists());
+      EXPECT_TRUE(hinge.in_world());
     }
   }
 }

@@ -178,11 +178,11 @@ TEST(Contacts, HandlersRunAfterTheStepAndMayChangeWhatTouched) {
         break;
       case Reaction::DestroyBody:
         EXPECT_FALSE(rb_ref);
-        EXPECT_TRUE(shape.attached()) << "the collider stays as static ground";
+        EXPECT_TRUE(shape.in_world()) << "the collider stays as static ground";
         EXPECT_EQ(shape.body(), nullptr);
         break;
       case Reaction::SwitchObjectOff:
-        EXPECT_FALSE(shape.attached());
+        EXPECT_FALSE(shape.in_world());
         EXPECT_FALSE(raycast_2d({0, 3}, {0, -1}, 1.9f));
         break;
     }

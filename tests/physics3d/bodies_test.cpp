@@ -38,10 +38,10 @@ TEST_F(World3DTest, AngularSpeedIsCappedAfterEachStep) {
   for (const Case& c : cases) {
     Body3D& b = floating_body({0, 0, 0});
     b.set_angular_drag(0);
-    b.set_max_angular_velocity(c.max);
-    b.set_angular_velocity({0, c.start, 0});
+    b.set_max_angular_velocity_rad(c.max);
+    b.set_angular_velocity_rad({0, c.start, 0});
     run_steps(1);
-    EXPECT_NEAR(length(b.angular_velocity()), c.expected, 1e-3f) << "max " << c.max;
+    EXPECT_NEAR(length(b.angular_velocity_rad()), c.expected, 1e-3f) << "max " << c.max;
   }
 }
 

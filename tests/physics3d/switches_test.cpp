@@ -64,7 +64,7 @@ TEST_F(World3DTest, HingeLimitsHoldTheTurnAgainstATorque) {
                               std::to_string(c.torque);
     // The limit acts once it is passed, so an arm arriving at the angular speed cap may overrun
     // by at most one step's turn before it is pushed back.
-    const float overrun = rad_to_deg(arm.get<Body3D>()->max_angular_velocity()) * k_step;
+    const float overrun = rad_to_deg(arm.get<Body3D>()->max_angular_velocity_rad()) * k_step;
     EXPECT_GT(lo, c.min - overrun) << label;
     EXPECT_LT(hi, c.max + overrun) << label;
     EXPECT_NEAR(hinge.angle_deg(), c.expected, 0.5f) << label;  // held there, still pushed
@@ -241,7 +241,7 @@ TEST_F(World3DTest, FrozenRotationSurvivesAnOffCentreHit) {
     EXPECT_LT(body.velocity().y, -0.5f) << frozen;  // the hit landed
     if (frozen) {
       EXPECT_LT(turned, 0.01f);
-      EXPECT_LT(length(body.angular_velocity()), 1e-4f);
+      EXPECT_LT(length(body.angular_velocity_rad()), 1e-4f);
     } else {
       EXPECT_GT(turned, 5);  // the same hit spins a free plank
     }

@@ -31,7 +31,7 @@ class Probe : public pf::Copyable<Probe> {
   void on_physics_step() override {
     if (bike && bike->body)
       samples.push_back({bike->_vertical, bike->_horizontal, bike->body->velocity(),
-                         bike->body->angular_velocity()});
+                         bike->body->angular_velocity_deg()});
   }
 };
 
@@ -199,7 +199,7 @@ TEST_P(DriveStepTable, SetsWhatTheRulesSay) {
   hold(c.vertical, "ForwardInput", "BackwardInput", bike->_vertical);
   hold(c.horizontal, "RightLean", "LeftLean", bike->_horizontal);
   // Marks the angular velocity so a value the step did not set shows.
-  bike->body->set_angular_velocity(12.5f);
+  bike->body->set_angular_velocity_deg(12.5f);
   bike->body->set_velocity(c.velocity);
   const auto s = steps();
   EXPECT_NEAR(s.velocity.x, c.velocity_after.x, 1e-4f);
