@@ -19,7 +19,7 @@
 namespace {
 
 int stored_unlocked_levels() {
-  return Upgradepage::StoredLevelsunlocked(1);
+  return Upgradepage::StoredLevelsunlocked(0);
 }
 
 // Switches the loading screen on and loads `scene` with it.

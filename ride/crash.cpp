@@ -156,9 +156,10 @@ void Collisioncheck::on_contact_3d(pf::ContactPhase phase, const pf::Contact3D& 
       object().name() == "OpponentBike" || other.layer() == k_ignored_layer)
     return;
   if (other.tag() == "Bridge") {
-    if (auto* b = other.get<pf::Body3D>()) {
+    if (auto* b = other.get<pf::Body3D>(); b && b->kinematic()) {
       b->set_gravity(true);
       b->set_kinematic(false);
+      pf::log::event("bridge falls: " + other.name());
     }
   } else if (other.name() == "RightLeg001") {
     hand_over_to_3d();

@@ -113,8 +113,8 @@ class SkipOffer : public pf::Copyable<SkipOffer> {
  public:
   std::vector<Ref<SceneObject>> offers;
   void on_enable() override {
-    const bool newest = Missionselectionpage::Levelselectedbyuser >=
-                        pf::store::get_int(Upgradepage::Totallevelsunlocked, 1);
+    const bool newest =
+        Missionselectionpage::Levelselectedbyuser >= Upgradepage::StoredLevelsunlocked(0);
     for (const Ref<SceneObject>& o : offers)
       if (o) o->set_active(newest);
   }

@@ -6,6 +6,7 @@
 
 #include "content/bike/bike_template.hpp"
 #include "content/bike/bike_tuning.hpp"
+#include "content/bike/outfits.hpp"
 #include "content/levels/level_file.hpp"
 #include "content/sound/level_sound.hpp"
 #include "content/theme/level_ui.hpp"
@@ -22,6 +23,7 @@
 #include "platform/core/scene.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/physics2d/physics2d.hpp"
+#include "platform/physics3d/body3d.hpp"
 #include "platform/physics3d/collider3d.hpp"
 #include "platform/physics3d/physics3d.hpp"
 #include "platform/render/camera.hpp"
@@ -165,6 +167,14 @@ void build_plank(const LevelBox& b, const std::shared_ptr<pf::Material>& look,
   auto& r = part->add<pf::MeshRenderer>();
   r.mesh = plank_mesh(b.size);
   r.set_shared_materials({look});
+  // The plank is a bridge: it hangs in place until a crashed bike tumbling over it leaves it,
+  // and then it falls (convex, so it can fall as a body).
+  part->set_tag("Bridge");
+  if (pf::MeshCollider3D* mesh = pf::add_mesh_collider_from_renderer(*part)) mesh->set_convex(true);
+  auto& bridge = part->add<pf::Body3D>();
+  bridge.set_kinematic(true);
+  bridge.set_gravity(false);
+  bridge.set_mass(tuning::k_plank_mass);
   Ref<SceneObject> holder = SceneObject::create("PlankCollider", &part->transform());
   holder->add<pf::BoxCollider2D>(b.size).set_friction(tuning::k_ground_friction);
   holder->add<pf::MeshRenderer>().set_shared_materials({look});
@@ -364,6 +374,9 @@ void build_theme(const char* theme, int first_level) {
   // The spawner before the layouts: a layout's spawn point spawns the bike when it is shown.
   Ref<SceneObject> spawner = SceneObject::create("BikeUpgrade");
   auto& spawn = spawner->add<BikeUpgrade>();
+  spawn.helmets = outfit_textures(OutfitSlot::Helmet);
+  spawn.jackets = outfit_textures(OutfitSlot::Jacket);
+  spawn.pants = outfit_textures(OutfitSlot::Pants);
   spawn.StartText = &build_start_text();
 
   // The scene's ten layouts, hidden; the layout switch shows the chosen one at the first frame.
@@ -419,7 +432,8 @@ void configure_physics() {
   for (int l = 0; l < pf::Physics3D::k_layer_count; ++l) {
     p3.set_layers_collide(k_layer_rider, l, false);
     if (l != k_layer_controls) p3.set_layers_collide(k_layer_controls, l, false);
-    if (l != 0) p3.set_layers_collide(k_layer_ragdoll, l, false);  // it falls on the ground only
+    // The ragdoll falls on the ground and tumbles against its bike's 3D body, nothing else.
+    if (l != 0 && l != k_layer_bike3d) p3.set_layers_collide(k_layer_ragdoll, l, false);
   }
 }
 

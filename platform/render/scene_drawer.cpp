@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "platform/core/engine.hpp"
+#include "platform/core/resources.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/math/mat4.hpp"
 #include "platform/math/scalar.hpp"
@@ -16,9 +17,11 @@
 #include "platform/physics3d/collider3d.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/canvas.hpp"
+#include "platform/render/material.hpp"
 #include "platform/render/mesh.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/render/renderer.hpp"
+#include "platform/render/texture.hpp"
 #include "platform/render/triangulate.hpp"
 
 namespace pf {
@@ -53,6 +56,23 @@ Color spoke_on(Color fill) {
 
 Color multiply(Color a, Color b) {
   return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+// The average colour of a texture's pixels, for shapes drawn in one colour.
+Color mean_colour(const Texture& t) {
+  const std::vector<uint8_t>& px = t.pixels();
+  float sum[4] = {0, 0, 0, 0};
+  for (size_t i = 0; i + 3 < px.size(); i += 4)
+    for (size_t k = 0; k < 4; ++k) sum[k] += px[i + k];
+  const float n = std::max(1.0f, static_cast<float>(px.size() / 4)) * 255;
+  return {sum[0] / n, sum[1] / n, sum[2] / n, sum[3] / n};
+}
+
+// A material's main texture, when it names one that has pixels.
+const Texture* main_texture_of(const Material& m) {
+  if (m.main_texture.empty() || !res::exists(m.main_texture)) return nullptr;
+  const Texture* t = res::load<Texture>(m.main_texture).get();
+  return t && t->has_pixels() ? t : nullptr;
 }
 
 uint32_t name_hash(std::string_view s) {
@@ -149,6 +169,7 @@ struct Item {
   Color color;
   bool material = false;  // the colour came from a material
   bool outline_only = false;
+  const Texture* texture = nullptr;  // the material's main texture: boxes wear it, others its mean
 };
 
 bool draws_before(const Item& a, const Item& b) {
@@ -437,8 +458,9 @@ class Painter {
       }
       case Shape3D::Sphere: {
         const auto& s = static_cast<const SphereCollider3D&>(c);
-        disc(pose.to_world(s.centre()), s.radius() * pose.max_scale(), pose.rot * k_right, it.color,
-             spoke_on(it.color), it.outline_only);
+        const Color col = it.texture ? multiply(it.color, mean_colour(*it.texture)) : it.color;
+        disc(pose.to_world(s.centre()), s.radius() * pose.max_scale(), pose.rot * k_right, col,
+             spoke_on(col), it.outline_only);
         break;
       }
       case Shape3D::Capsule:
@@ -478,7 +500,10 @@ class Painter {
           s[static_cast<size_t>(k_faces[f][0])], s[static_cast<size_t>(k_faces[f][1])],
           s[static_cast<size_t>(k_faces[f][2])], s[static_cast<size_t>(k_faces[f][3])]};
       const Color col = lit(it.color, n, mid);
-      if (!it.outline_only) canvas_.fill_convex(face, col);
+      if (!it.outline_only && it.texture)
+        canvas_.draw_texture_quad(*it.texture, face, {0, 0, 1, 1}, col);
+      else if (!it.outline_only)
+        canvas_.fill_convex(face, col);
       canvas_.draw_polyline(face, v_.outline(), edge_of(it.color), true);
     }
     ++drawn;
@@ -631,6 +656,7 @@ struct ItemCollector {
     if (mat) {
       base.queue = mat->render_queue;
       base.color = multiply(mat->color, tint);
+      base.texture = main_texture_of(*mat);
     }
     base.seq = seq_base;
     if (sprite) {
