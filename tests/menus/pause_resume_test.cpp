@@ -175,6 +175,18 @@ TEST_F(LevelPagesInPlay, ContinuingRespawnsAtTheSavePointAndTheNextCrashFailsAga
   EXPECT_EQ(fail().opened, 2);
 }
 
+// The stars of this attempt reach the level-complete page; a replay counts again from 0.
+TEST_F(LevelPagesInPlay, TheCompletePageShowsThisAttemptsStars) {
+  run_until(8);
+  ASSERT_GE(GameController::starsCollected, 1);  // the run-up's star, by one bike or the other
+  auto& complete = in_scene<LevelComplte_Zorvak>("LevelCompletePage");
+  complete.Open();
+  EXPECT_EQ(complete.StarsText->text, "STARS: " + std::to_string(GameController::starsCollected));
+  pause().Replay();
+  frames(3);
+  EXPECT_EQ(GameController::starsCollected, 0);
+}
+
 // The music button flips the run's flag, and a new scene's button shows and applies it.
 TEST_F(LevelPagesInPlay, MuteButtonsKeepTheirFlagsAcrossSceneLoads) {
   pause().Open();
