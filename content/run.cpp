@@ -19,6 +19,7 @@
 #include "platform/core/scene.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/input/input.hpp"
+#include "platform/storage/store.hpp"
 #include "ride/game_controller.hpp"
 #include "ride/run_state.hpp"
 #include "services/run_state.hpp"
@@ -134,6 +135,11 @@ void report_end() {
     std::printf("level %d: %s\ncoins: %d\n", chosen_level, result, Upgradepage::CheckCash());
     std::fflush(stdout);
     return;
+  }
+  // A run through the menus ends with the coin total it earned and spent.
+  if (pf::store::has_int(Upgradepage::Totalcash)) {
+    std::printf("coins: %d\n", Upgradepage::CheckCash());
+    std::fflush(stdout);
   }
   if (auto body = pf::SceneObject::find("RigBody")) {
     const pf::Vec3 p = body->transform().position();

@@ -22,6 +22,7 @@ void BikeUpgrade::ShowBike() {
     return;
   }
   Bike->set_active(true);
+  pf::log::event("spawned " + name);
 }
 
 namespace {
