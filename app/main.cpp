@@ -12,6 +12,7 @@
 #include "content/content_dir.hpp"
 #include "content/controls/control_overlay.hpp"
 #include "content/run.hpp"
+#include "content/trial/trial_scene.hpp"
 #include "platform/analytics/analytics.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
@@ -111,6 +112,7 @@ int main(int argc, char** argv) {
     if (e.get_exit_code() == 0) return cli.exit(e);  // --help
     return refuse(std::string(e.what()) + " (see --help)");
   }
+  if (content::is_trial_scene(run.scene)) display.key_targets = content::trial_keys();
 
   double seconds = 120;
   const bool seconds_given = !seconds_text.empty();

@@ -16,20 +16,10 @@
 #include "ride/game_controller.hpp"
 #include "services/ad_manager.hpp"
 
-template <class Derived>
-void LevelPage<Derived>::Open() {
-  ++opened;
-  this->object().set_active(true);
-  pf::log::event(Derived::k_event);
-}
-
-template class LevelPage<ResumePage>;
-template class LevelPage<Pause_Zorvak>;
-
 namespace {
 
 int stored_unlocked_levels() {
-  return Upgradepage::StoredLevelsunlocked(1);
+  return Upgradepage::StoredLevelsunlocked(0);
 }
 
 // Switches the loading screen on and loads `scene` with it.
@@ -67,6 +57,7 @@ void LevelComplte_Zorvak::Open() {
   object().set_active(true);
   pf::log::event(k_event);
   if (WatchToUnlockBtn) WatchToUnlockBtn->interactable = FirstBikeNotOwned() != 0;
+  if (StarsText) StarsText->text = "STARS: " + std::to_string(GameController::starsCollected);
   if (AdManager::instance)
     AdManager::instance->RunActions(PageType::LC, Missionselectionpage::Levelselectedbyuser,
                                     Upgradepage::CheckCash());

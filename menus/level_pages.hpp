@@ -11,25 +11,6 @@
 #include "platform/ui/ui_controls.hpp"
 #include "platform/ui/ui_graphics.hpp"
 
-// Shared behaviour of the small pages: Open() (also reachable by name) switches the page on.
-template <class Derived>
-class LevelPage : public pf::Copyable<Derived> {
- public:
-  int opened = 0;  // times Open ran
-
-  LevelPage() { this->expose("Open", &LevelPage::Open); }
-  void Open();
-};
-
-class ResumePage : public LevelPage<ResumePage> {
- public:
-  static constexpr const char* k_event = "resume page opened";
-};
-class Pause_Zorvak : public LevelPage<Pause_Zorvak> {
- public:
-  static constexpr const char* k_event = "pause page opened";
-};
-
 // Shown after the player reached the finish first. Enabling it unlocks the next level when the
 // newest one was completed.
 class LevelComplte_Zorvak : public pf::Copyable<LevelComplte_Zorvak> {
@@ -38,8 +19,9 @@ class LevelComplte_Zorvak : public pf::Copyable<LevelComplte_Zorvak> {
 
   pf::Ref<LoadingPage> Loadingset;  // the level scene's loading screen
   pf::Ref<pf::UiButton> WatchToUnlockBtn;
-  float val = 200;  // not read
-  int opened = 0;   // times Open ran
+  pf::Ref<pf::UiText> StarsText;  // the stars picked up in the level
+  float val = 200;                // not read
+  int opened = 0;                 // times Open ran
 
   LevelComplte_Zorvak();
 

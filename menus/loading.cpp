@@ -6,9 +6,11 @@
 #include <cmath>
 
 #include "platform/audio/audio_source.hpp"
+#include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/transform.hpp"
 #include "platform/math/quat.hpp"
+#include "platform/render/screen_mode.hpp"
 #include "platform/tween/tween.hpp"
 #include "platform/ui/ui_layout.hpp"
 
@@ -139,6 +141,7 @@ void loading::on_frame() {
 }
 
 void loading::on_scene_loaded(const pf::SceneInfo& scene) {
+  if (!asyncObject) return;  // a load someone else started: not the overlay's business
   if (progressTxt) progressTxt->text = "90%";
   if (scene.name.find("Game") == std::string::npos && img) img->set_active(false);
   asyncObject = {};
@@ -175,7 +178,7 @@ void KovraLoading::loadingprogress() {
 
 void Premenu::on_start() {
   if (pf::AudioSource* music = object().get<pf::AudioSource>()) music->play();
-  // The desktop screen does not dim on its own, so there is no sleep time-out to lift here.
+  pf::Engine::current().system<pf::ScreenMode>().set_never_sleep(true);
   if (pf::Ref<pf::SceneObject> title = pf::SceneObject::find("Title"))
     pf::tween::fade_to(*title,
                        {{"alpha", 1}, {"time", 0.5}, {"delay", 1.5}, {"easetype", "easeInExpo"}});

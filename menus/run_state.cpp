@@ -4,6 +4,7 @@
 #include "menus/loading.hpp"
 #include "menus/menupage.hpp"
 #include "menus/missionselectionpage.hpp"
+#include "menus/mute_buttons.hpp"
 #include "menus/player_pref_manager.hpp"
 #include "menus/settingspage.hpp"
 #include "menus/upgradepage.hpp"
@@ -24,6 +25,8 @@ void reset_run_state() {
   Menupage::IsFromDayNightmodepage = false;
   Menupage::IsMultiplayer = false;
   Missionselectionpage::Obj = {};
+  MuteMusic::IsMute = false;
+  MuteSounds::IsMute = false;
   Missionselectionpage::Levelselectedbyuser = 3;
   Missionselectionpage::Leveltoload = "IngameMain";
   CoinsStatus::mee = {};

@@ -127,6 +127,8 @@ void CollisionConverter::GetAllObjects() {
 
 void CollisionConverter::ConvertCollisionTo2D() {
   if (_in == "2D") return;
+  // The piece's own body comes back with its 2D colliders: a respawned bike rides it again.
+  if (auto* body = object().get<pf::Body2D>()) body->set_enabled(true);
   for (auto& c : PCollisers)
     if (c) c->object().set_active(true);
   for (auto& m : MColliders)
@@ -136,7 +138,8 @@ void CollisionConverter::ConvertCollisionTo2D() {
 
 void CollisionConverter::ConvertCollisionTo3D() {
   if (_in == "3D") return;
-  if (auto* body = object().get<pf::Body2D>()) pf::SceneObject::destroy(*body);
+  // Switched off rather than destroyed, so that switching back to 2D restores it.
+  if (auto* body = object().get<pf::Body2D>()) body->set_enabled(false);
   for (auto& c : PCollisers)
     if (c) c->object().set_active(false);
   for (auto& m : MColliders)
@@ -153,9 +156,10 @@ void Collisioncheck::on_contact_3d(pf::ContactPhase phase, const pf::Contact3D& 
       object().name() == "OpponentBike" || other.layer() == k_ignored_layer)
     return;
   if (other.tag() == "Bridge") {
-    if (auto* b = other.get<pf::Body3D>()) {
+    if (auto* b = other.get<pf::Body3D>(); b && b->kinematic()) {
       b->set_gravity(true);
       b->set_kinematic(false);
+      pf::log::event("bridge falls: " + other.name());
     }
   } else if (other.name() == "RightLeg001") {
     hand_over_to_3d();

@@ -41,6 +41,8 @@ void GameController::on_start() {
   // The ad policy is told level 1 whatever the level: its level rules count from the menu.
   if (AdManager::instance) AdManager::instance->RunActions(PageType::InGame, 1, 0);
   savepoint = k_no_savepoint;
+  // The level-complete page shows this level's stars: a replay's count starts again.
+  starsCollected = 0;
 }
 
 void GameController::NotifyLevelFail() {

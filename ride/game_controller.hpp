@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "menus/level_pages.hpp"
+#include "menus/pause_resume.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/event.hpp"
 #include "platform/core/ref.hpp"

@@ -16,7 +16,8 @@ class RBike : public pf::Copyable<RBike, BikeDrive> {
   inline static pf::Ref<RBike> obj;  // the current player bike
 
   pf::Ref<pf::Camera> UICamera;
-  pf::Vec3 SafePointPos_MultiPlayer{};
+  pf::Vec3 SafePointPos_MultiPlayer{};  // the last save point passed
+  bool passed_save_point = false;       // whether SafePointPos_MultiPlayer holds one
   pf::Ref<pf::SceneObject> UiControls;
   inline static int Totalstunts = 0;
   bool IsExploided = false;

@@ -2,11 +2,14 @@
 #include "ride/run_state.hpp"
 
 #include "ride/bike_upgrade.hpp"
+#include "ride/camfollow.hpp"
 #include "ride/char_controller.hpp"
 #include "ride/control_overlay.hpp"
 #include "ride/crash.hpp"
 #include "ride/game_controller.hpp"
 #include "ride/game_effects_controler.hpp"
+#include "ride/help.hpp"
+#include "ride/pickups.hpp"
 #include "ride/rbike.hpp"
 #include "ride/rbike_opponent.hpp"
 #include "ride/sound_manager.hpp"
@@ -20,6 +23,7 @@ void reset_run_state() {
   BikeUpgrade::current_bike = BikeUpgrade::current_jacket = 1;
   BikeUpgrade::current_pant = BikeUpgrade::current_helmet = 1;
   BikeUpgrade::SafePoint = {};
+  Camfollow::Instance = {};
   CharController::obj = {};
   JoyStickTest::joystickActivated = false;
   RCollisionTester::Allcollisionconverters.clear();
@@ -37,6 +41,9 @@ void reset_run_state() {
   GameController::starsCollected = 0;
   GameController::totalFails = 0;
   GameEffectsControler::instance = {};
+  Help::obj = {};
+  Help::helpshown = false;
+  InfoText::obj = {};
   RBike::obj = {};
   RBike::Totalstunts = 0;
   RBikeOpponent::_instance = {};

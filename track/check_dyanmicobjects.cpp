@@ -3,6 +3,7 @@
 
 #include "platform/audio/audio_source.hpp"
 #include "platform/physics3d/collider3d.hpp"
+#include "ride/camfollow.hpp"
 #include "ride/rbike.hpp"
 #include "track/track_links.hpp"
 
@@ -102,8 +103,21 @@ void CheckDyanmicobjects::Disablebarells() {
 }
 
 void Checktrigger::on_trigger_3d(pf::ContactPhase phase, pf::Collider3D& other) {
-  if (phase != pf::ContactPhase::Begin || other.object().tag() != "Dynamictriggers") return;
-  if (auto* volume = other.object().get<CheckDyanmicobjects>()) volume->CheckObjectBehaviournow();
+  if (phase != pf::ContactPhase::Begin) return;
+  const std::string& tag = other.object().tag();
+  if (tag == "Dynamictriggers")
+    if (auto* volume = other.object().get<CheckDyanmicobjects>()) volume->CheckObjectBehaviournow();
+  Camfollow* cam = Camfollow::Instance.get();
+  if (!cam) return;
+  if (tag == "Longview2") {
+    cam->Islongview = true;
+    cam->IsFrontview = false;
+  } else if (tag == "Longview3") {
+    cam->Islongview = false;
+    cam->IsFrontview = true;
+  } else if (tag == "Normalview") {
+    cam->Islongview = cam->IsFrontview = false;
+  }
 }
 
 void ChecktriggerAnimator::on_start() {

@@ -171,11 +171,23 @@ void Leveltarget::run_help_cards() {
   };
   if (count >= 0 && count < 5)
     for (const Move& m : k_steps[count])
-      if (m.card) move_anchor(m.card, "y", m.y, 0.5, m.delay, m.ease);
+      if (m.card) move_card(m.card, m.y, m.delay, m.ease);
   if (isboost) {
     move_anchor("Boosthelp", "y", 0.25, 0.5, 0.5, "easeOutExpo");
     move_anchor("Boosthelp", "y", -1.5, 0.5, 4.5, "easeInExpo");
     isboost = false;
+  }
+}
+
+void Leveltarget::move_card(const char* card, double y, double delay, const char* ease) {
+  // Asked for every frame of a step: the same target again changes nothing, while a new one
+  // drops the card's waiting moves, which would otherwise pull it back after the step changed.
+  auto [it, fresh] = requested_y.try_emplace(card, y);
+  if (!fresh && it->second == y) return;
+  it->second = y;
+  if (pf::Ref<pf::SceneObject> o = pf::SceneObject::find(card)) {
+    pf::tween::stop(*o, pf::tween::Kind::Move);
+    pf::tween::move_to(*o, {{"y", y}, {"time", 0.5}, {"delay", delay}, {"easetype", ease}});
   }
 }
 

@@ -7,6 +7,7 @@
 // level, "0" a level without countdown, anything else an ordinary level.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,9 +88,11 @@ class Leveltarget : public pf::Copyable<Leveltarget> {
  private:
   bool help_level() const;
   void run_help_cards();
+  void move_card(const char* card, double y, double delay, const char* ease);
   void pause_sequence();
   void resume_sequence();
   static void restore_volume();
 
-  pf::Fresh<bool> countdown_over_told;  // the end of the countdown went to the log
+  pf::Fresh<bool> countdown_over_told;                   // the end of the countdown went to the log
+  pf::Fresh<std::map<std::string, double>> requested_y;  // help card -> its last asked-for y
 };

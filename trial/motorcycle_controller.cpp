@@ -156,6 +156,10 @@ int Motorcycle_Controller::score_flip(bool& armed, float z) {
 
 // ---- Frame callbacks ---------------------------------------------------------------------------
 
+void Motorcycle_Controller::on_create() {
+  expose("Reloadlevel", &Motorcycle_Controller::Reloadlevel);
+}
+
 void Motorcycle_Controller::on_start() {
   auto button = [](const char* name) {
     pf::Ref<pf::SceneObject> o = pf::SceneObject::find(name);

@@ -101,6 +101,7 @@ class Motorcycle_Controller : public pf::Copyable<Motorcycle_Controller> {
   // 100 past 320 (back flip) or 150 below 30 (front flip), at most once.
   static int score_flip(bool& armed, float z);
 
+  void on_create() override;
   void on_start() override;
   void on_frame() override;
   void on_physics_step() override;

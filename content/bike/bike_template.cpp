@@ -1,10 +1,14 @@
 // Builds the bike template from the tuning table.
 #include "content/bike/bike_template.hpp"
 
+#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/bike/bike_tuning.hpp"
+#include "content/bike/outfits.hpp"
+#include "content/bike/rider_poses.hpp"
 #include "platform/core/resources.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/physics2d/physics2d.hpp"
@@ -62,26 +66,15 @@ pf::Body3D& rider_body(SceneObject& o, float mass) {
 }
 
 // Hangs `part` from the hips on a hinge about z at `anchor` (local), turning +-limit_deg.
-void hinge_to_hips(SceneObject& part, SceneObject& hips, Vec3 anchor, float limit_deg) {
+pf::HingeJoint3D& hinge_to_hips(SceneObject& part, SceneObject& hips, Vec3 anchor,
+                                float limit_deg) {
   auto& hinge = part.add<pf::HingeJoint3D>();
   hinge.set_anchor(anchor);
   hinge.set_axis({0, 0, 1});
   hinge.set_limits(-limit_deg, limit_deg);
   hinge.set_connected_body(hips.get<pf::Body3D>());
+  return hinge;
 }
-
-// A limb of the animated rider: a box hanging from the hips.
-Ref<SceneObject> limb(const char* name, SceneObject& hips, Vec3 local, Vec3 size, pf::Color c) {
-  Ref<SceneObject> l = child(name, hips, local);
-  rider_body(*l, t::k_limb_mass);
-  l->add<pf::BoxCollider3D>(size);
-  hinge_to_hips(*l, hips, {0, size.y / 2, 0}, t::k_limb_swing_limit_deg);
-  paint(*l, "Suit", c);
-  return l;
-}
-
-constexpr Vec3 k_leg{0.16f, 0.55f, 0.16f};
-constexpr Vec3 k_arm{0.12f, 0.5f, 0.12f};
 
 pf::Renderer& hidden_paint(SceneObject& o, const char* name, pf::Color c) {
   pf::Renderer& r = paint(o, name, c);
@@ -89,18 +82,45 @@ pf::Renderer& hidden_paint(SceneObject& o, const char* name, pf::Color c) {
   return r;
 }
 
-// A ragdoll part: a box limb (or a ball head of `radius`) on a limited hinge at the hips.
-Ref<SceneObject> ragdoll_part(const char* name, SceneObject& hips, Vec3 local, const Vec3* box,
-                              float radius) {
-  Ref<SceneObject> p = child(name, hips, local);
-  rider_body(*p, t::k_limb_mass).set_kinematic(true);
-  if (box)
-    p->add<pf::BoxCollider3D>(*box);
-  else
-    p->add<pf::SphereCollider3D>(radius);
-  hinge_to_hips(*p, hips, {0, box ? box->y / 2 : 0, 0}, t::k_ragdoll_swing_limit_deg);
-  return p;
-}
+constexpr Vec3 k_hips_box{0.35f, 0.7f, 0.3f};
+constexpr Vec3 k_head{0.05f, 0.5f, 0};  // from the hips' centre
+constexpr float k_head_radius = 0.17f;
+
+// One row per limb of the rider: the animated limb and its ragdoll twin hang from their hips at
+// the same place, with the same size and outfit; the animated one also takes the poses.
+struct LimbRow {
+  const char* animated;
+  const char* ragdoll;
+  Vec3 local;  // the limb's centre from the hips' centre, m
+  Vec3 size;   // m; the hinge sits at the top
+  OutfitSlot outfit;
+  // Hinge angle for the pose numbers -1 (reset) to 3 (ride), degrees; forward is positive.
+  std::array<float, RiderPoses::k_pose_count> pose_deg;
+};
+
+constexpr Vec3 k_leg{0.16f, 0.55f, 0.16f};
+constexpr Vec3 k_arm{0.12f, 0.5f, 0.12f};
+// Reset (hanging), normal (hands low, feet down), forward (standing up, arms reaching over the
+// bars), back (sitting back, legs out, arms pulled in) and ride (seated, hands on the bars).
+constexpr std::array<float, RiderPoses::k_pose_count> k_leg_poses{0, 30, 15, 85, 60};
+constexpr std::array<float, RiderPoses::k_pose_count> k_arm_poses{0, 30, 105, 15, 75};
+constexpr LimbRow k_limbs[] = {
+    {"RightLeg", "RightLeg001", {0.05f, -0.45f, -0.1f}, k_leg, OutfitSlot::Pants, k_leg_poses},
+    {"LeftLeg", "LeftLeg001", {0.05f, -0.45f, 0.1f}, k_leg, OutfitSlot::Pants, k_leg_poses},
+    {"RightHand", "RightArm001", {0.05f, 0.05f, -0.2f}, k_arm, OutfitSlot::Jacket, k_arm_poses},
+    {"LeftHand", "LeftArm001", {0.05f, 0.05f, 0.2f}, k_arm, OutfitSlot::Jacket, k_arm_poses},
+};
+
+// A rider's look: one renderer per outfit slot carries the texture the spawner sets; the other
+// parts of that slot follow it.
+struct Outfit {
+  pf::Renderer* helmet = nullptr;
+  pf::Renderer* jacket = nullptr;
+  pf::Renderer* pants = nullptr;
+  pf::Renderer*& slot(OutfitSlot s) {
+    return s == OutfitSlot::Helmet ? helmet : s == OutfitSlot::Jacket ? jacket : pants;
+  }
+};
 
 // What tells the player's bike and the opponent's apart: names the track pieces look for, the
 // tag, the colours and the drive that rides it.
@@ -136,6 +156,24 @@ constexpr BikeStyle k_opponent{.root = "OpponentBike_1",
                                .pants = {0.15f, 0.15f, 0.15f, 1},
                                .opponent = true};
 
+// Paints a part of the rider in its outfit slot's look. The player's rider is white, ready for
+// the outfit textures the level's spawner dresses it in for the chosen bike; the opponent keeps
+// its plain colours. The slot's first part carries the texture, the others follow it.
+pf::Renderer& dress(SceneObject& part, const BikeStyle& style, OutfitSlot slot, Outfit& look) {
+  static constexpr const char* k_names[] = {"Helmet", "Jacket", "Pants"};
+  const pf::Color plain = slot == OutfitSlot::Helmet   ? style.helmet
+                          : slot == OutfitSlot::Jacket ? style.jacket
+                                                       : style.pants;
+  pf::Renderer& r =
+      paint(part, k_names[static_cast<int>(slot)], style.opponent ? plain : pf::Color{1, 1, 1, 1});
+  pf::Renderer*& carrier = look.slot(slot);
+  if (!carrier)
+    carrier = &r;
+  else
+    part.add<OutfitFollower>().outfit = carrier;
+  return r;
+}
+
 SceneObject& build_bike(const BikeStyle& style) {
   Ref<SceneObject> root = SceneObject::create(style.root);
 
@@ -162,6 +200,22 @@ SceneObject& build_bike(const BikeStyle& style) {
   rider->add<pf::BoxCollider2D>(pf::Vec2{0.4f, 0.9f}).set_density(0);
   rider->add<RCollisionTester>();
   hidden_paint(*rider, "RiderBody", {1, 1, 1, 1});  // the 3D rider shows instead
+
+  // What collects pick-ups: the rider's head and a ring round the whole bike. Triggers without
+  // mass, so the ride is the same with them.
+  // What collects pick-ups: the rider's head and a ring round the whole bike. Triggers without
+  // mass, so the ride is the same with them.
+  auto sensor = [&](const char* name, Vec3 local, float radius) {
+    Ref<SceneObject> o = child(name, *bike, local);
+    o->set_layer(k_layer_bikes2d);
+    o->set_tag(style.tag);
+    auto& trigger = o->add<pf::CircleCollider2D>(radius);
+    trigger.set_density(0);
+    trigger.set_trigger(true);
+    hidden_paint(*o, name, {1, 1, 1, 1});
+  };
+  sensor("HeadCollision", {-0.1f, 1.55f, 0}, 0.25f);
+  sensor("StarCollider", {0, 0.3f, 0}, 1.1f);
 
   Ref<SceneObject> rear = wheel(style.rear_wheel, *bike, -t::k_half_wheelbase);
   Ref<SceneObject> front = wheel(style.front_wheel, *bike, t::k_half_wheelbase);
@@ -202,9 +256,11 @@ SceneObject& build_bike(const BikeStyle& style) {
   auto& animator = anim->add<pf::Animator>();
   animator.set_int("CharPoseNo", 0);
   anim->add<CharController>();
+  auto& poses = anim->add<RiderPoses>();
+  poses.anim = &animator;
   Ref<SceneObject> hips = child("Hipp", *anim, {0, 0.45f, 0});
   rider_body(*hips, t::k_hips_mass);
-  hips->add<pf::BoxCollider3D>(Vec3{0.35f, 0.7f, 0.3f});
+  hips->add<pf::BoxCollider3D>(k_hips_box);
   auto& seat = hips->add<pf::HingeJoint3D>();
   // Pinned a little ahead of its middle, so an upward push tips the torso forward and a push
   // back tips it back.
@@ -212,38 +268,42 @@ SceneObject& build_bike(const BikeStyle& style) {
   seat.set_axis({0, 0, 1});
   seat.set_limits(-t::k_hips_lean_limit_deg, t::k_hips_lean_limit_deg);
   seat.set_connected_body(&b3);
-  auto& jacket = paint(*hips, "Jacket", style.jacket);
-  Ref<SceneObject> head = child("Helmet", *hips, {0.05f, 0.5f, 0});
-  head->add<pf::SphereCollider3D>(0.17f);
-  auto& helmet = paint(*head, "Helmet", style.helmet);
-  Ref<SceneObject> r_leg =
-      limb("RightLeg", *hips, {0.2f, -0.45f, -0.1f}, {0.16f, 0.55f, 0.16f}, style.pants);
-  Ref<SceneObject> l_leg =
-      limb("LeftLeg", *hips, {0.2f, -0.45f, 0.1f}, {0.16f, 0.55f, 0.16f}, style.pants);
-  Ref<SceneObject> r_arm =
-      limb("RightHand", *hips, {0.3f, 0.1f, -0.15f}, {0.12f, 0.5f, 0.12f}, style.jacket);
-  Ref<SceneObject> l_arm =
-      limb("LeftHand", *hips, {0.3f, 0.1f, 0.15f}, {0.12f, 0.5f, 0.12f}, style.jacket);
-  auto* pants = l_leg->get<pf::Renderer>();
+  Outfit look;
+  dress(*hips, style, OutfitSlot::Jacket, look);
+  Ref<SceneObject> head = child("Helmet", *hips, k_head);
+  head->add<pf::SphereCollider3D>(k_head_radius);
+  dress(*head, style, OutfitSlot::Helmet, look);
+  std::vector<Ref<SceneObject>> limbs;
+  for (const LimbRow& row : k_limbs) {
+    Ref<SceneObject> l = child(row.animated, *hips, row.local);
+    rider_body(*l, t::k_limb_mass);
+    l->add<pf::BoxCollider3D>(row.size);
+    auto& hinge = hinge_to_hips(*l, *hips, {0, row.size.y / 2, 0}, t::k_limb_swing_limit_deg);
+    dress(*l, style, row.outfit, look);
+    poses.limbs.push_back({&hinge, row.pose_deg});
+    limbs.push_back(l);
+  }
 
   // The ragdoll rides along as kinematic bodies that touch nothing and are not drawn, until a
-  // crash wakes it in the rider's place.
+  // crash wakes it in the rider's place: the same parts, limb for limb.
   Ref<SceneObject> ragdoll = child("PhChar", *bike, {-0.15f, 0.75f, 0});
   Ref<SceneObject> rag_hips = child("Hips001", *ragdoll, {0, 0, 0});
   rider_body(*rag_hips, t::k_hips_mass).set_kinematic(true);
-  rag_hips->add<pf::BoxCollider3D>(Vec3{0.35f, 0.7f, 0.3f});
-  auto& rag_jacket = hidden_paint(*rag_hips, "Jacket", style.jacket);
-  Ref<SceneObject> rag_helmet = ragdoll_part("Head", *rag_hips, {0.05f, 0.5f, 0}, nullptr, 0.17f);
-  auto& rag_helmet_look = hidden_paint(*rag_helmet, "Helmet", style.helmet);
-  Ref<SceneObject> rag_leg =
-      ragdoll_part("RightLeg001", *rag_hips, {0.2f, -0.45f, -0.1f}, &k_leg, 0);
-  auto& rag_pant = hidden_paint(*rag_leg, "Pants", style.pants);
-  hidden_paint(*ragdoll_part("LeftLeg001", *rag_hips, {0.2f, -0.45f, 0.1f}, &k_leg, 0), "Pants",
-               style.pants);
-  hidden_paint(*ragdoll_part("RightArm001", *rag_hips, {0.3f, 0.1f, -0.15f}, &k_arm, 0), "Suit",
-               style.jacket);
-  hidden_paint(*ragdoll_part("LeftArm001", *rag_hips, {0.3f, 0.1f, 0.15f}, &k_arm, 0), "Suit",
-               style.jacket);
+  rag_hips->add<pf::BoxCollider3D>(k_hips_box);
+  Outfit rag_look;
+  dress(*rag_hips, style, OutfitSlot::Jacket, rag_look).set_enabled(false);
+  Ref<SceneObject> rag_head = child("Head", *rag_hips, k_head);
+  rider_body(*rag_head, t::k_limb_mass).set_kinematic(true);
+  rag_head->add<pf::SphereCollider3D>(k_head_radius);
+  hinge_to_hips(*rag_head, *rag_hips, {0, 0, 0}, t::k_ragdoll_swing_limit_deg);
+  dress(*rag_head, style, OutfitSlot::Helmet, rag_look).set_enabled(false);
+  for (const LimbRow& row : k_limbs) {
+    Ref<SceneObject> p = child(row.ragdoll, *rag_hips, row.local);
+    rider_body(*p, t::k_limb_mass).set_kinematic(true);
+    p->add<pf::BoxCollider3D>(row.size);
+    hinge_to_hips(*p, *rag_hips, {0, row.size.y / 2, 0}, t::k_ragdoll_swing_limit_deg);
+    dress(*p, style, row.outfit, rag_look).set_enabled(false);
+  }
 
   drive.body = &body;
   drive.frontwheel = front->get<pf::Body2D>();
@@ -257,17 +317,17 @@ SceneObject& build_bike(const BikeStyle& style) {
   drive.PhChar = ragdoll;
   drive.bike3d_col = body3d;
   drive.Hipp = hips;
-  drive.rightLeg = r_leg;
-  drive.leftleg = l_leg;
-  drive.righthand = r_arm;
-  drive.lefthand = l_arm;
+  drive.rightLeg = limbs[0];
+  drive.leftleg = limbs[1];
+  drive.righthand = limbs[2];
+  drive.lefthand = limbs[3];
   drive.BikeParent = root;
-  drive.anim_helmet = &helmet;
-  drive.anim_jacket = &jacket;
-  drive.anim_pant = pants;
-  drive.ragdoll_helmet = &rag_helmet_look;
-  drive.ragdoll_jacket = &rag_jacket;
-  drive.ragdoll_pant = &rag_pant;
+  drive.anim_helmet = look.helmet;
+  drive.anim_jacket = look.jacket;
+  drive.anim_pant = look.pants;
+  drive.ragdoll_helmet = rag_look.helmet;
+  drive.ragdoll_jacket = rag_look.jacket;
+  drive.ragdoll_pant = rag_look.pants;
   drive.ragdoll_layer = k_layer_ragdoll;
   return *root;
 }

@@ -43,7 +43,7 @@ inline constexpr float k_front_damping_ratio = 1.0f;
 inline constexpr float k_hips_mass = 10;                // kg
 inline constexpr float k_hips_lean_limit_deg = 25;      // either way from upright
 inline constexpr float k_limb_mass = 2;                 // kg
-inline constexpr float k_limb_swing_limit_deg = 20;     // either way, on the bike
+inline constexpr float k_limb_swing_limit_deg = 110;    // either way, on the bike (poses reach 95)
 inline constexpr float k_ragdoll_swing_limit_deg = 60;  // either way, once thrown off
 inline constexpr float k_rider_drag = 2;                // 1/s, linear and angular, on the 3D rider
 
@@ -95,6 +95,9 @@ inline constexpr int k_layer_ragdoll = 11;   // 3D: the ragdoll once a crash wak
 inline constexpr int k_layer_controls = 30;  // 3D: the on-screen control targets
 // 2D layer of both bikes' bodies and wheels: the player and the opponent ride through each other.
 inline constexpr int k_layer_bikes2d = 12;
+
+// ---- Track.
+inline constexpr float k_plank_mass = 80;  // kg, a wooden bridge plank once it falls
 
 // ---- Physics stepping (the engine's fixed step is 0.02 s). Solution scripts are stamped with
 // these and refused when they differ.

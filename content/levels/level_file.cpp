@@ -145,6 +145,38 @@ bool read_chain(Words w, LevelLayout& level, Refusal& r) {
   return true;
 }
 
+bool read_spot(Words w, std::vector<pf::Vec2>& out, Refusal& r) {
+  pf::Vec2 p;
+  return read_start_or_finish(w, p, r) && (out.push_back(p), true);
+}
+
+bool read_star(Words w, LevelLayout& level, Refusal& r) {
+  return read_spot(w, level.stars, r);
+}
+
+bool read_pickup(Words w, LevelLayout& level, Refusal& r) {
+  return read_spot(w, level.pickups, r);
+}
+
+bool read_bomb(Words w, LevelLayout& level, Refusal& r) {
+  return read_spot(w, level.bombs, r);
+}
+
+bool read_savepoint(Words w, LevelLayout& level, Refusal& r) {
+  return read_spot(w, level.savepoints, r);
+}
+
+bool read_view(Words w, LevelLayout& level, Refusal& r) {
+  if (w.size() != 5) return r.fail("needs X Y W H MODE");
+  LevelView v;
+  if (!read_box(w.first(4), false, v.box, r)) return false;
+  if (w[4] != "Longview2" && w[4] != "Longview3" && w[4] != "Normalview")
+    return r.fail("mode '" + std::string(w[4]) + "' is none of Longview2, Longview3, Normalview");
+  v.tag = std::string(w[4]);
+  level.views.push_back(std::move(v));
+  return true;
+}
+
 bool read_opponent(Words w, LevelLayout& level, Refusal& r) {
   return read_start_or_finish(w, level.opponent, r) && (level.has_opponent = true);
 }
@@ -296,6 +328,11 @@ constexpr StatementReader k_readers[] = {
     {"release", read_piece_form<form_of("release")>},
     {"reset", read_piece_form<form_of("reset")>},
     {"fallingobject", read_piece_form<form_of("fallingobject")>},
+    {"star", read_star},
+    {"pickup", read_pickup},
+    {"bomb", read_bomb},
+    {"savepoint", read_savepoint},
+    {"view", read_view},
 };
 
 struct Statement {

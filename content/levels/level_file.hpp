@@ -12,6 +12,13 @@
 //   chain X Y N          N links hanging from an anchor at X,Y that break when bent too far
 //   solid X,Y X,Y X,Y .. a closed block of any outline (three points or more, either way
 //                        round), for mounds to ride over, floating ledges and rock ceilings
+//   star X Y             a star, taken by the bike's body passing through X,Y
+//   pickup X Y           a pick-up (with a floating text), taken by the rider's head or the
+//                        bike's star collider
+//   bomb X Y             a bomb lying at X,Y that blows the bike up under either wheel
+//   savepoint X Y        a save point; X,Y is where a continued ride starts (like `start`)
+//   view X Y W H MODE    a camera volume centred at X,Y: MODE Longview2 (long view),
+//                        Longview3 (front view) or Normalview
 // The opponent and the track's moving pieces (W H give each piece's or volume's size):
 //   opponent X Y         where the midpoint of the opponent's axles starts
 //   ai X Y W H FLAG ..   a volume that steers the opponent: FLAGs are forward, back, leanright,
@@ -71,6 +78,11 @@ struct LevelChain {
   int links = 0;
 };
 
+struct LevelView {
+  LevelBox box;
+  std::string tag;  // "Longview2", "Longview3" or "Normalview"
+};
+
 // A volume that steers the opponent, with the flags it sets.
 struct LevelSteer {
   LevelBox box;
@@ -100,6 +112,8 @@ struct LevelLayout {
   std::vector<LevelBox> water;
   std::vector<LevelChain> chains;
   std::vector<std::vector<pf::Vec2>> solids;  // outlines, closed from the last point to the first
+  std::vector<pf::Vec2> stars, pickups, bombs, savepoints;
+  std::vector<LevelView> views;
   bool has_start = false, has_finish = false;
   bool has_opponent = false;
   pf::Vec2 opponent;

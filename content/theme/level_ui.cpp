@@ -1,12 +1,20 @@
 // Builds a level scene's pages from the UI kit.
 #include "content/theme/level_ui.hpp"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "content/ui/ui_kit.hpp"
 #include "menus/level_pages.hpp"
 #include "menus/loading.hpp"
 #include "menus/missionselectionpage.hpp"
+#include "menus/mute_buttons.hpp"
+#include "menus/pause_resume.hpp"
 #include "menus/upgradepage.hpp"
+#include "platform/core/resources.hpp"
 #include "platform/core/scene_object.hpp"
+#include "platform/render/texture.hpp"
 #include "platform/storage/store.hpp"
 #include "ride/game_controller.hpp"
 
@@ -19,14 +27,94 @@ using namespace content::ui;
 
 constexpr pf::Vec2 k_button{260, 70};
 
+// The continue offer after a crash: a count-down number over a draining ring and the button
+// that continues.
+ResumePage& build_resume_page(SceneObject& root) {
+  SceneObject& resume = page("ResumePage", root, k_page_colour, false);
+  auto& r = resume.add<ResumePage>();
+  label("ResumeTitle", resume, {0.5f, 0.8f}, {900, 90}, {}, "CONTINUE?", 64);
+  image("ResumeRing", resume, k_centre, {220, 220}, {0, 30}, {0.2f, 0.2f, 0.25f, 1});
+  pf::UiImage& fill = image("ResumeFill", resume, k_centre, {220, 220}, {0, 30}, k_button_colour);
+  fill.fill = pf::FillMethod::Radial360;
+  fill.fill_origin = 2;
+  r.Fill = &fill;
+  r.CountDownTxt = &label("CountDownTxt", resume, k_centre, {200, 160}, {0, 30}, "5", 120);
+  on_click(button("ResumeNowButton", resume, {0.5f, 0.22f}, {420, 70}, {}, "CONTINUE"), r,
+           &ResumePage::WatchVideoToContinue);
+  return r;
+}
+
+// A button face: a small icon texture, a note for on and a struck-out note for muted.
+pf::Ref<pf::Sprite> face_sprite(bool muted) {
+  const std::string name = muted ? "Sprite/SoundOff" : "Sprite/SoundOn";
+  if (!pf::res::exists(name)) {
+    constexpr int k = 16;
+    std::vector<uint8_t> px(k * k * 4);
+    for (int y = 0; y < k; ++y)
+      for (int x = 0; x < k; ++x) {
+        const bool note = (x >= 5 && x <= 7 && y >= 3 && y <= 6) || (x == 7 && y >= 6 && y <= 12) ||
+                          (x >= 7 && x <= 10 && y >= 11 && y <= 12);
+        const bool strike = muted && (x == y || x + 1 == y);
+        uint8_t* p = &px[static_cast<size_t>((y * k + x) * 4)];
+        const bool white = note || strike;
+        p[0] = white ? 255 : (muted ? 170 : 40);
+        p[1] = white ? 255 : (muted ? 40 : 150);
+        p[2] = white ? 255 : 40;
+        p[3] = 255;
+      }
+    const std::string tex = name + "Texture";
+    pf::res::add_asset(tex, std::make_unique<pf::Texture>(tex, k, k, std::move(px)));
+    pf::res::add_asset(name, std::make_unique<pf::Sprite>(name, pf::res::load<pf::Texture>(tex),
+                                                          pf::Rect{0, 0, k, k}));
+  }
+  return pf::res::load<pf::Sprite>(name);
+}
+
+template <class Button>
+void mute_button(const std::string& name, SceneObject& parent, pf::Vec2 position,
+                 const std::string& text) {
+  pf::UiImage& face = image(name, parent, k_centre, {110, 110}, position, {1, 1, 1, 1});
+  auto& b = face.object().add<Button>();
+  b.muteTex = face_sprite(true);
+  b.unMuteTex = face_sprite(false);
+  on_click<MuteButton<Button>>(face.object().add<pf::UiButton>(), b, &Button::OnClick);
+  label(name + "Label", parent, k_centre, {220, 40}, position + pf::Vec2{0, -80}, text, 28);
+}
+
+// The pause button on the ride's screen, and the pause page with its sound settings.
+Pause_Zorvak& build_pause_page(SceneObject& root) {
+  SceneObject& hud = canvas("PauseCanvas", 15);
+  SceneObject& pause = page("PausePage", root, k_page_colour, false);
+  auto& p = pause.add<Pause_Zorvak>();
+  on_click(button("PauseButton", hud, {0.5f, 1}, {90, 70}, {0, -50}, "II"), p, &Pause_Zorvak::Open);
+  label("PauseTitle", pause, {0.5f, 0.78f}, {900, 100}, {}, "PAUSED", 72);
+  on_click(button("ResumeButton", pause, k_centre, k_button, {0, 40}, "RESUME"), p,
+           &Pause_Zorvak::Close);
+  on_click(button("PauseReplayButton", pause, k_centre, k_button, {-300, 40}, "REPLAY"), p,
+           &Pause_Zorvak::Replay);
+  on_click(button("PauseHomeButton", pause, k_centre, k_button, {300, 40}, "HOME"), p,
+           &Pause_Zorvak::goHome);
+
+  SceneObject& panel = page("SettingsPanel", pause, {0.05f, 0.06f, 0.1f, 0.97f}, false);
+  auto& settings = panel.add<Settings_Zorvak>();
+  label("SettingsTitle", panel, {0.5f, 0.78f}, {900, 100}, {}, "SOUND", 64);
+  mute_button<MuteMusic>("MusicButton", panel, {-120, 20}, "MUSIC");
+  mute_button<MuteSounds>("SoundsButton", panel, {120, 20}, "SOUNDS");
+  on_click(button("SettingsBackButton", panel, {0.5f, 0.2f}, k_button, {}, "BACK"), settings,
+           &Settings_Zorvak::Close);
+  on_click(button("SettingsButton", pause, {0.5f, 0.25f}, k_button, {}, "SOUND"), settings,
+           &Settings_Zorvak::Open);
+  return p;
+}
+
 // Offers the skip only on the newest unlocked level: on an older one the skip reward unlocks
 // nothing, and no video should be watched for nothing.
 class SkipOffer : public pf::Copyable<SkipOffer> {
  public:
   std::vector<Ref<SceneObject>> offers;
   void on_enable() override {
-    const bool newest = Missionselectionpage::Levelselectedbyuser >=
-                        pf::store::get_int(Upgradepage::Totallevelsunlocked, 1);
+    const bool newest =
+        Missionselectionpage::Levelselectedbyuser >= Upgradepage::StoredLevelsunlocked(0);
     for (const Ref<SceneObject>& o : offers)
       if (o) o->set_active(newest);
   }
@@ -81,15 +169,18 @@ void build_level_pages(GameController& gc) {
   on_click(skip_open, skip, &SkipLevel_ZK::Open);
   failed.add<SkipOffer>().offers = {&skip_video.object(), &skip_open.object()};
 
-  SceneObject& resume = page("ResumePage", root, k_page_colour, false);
-  auto& resume_page = resume.add<ResumePage>();
-  SceneObject& pause = page("PausePage", root, k_page_colour, false);
-  auto& pause_page = pause.add<Pause_Zorvak>();
+  complete.StarsText = &label("StarsText", done, {0.5f, 0.62f}, {900, 60}, {}, "", 44);
+  on_click(button("ContinueButton", failed, {0.5f, 0.38f}, {420, 70}, {}, "CONTINUE"), gc,
+           &GameController::ShowResumePage);
+
+  ResumePage& resume_page = build_resume_page(root);
+  Pause_Zorvak& pause_page = build_pause_page(root);
 
   LoadingPage& lp = loading_screen("LoadingPage", root);
   SceneObject& load = lp.object();
   complete.Loadingset = &lp;
   fail.Loadingset = &lp;
+  pause_page.Loadingset = &load;
 
   gc.lvlCompleteScriptRef = &complete;
   gc._levelfailpage = &fail;

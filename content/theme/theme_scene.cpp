@@ -6,10 +6,12 @@
 
 #include "content/bike/bike_template.hpp"
 #include "content/bike/bike_tuning.hpp"
+#include "content/bike/outfits.hpp"
 #include "content/levels/level_file.hpp"
 #include "content/sound/level_sound.hpp"
 #include "content/theme/level_ui.hpp"
 #include "content/theme/track_content.hpp"
+#include "content/ui/ui_kit.hpp"
 #include "menus/level_components.hpp"
 #include "menus/level_pages.hpp"
 #include "menus/missionselectionpage.hpp"
@@ -21,6 +23,7 @@
 #include "platform/core/scene.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/physics2d/physics2d.hpp"
+#include "platform/physics3d/body3d.hpp"
 #include "platform/physics3d/collider3d.hpp"
 #include "platform/physics3d/physics3d.hpp"
 #include "platform/render/camera.hpp"
@@ -31,10 +34,13 @@
 #include "platform/ui/ui_graphics.hpp"
 #include "platform/ui/ui_layout.hpp"
 #include "ride/bike_upgrade.hpp"
+#include "ride/camfollow.hpp"
 #include "ride/crash.hpp"
 #include "ride/game_controller.hpp"
 #include "ride/game_effects_controler.hpp"
+#include "ride/help.hpp"
 #include "ride/level_finish_trigger.hpp"
+#include "ride/pickups.hpp"
 #include "ride/rbike.hpp"
 #include "ride/sound_manager.hpp"
 
@@ -45,17 +51,6 @@ constexpr int k_layouts_per_theme = 10;
 
 using pf::Ref;
 using pf::SceneObject;
-
-// Keeps the main camera a little ahead of the current bike.
-class ChaseView : public pf::Copyable<ChaseView> {
- public:
-  pf::Vec3 offset{6, 2, -10};
-  void on_late_frame() override {
-    if (!RBike::obj) return;
-    const pf::Vec3 p = RBike::obj->transform().position();
-    transform().set_position(p + offset);
-  }
-};
 
 // A burst of particles that removes itself once it has played.
 SceneObject& build_effect(const char* name, float duration_s) {
@@ -109,6 +104,40 @@ pf::UiText& build_start_text() {
   return text;
 }
 
+constexpr float k_camera_fov_deg = 60;
+constexpr float k_lens_back_m = 9;
+
+// One control hint: a panel with a line of text, hidden until the help shows it.
+pf::Transform& hint(SceneObject& help, const char* name, const char* text) {
+  pf::UiImage& panel =
+      content::ui::image(name, help, {0.5f, 0.5f}, {560, 80}, {}, {0.05f, 0.05f, 0.1f, 0.8f});
+  panel.raycast_target = false;
+  content::ui::label(std::string(name) + "Text", panel.object(), {0.5f, 0.5f}, {540, 80}, {}, text,
+                     36)
+      .raycast_target = false;
+  panel.object().set_active(false);
+  return panel.transform();
+}
+
+// The first level's control hints in the middle of the screen (a touch on them puts them
+// away) and the floating text of the pick-ups near the top.
+void build_help_and_info() {
+  SceneObject& canvas = content::ui::canvas("HelpCanvas", 12);
+  pf::UiImage& area =
+      content::ui::image("Help", canvas, {0.5f, 0.62f}, {600, 100}, {}, {0, 0, 0, 0});
+  auto& help = area.object().add<Help>();
+  help.forwardbtn = &hint(area.object(), "HintForward", "THROTTLE: BOTTOM RIGHT BUTTON");
+  help.backwardbtn = &hint(area.object(), "HintBackward", "BRAKE: THE BUTTON LEFT OF IT");
+  help.leftlean = &hint(area.object(), "HintLeanBack", "LEAN BACK: BOTTOM LEFT BUTTON");
+  help.rightlean = &hint(area.object(), "HintLeanForward", "LEAN FORWARD: THE BUTTON RIGHT OF IT");
+
+  pf::UiText& info =
+      content::ui::label("InfoText", canvas, {0.5f, 0.8f}, {600, 80}, {}, "BONUS!", 56);
+  info.color = {0.3f, 1, 0.6f, 1};
+  info.raycast_target = false;
+  info.object().add<InfoText>();
+}
+
 // Solid level geometry is 2D for the ride and 3D for whatever tumbles after a crash.
 constexpr float k_slab_depth = 3;  // m along z
 
@@ -138,6 +167,14 @@ void build_plank(const LevelBox& b, const std::shared_ptr<pf::Material>& look,
   auto& r = part->add<pf::MeshRenderer>();
   r.mesh = plank_mesh(b.size);
   r.set_shared_materials({look});
+  // The plank is a bridge: it hangs in place until a crashed bike tumbling over it leaves it,
+  // and then it falls (convex, so it can fall as a body).
+  part->set_tag("Bridge");
+  if (pf::MeshCollider3D* mesh = pf::add_mesh_collider_from_renderer(*part)) mesh->set_convex(true);
+  auto& bridge = part->add<pf::Body3D>();
+  bridge.set_kinematic(true);
+  bridge.set_gravity(false);
+  bridge.set_mass(tuning::k_plank_mass);
   Ref<SceneObject> holder = SceneObject::create("PlankCollider", &part->transform());
   holder->add<pf::BoxCollider2D>(b.size).set_friction(tuning::k_ground_friction);
   holder->add<pf::MeshRenderer>().set_shared_materials({look});
@@ -169,6 +206,83 @@ void build_chain(const LevelChain& c, const std::shared_ptr<pf::Material>& look,
     breakable.limitBreakCount = true;
     breakable.chainBreakSound = pf::res::load<pf::AudioClip>("Sound/ChainBreak");
     above = &body;
+  }
+}
+
+// A trigger volume that shows nothing in play.
+pf::BoxCollider2D& hidden_trigger(SceneObject& o, pf::Vec2 size) {
+  auto& c = o.add<pf::BoxCollider2D>(size);
+  c.set_trigger(true);
+  o.add<pf::MeshRenderer>().set_enabled(false);
+  return c;
+}
+
+// A diamond of `size` m in `colour`, turned 45 degrees.
+void diamond(SceneObject& o, float size, pf::Color colour) {
+  Ref<SceneObject> look = SceneObject::create(o.name() + "Look", &o.transform());
+  look->transform().set_local_euler({0, 0, 45});
+  auto& sprite = look->add<pf::SpriteRenderer>();
+  sprite.size = {size, size};
+  sprite.color = colour;
+}
+
+// The things the bike picks up or passes: stars, pick-ups, bombs, save points and the camera's
+// view volumes.
+void build_track_items(const LevelLayout& level, pf::Transform* parent) {
+  for (pf::Vec2 at : level.stars) {
+    Ref<SceneObject> star = SceneObject::create("Star", parent);
+    star->transform().set_position({at.x, at.y, 0});
+    diamond(*star, 0.7f, {1, 0.85f, 0.1f, 1});
+    Ref<SceneObject> trigger = SceneObject::create("StarTrigger", &star->transform());
+    hidden_trigger(*trigger, {1, 2.5f});
+    trigger->add<BikeTrigger>().Type = BikeTrigger::triggerType::isStar;
+  }
+  for (pf::Vec2 at : level.pickups) {
+    Ref<SceneObject> pickup = SceneObject::create("Pickup", parent);
+    pickup->transform().set_position({at.x, at.y, 0});
+    diamond(*pickup, 0.5f, {0.2f, 0.95f, 0.5f, 1});
+    pickup->add<pf::CircleCollider2D>(0.4f).set_trigger(true);
+    pickup->add<pf::MeshRenderer>().set_enabled(false);
+    pickup->add<GainCoinScript>();
+  }
+  const auto bomb_look = pf::make_material("Bomb", {0.15f, 0.1f, 0.1f, 1});
+  for (pf::Vec2 at : level.bombs) {
+    Ref<SceneObject> bomb = SceneObject::create("Bomb", parent);
+    bomb->set_tag("Bomb");
+    bomb->transform().set_position({at.x, at.y, 0});
+    bomb->add<pf::CircleCollider2D>(0.35f).set_trigger(true);
+    bomb->add<pf::MeshRenderer>().set_shared_materials({bomb_look});
+    bomb->add<BikeTrigger>();
+    Ref<SceneObject> fuse = SceneObject::create("BombFuse", &bomb->transform());
+    fuse->transform().set_local_position({0.15f, 0.4f, 0});
+    auto& spark = fuse->add<pf::SpriteRenderer>();
+    spark.size = {0.12f, 0.2f};
+    spark.color = {1, 0.4f, 0.1f, 1};
+  }
+  for (pf::Vec2 at : level.savepoints) {
+    Ref<SceneObject> post = SceneObject::create("SavePoint", parent);
+    post->transform().set_position({at.x, at.y, 0});
+    Ref<SceneObject> pole = SceneObject::create("SavePointPole", &post->transform());
+    pole->transform().set_local_position({0, 1.5f, 0.5f});
+    auto& pole_look = pole->add<pf::SpriteRenderer>();
+    pole_look.size = {0.1f, 3};
+    pole_look.color = {0.9f, 0.9f, 0.9f, 1};
+    Ref<SceneObject> flag = SceneObject::create("SavePointFlag", &post->transform());
+    flag->transform().set_local_position({0.4f, 2.7f, 0.5f});
+    auto& flag_look = flag->add<pf::SpriteRenderer>();
+    flag_look.size = {0.7f, 0.45f};
+    flag_look.color = {0.1f, 0.8f, 0.3f, 1};
+    Ref<SceneObject> trigger = SceneObject::create("SavePointTrigger", &post->transform());
+    hidden_trigger(*trigger, {1, 5});
+    trigger->add<BikeTrigger>().Type = BikeTrigger::triggerType::isSavePoint;
+  }
+  for (const LevelView& v : level.views) {
+    Ref<SceneObject> volume = SceneObject::create("ViewTrigger", parent);
+    volume->set_tag(v.tag);
+    volume->transform().set_position({v.box.centre.x, v.box.centre.y, 0});
+    volume->add<pf::BoxCollider3D>(pf::Vec3{v.box.size.x, v.box.size.y, k_slab_depth})
+        .set_trigger(true);
+    volume->add<pf::MeshRenderer>().set_enabled(false);
   }
 }
 
@@ -210,6 +324,7 @@ void build_layout(const LevelLayout& level, pf::Transform* parent) {
   }
   const auto steel = pf::make_material("Chain", {0.5f, 0.5f, 0.55f, 1});
   for (const LevelChain& c : level.chains) build_chain(c, steel, parent);
+  build_track_items(level, parent);
   // The line is tall, and its origin stands well above the ground, where the celebration
   // (anchored 6 below it) lands at the rider's height.
   Ref<SceneObject> finish = SceneObject::create("FinishLine", parent);
@@ -229,12 +344,15 @@ void build_layout(const LevelLayout& level, pf::Transform* parent) {
 // A theme scene: the level controller, its pages and effects, the sound service, the spawner
 // and the layouts of the levels first_level, first_level + 2, ...
 void build_theme(const char* theme, int first_level) {
-  Ref<SceneObject> cam = SceneObject::create("Main Camera");
-  cam->set_tag("MainCamera");
-  auto& camera = cam->add<pf::Camera>();
-  camera.orthographic = true;
-  camera.orthographic_size = 8;
-  cam->add<ChaseView>();
+  // The chase camera moves the rig; the lens sits behind it on the line the rig aims along, so
+  // the chase distances frame a stretch of track wide enough to ride by.
+  Ref<SceneObject> rig = SceneObject::create("Main Camera");
+  rig->add<Camfollow>();
+  Ref<SceneObject> lens = SceneObject::create("CameraLens", &rig->transform());
+  lens->set_tag("MainCamera");
+  lens->transform().set_local_position({0, 0, -k_lens_back_m});
+  auto& camera = lens->add<pf::Camera>();
+  camera.field_of_view_deg = k_camera_fov_deg;
 
   build_level_sound();
 
@@ -244,6 +362,10 @@ void build_theme(const char* theme, int first_level) {
   fx.EndParticleEffects = {pf::res::get_template("Effects/Firework"),
                            pf::res::get_template("Effects/Firework"),
                            pf::res::get_template("Effects/Firework")};
+  Ref<SceneObject> sparkle = SceneObject::create("StarEffect");
+  sparkle->transform().set_position({0, -1000, 0});  // out of sight until a pick-up is taken
+  sparkle->add<pf::ParticleSystem>().looping = true;
+  fx.stareffparent = sparkle;
 
   Ref<SceneObject> controller = SceneObject::create("GameController");
   auto& gc = controller->add<GameController>();
@@ -252,6 +374,9 @@ void build_theme(const char* theme, int first_level) {
   // The spawner before the layouts: a layout's spawn point spawns the bike when it is shown.
   Ref<SceneObject> spawner = SceneObject::create("BikeUpgrade");
   auto& spawn = spawner->add<BikeUpgrade>();
+  spawn.helmets = outfit_textures(OutfitSlot::Helmet);
+  spawn.jackets = outfit_textures(OutfitSlot::Jacket);
+  spawn.pants = outfit_textures(OutfitSlot::Pants);
   spawn.StartText = &build_start_text();
 
   // The scene's ten layouts, hidden; the layout switch shows the chosen one at the first frame.
@@ -273,6 +398,7 @@ void build_theme(const char* theme, int first_level) {
     build_layout(*level, &layout->transform());
     enabler.Alllevels.emplace_back(&layout->transform());
   }
+  build_help_and_info();
   SceneObject::create("LevelStart")->add<LevelStart>();
 }
 
@@ -306,7 +432,8 @@ void configure_physics() {
   for (int l = 0; l < pf::Physics3D::k_layer_count; ++l) {
     p3.set_layers_collide(k_layer_rider, l, false);
     if (l != k_layer_controls) p3.set_layers_collide(k_layer_controls, l, false);
-    if (l != 0) p3.set_layers_collide(k_layer_ragdoll, l, false);  // it falls on the ground only
+    // The ragdoll falls on the ground and tumbles against its bike's 3D body, nothing else.
+    if (l != 0 && l != k_layer_bike3d) p3.set_layers_collide(k_layer_ragdoll, l, false);
   }
 }
 

@@ -98,10 +98,12 @@ std::optional<TrialLevel> parse_trial_level(std::string_view text, std::string* 
       return fail("unknown statement '" + verb + "'");
     }
   }
-  line = 0;
-  if (!has_start) return fail("no start");
-  if (!has_finish) return fail("no finish");
-  if (level.ground.empty()) return fail("no ground");
+  const char* missing = !has_start ? "no start" : !has_finish ? "no finish" : nullptr;
+  if (!missing && level.ground.empty()) missing = "no ground";
+  if (missing) {
+    if (error) *error = missing;
+    return std::nullopt;
+  }
   return level;
 }
 

@@ -229,9 +229,8 @@ void build_help_cards() {
   };
   for (const Card& c :
        {Card{"Accelhelp", "Hold GAS to ride", 0.55f},
-        Card{"Brakehelp", "BRAKE slows you down", 0.55f},
-        Card{"Righthelp", "> leans forward", 0.1f}, Card{"Lefthelp", "< leans back", 0.1f},
-        Card{"Boosthelp", "Boost!", 0.35f}}) {
+        Card{"Brakehelp", "BRAKE slows you down", 0.3f}, Card{"Righthelp", "> leans forward", 0.1f},
+        Card{"Lefthelp", "< leans back", 0.3f}, Card{"Boosthelp", "Boost!", 0.35f}}) {
     Ref<SceneObject> o = screen_texture(c.name, &help->transform(), {c.x, -1.5f}, {0, 0, 420, 110},
                                         {0.1f, 0.1f, 0.1f, 0.75f}, 3);
     caption(*o, {420, 110}, c.text, 30);
@@ -317,6 +316,20 @@ void register_trial_scenes() {
       build_trial_level(name, *level);
     });
   }
+}
+
+bool is_trial_scene(std::string_view name) {
+  for (int n = 1; n <= k_trial_level_count; ++n)
+    if (name == "LEVEL" + std::to_string(n)) return true;
+  return false;
+}
+
+pf::KeyTargets trial_keys() {
+  return {{pf::Key::Up, "Accel"},
+          {pf::Key::Space, "Accel"},
+          {pf::Key::Down, "Brake"},
+          {pf::Key::Left, "Left"},
+          {pf::Key::Right, "Right"}};
 }
 
 bool trial_level_active() {

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "platform/core/engine.hpp"
+#include "platform/core/resources.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/math/mat4.hpp"
 #include "platform/math/scalar.hpp"
@@ -16,9 +17,11 @@
 #include "platform/physics3d/collider3d.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/canvas.hpp"
+#include "platform/render/material.hpp"
 #include "platform/render/mesh.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/render/renderer.hpp"
+#include "platform/render/texture.hpp"
 #include "platform/render/triangulate.hpp"
 
 namespace pf {
@@ -53,6 +56,23 @@ Color spoke_on(Color fill) {
 
 Color multiply(Color a, Color b) {
   return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+// The average colour of a texture's pixels, for shapes drawn in one colour.
+Color mean_colour(const Texture& t) {
+  const std::vector<uint8_t>& px = t.pixels();
+  float sum[4] = {0, 0, 0, 0};
+  for (size_t i = 0; i + 3 < px.size(); i += 4)
+    for (size_t k = 0; k < 4; ++k) sum[k] += px[i + k];
+  const float n = std::max(1.0f, static_cast<float>(px.size() / 4)) * 255;
+  return {sum[0] / n, sum[1] / n, sum[2] / n, sum[3] / n};
+}
+
+// A material's main texture, when it names one that has pixels.
+const Texture* main_texture_of(const Material& m) {
+  if (m.main_texture.empty() || !res::exists(m.main_texture)) return nullptr;
+  const Texture* t = res::load<Texture>(m.main_texture).get();
+  return t && t->has_pixels() ? t : nullptr;
 }
 
 uint32_t name_hash(std::string_view s) {
@@ -149,6 +169,7 @@ struct Item {
   Color color;
   bool material = false;  // the colour came from a material
   bool outline_only = false;
+  const Texture* texture = nullptr;  // the material's main texture: boxes wear it, others its mean
 };
 
 bool draws_before(const Item& a, const Item& b) {
@@ -242,6 +263,35 @@ class Painter {
     return true;
   }
 
+  // Projects the run of the open line `world` that lies in front of the near plane, starting
+  // at or after point `from`, into `out`, cut where it crosses the plane; returns where the
+  // next run may start (world.size() when none is left).
+  size_t project_front_run(std::span<const Vec3> world, size_t from, std::vector<Vec2>& out) const {
+    out.clear();
+    const float near = v_.ortho ? -1e30f : v_.near_clip + 1e-3f;
+    auto depth_of = [&](const Vec3& w) { return v_.project(w).z; };
+    auto cut = [&](const Vec3& a, const Vec3& b) {
+      const float da = depth_of(a), db = depth_of(b);
+      const Vec3 c = a + (b - a) * ((near - da) / (db - da));
+      const Vec3 q = v_.project(c);
+      out.push_back({q.x, q.y});
+    };
+    size_t i = from;
+    while (i < world.size() && depth_of(world[i]) < near) {
+      if (i + 1 < world.size() && depth_of(world[i + 1]) >= near) cut(world[i], world[i + 1]);
+      ++i;
+    }
+    for (; i < world.size(); ++i) {
+      const Vec3 q = v_.project(world[i]);
+      if (q.z < near) {
+        cut(world[i - 1], world[i]);
+        return i;
+      }
+      out.push_back({q.x, q.y});
+    }
+    return world.size();
+  }
+
   void filled_outline(std::span<const Vec2> pts, const Item& it) {
     const auto [lo, hi] = bounds_of(pts);
     if (!v_.on_canvas(lo, hi)) return;
@@ -289,11 +339,16 @@ class Painter {
       for (Vec2 p : poly->points()) world.push_back(pose.to_world(p + off));
     } else if (const auto* chain = dynamic_cast<const EdgeChainCollider2D*>(&c)) {
       for (Vec2 p : chain->points()) world.push_back(pose.to_world(p + off));
-      if (!project_all(world, cache_.pts)) return;
-      if (chain->loop())
-        draw_loop(*chain, it);
-      else
+      if (chain->loop()) {
+        if (project_all(world, cache_.pts)) draw_loop(*chain, it);
+        return;
+      }
+      // A long ground line seen by a turned perspective camera may run behind it at one end:
+      // the part in front is drawn, cut at the near plane.
+      for (size_t from = 0; from + 1 < world.size();) {
+        from = project_front_run(world, from, cache_.pts);
         draw_ground_line(it);
+      }
       return;
     }
     if (world.size() < 3 || !project_all(world, cache_.pts)) return;
@@ -403,8 +458,9 @@ class Painter {
       }
       case Shape3D::Sphere: {
         const auto& s = static_cast<const SphereCollider3D&>(c);
-        disc(pose.to_world(s.centre()), s.radius() * pose.max_scale(), pose.rot * k_right, it.color,
-             spoke_on(it.color), it.outline_only);
+        const Color col = it.texture ? multiply(it.color, mean_colour(*it.texture)) : it.color;
+        disc(pose.to_world(s.centre()), s.radius() * pose.max_scale(), pose.rot * k_right, col,
+             spoke_on(col), it.outline_only);
         break;
       }
       case Shape3D::Capsule:
@@ -444,7 +500,10 @@ class Painter {
           s[static_cast<size_t>(k_faces[f][0])], s[static_cast<size_t>(k_faces[f][1])],
           s[static_cast<size_t>(k_faces[f][2])], s[static_cast<size_t>(k_faces[f][3])]};
       const Color col = lit(it.color, n, mid);
-      if (!it.outline_only) canvas_.fill_convex(face, col);
+      if (!it.outline_only && it.texture)
+        canvas_.draw_texture_quad(*it.texture, face, {0, 0, 1, 1}, col);
+      else if (!it.outline_only)
+        canvas_.fill_convex(face, col);
       canvas_.draw_polyline(face, v_.outline(), edge_of(it.color), true);
     }
     ++drawn;
@@ -597,6 +656,7 @@ struct ItemCollector {
     if (mat) {
       base.queue = mat->render_queue;
       base.color = multiply(mat->color, tint);
+      base.texture = main_texture_of(*mat);
     }
     base.seq = seq_base;
     if (sprite) {

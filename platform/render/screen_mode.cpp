@@ -12,4 +12,10 @@ void ScreenMode::set_full_screen(bool on) {
   log::event(on ? "full screen: on" : "full screen: off");
 }
 
+void ScreenMode::set_never_sleep(bool on) {
+  if (on == never_sleep_) return;
+  never_sleep_ = on;
+  log::event(on ? "screen sleep: never" : "screen sleep: as the system says");
+}
+
 }  // namespace pf

@@ -121,11 +121,21 @@ class Screen {
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | sync);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) return fail("cannot draw into the window");
+    // SDL keeps the screen awake by default; the game says when it should (follow()).
+    SDL_EnableScreenSaver();
     return true;
   }
 
-  // Follows the game's full-screen switch (the desktop's size, not a mode change).
+  // Follows the game's screen switches: full screen (the desktop's size, not a mode change)
+  // and the screen's sleep.
   void follow(const ScreenMode& mode) {
+    if (mode.never_sleep() != never_sleep_) {
+      never_sleep_ = mode.never_sleep();
+      if (never_sleep_)
+        SDL_DisableScreenSaver();
+      else
+        SDL_EnableScreenSaver();
+    }
     if (mode.full_screen() == full_screen_) return;
     full_screen_ = mode.full_screen();
     SDL_SetWindowFullscreen(window_, full_screen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -165,6 +175,7 @@ class Screen {
 
   SDL_Window* window_ = nullptr;
   bool full_screen_ = false;
+  bool never_sleep_ = false;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   int tex_w_ = 0, tex_h_ = 0;

@@ -11,9 +11,11 @@
 #include <optional>
 #include <string>
 
+#include "content/levels/level_file.hpp"
 #include "content/levels/level_ride.hpp"
 #include "content/run.hpp"
 #include "platform/input/input_script.hpp"
+#include "ride/game_controller.hpp"
 
 namespace {
 
@@ -28,13 +30,13 @@ struct PinnedEnd {
   uint64_t state_hash;
 };
 constexpr std::array<PinnedEnd, k_levels> k_pinned_ends{{
-    {1205, 0x30849ffdc71e2466},  // level 1
+    {1205, 0x6102376b71f056a2},  // level 1
     {1265, 0x70ac217303e39557},  // level 2
     {1521, 0xdf3a2bc8c1e57304},  // level 3
     {1726, 0x842b225f760c665d},  // level 4
     {2069, 0xf0bddfcef87e363c},  // level 5
     {2067, 0x6f1886be8ac27000},  // level 6
-    {2294, 0x149609daee1d0b67},  // level 7
+    {2294, 0xfc9e0bb990f15dd1},  // level 7
     {2541, 0xc40eeec84779f86e},  // level 8
     {2577, 0xbfd816a12871365f},  // level 9
     {2771, 0x4d758de1c0c28f90},  // level 10
@@ -84,6 +86,19 @@ TEST_P(AllLevels, SolutionFinishesWithoutACrashWhereItDidWhenMade) {
   std::snprintf(now, sizeof now, "{%" PRIu64 ", 0x%016" PRIx64 "}", r.frames, r.state_hash);
   EXPECT_TRUE(r.frames == pinned.frames && r.state_hash == pinned.state_hash)
       << "the ride now ends at " << now << " " << r.describe();
+  EXPECT_GE(GameController::starsCollected, 1);  // the run-up's star at least
+}
+
+// Every level has stars to pick up; from the fourth on, a save point to continue from.
+TEST_P(AllLevels, HasStarsAndLaterASavePoint) {
+  std::string error;
+  const std::optional<content::LevelLayout> level = content::load_level(GetParam(), &error);
+  ASSERT_TRUE(level) << error;
+  EXPECT_GE(level->stars.size(), 1u);
+  EXPECT_GE(level->pickups.size(), 1u);
+  if (GetParam() >= 4) {
+    EXPECT_GE(level->savepoints.size(), 1u);
+  }
 }
 
 TEST_P(AllLevels, SolutionSurvivesTapsTwoFramesOff) {

@@ -28,7 +28,9 @@ TEST(LevelFile, ReadsEveryStatementAcrossContinuationAndBlankLines) {
   const auto level = parse(std::string(k_frame) +
                                "solid 10,0 12,2 20,2\n+ 22,0  # a mound\n"
                                "\v\n \f\t\r\n"
-                               "box 1 2 3 4 -30\nplank 5 6 7 8\nwater 9 1 2 3\nchain -5 9 6\n",
+                               "box 1 2 3 4 -30\nplank 5 6 7 8\nwater 9 1 2 3\nchain -5 9 6\n"
+                               "star 3 1\nstar 4 1\npickup 5 1.6\nbomb 6 0.35\nsavepoint 7 0.5\n"
+                               "view 8 5 2 30 Longview3\n",
                            &error);
   ASSERT_TRUE(level) << error;
   EXPECT_FLOAT_EQ(level->start.y, 0.5f);
@@ -43,6 +45,15 @@ TEST(LevelFile, ReadsEveryStatementAcrossContinuationAndBlankLines) {
   ASSERT_EQ(level->water.size(), 1u);
   ASSERT_EQ(level->chains.size(), 1u);
   EXPECT_EQ(level->chains[0].links, 6);
+  EXPECT_EQ(level->stars.size(), 2u);
+  ASSERT_EQ(level->pickups.size(), 1u);
+  EXPECT_FLOAT_EQ(level->pickups[0].y, 1.6f);
+  EXPECT_EQ(level->bombs.size(), 1u);
+  ASSERT_EQ(level->savepoints.size(), 1u);
+  EXPECT_FLOAT_EQ(level->savepoints[0].x, 7);
+  ASSERT_EQ(level->views.size(), 1u);
+  EXPECT_EQ(level->views[0].tag, "Longview3");
+  EXPECT_FLOAT_EQ(level->views[0].box.size.y, 30);
 }
 
 TEST(LevelFile, ReadsTheOpponentItsSteeringAndTheMovingPieces) {
@@ -103,6 +114,12 @@ TEST(LevelFile, RefusesEachStatementsFaultsNamingFileAndLine) {
       {"chain 0 0 0", "chain needs 1 to 50 links"},
       {"chain 0 0 51", "chain '51' is out of range (-50 to 50)"},
       {"chain inf 0 3", "chain bad number 'inf'"},
+      {"star 1", "star needs X Y"},
+      {"savepoint 0 nan", "savepoint bad number 'nan'"},
+      {"view 0 0 2 30", "view needs X Y W H MODE"},
+      {"view 0 0 2 30 Wideview",
+       "view mode 'Wideview' is none of Longview2, Longview3, Normalview"},
+      {"view 0 0 0 30 Normalview", "view needs a positive size"},
       {"tunnel 0 0", "unknown statement 'tunnel'"},
       {"opponent 1", "opponent needs X Y"},
       {"ai 0 0 1 1 forward sideways", "ai has an unknown flag 'sideways'"},

@@ -12,6 +12,7 @@
 #include "platform/core/transform.hpp"
 #include "platform/math/quat.hpp"
 #include "platform/math/scalar.hpp"
+#include "platform/render/screen_mode.hpp"
 #include "platform/ui/ui_graphics.hpp"
 
 namespace {
@@ -220,6 +221,7 @@ TEST_F(Loaders, TitleScreenLoadsTheMenuAfterFourSeconds) {
   });
   engine.run_for(3.9);
   EXPECT_EQ(active(), "Title");
+  EXPECT_TRUE(engine.system<pf::ScreenMode>().never_sleep());  // it keeps the screen awake
   engine.run_for(0.2);
   EXPECT_EQ(active(), "Menu");
   EXPECT_EQ(built, std::vector<std::string>{"Menu"});

@@ -69,4 +69,16 @@ TEST(RealStart, TheLoadingOverlaysBikeDrivesAcrossTheScreen) {
   EXPECT_EQ(next->y, start->y);
 }
 
+TEST(RealStart, TheOverlayLeavesLoadsItDidNotStartAlone) {
+  pf::test::TempDir dir;
+  pf::Engine engine(pf::EngineConfig{dir.path(), 1, 60});
+  ASSERT_TRUE(content::start_run(engine, {}, nullptr));
+  engine.run_for(0.5);
+  ASSERT_TRUE(loading::Instance);
+  loading::Instance->HandleActive(true);
+  engine.run_for(4);  // the title screen loads the menu by itself
+  ASSERT_EQ(pf::scene::active().name, "Menu");
+  EXPECT_TRUE(loading::Instance->img->active_self());
+}
+
 }  // namespace

@@ -91,4 +91,16 @@ TEST_F(CrashRide, SlowMotionEndsEvenWhenTheBikeIsGoneMeanwhile) {
   EXPECT_FLOAT_EQ(pf::time::scale(), 1);
 }
 
+TEST_F(CrashRide, TheStartBridgeFallsOnceTheWreckTumblesOffIt) {
+  pf::Body3D* plank = pf::SceneObject::find("PlankPart")->get<pf::Body3D>();
+  ASSERT_TRUE(plank && plank->kinematic());
+  const float y0 = plank->position().y;
+  press("LeftLean", 5.8);  // lean back until the bike goes over onto the plank
+  while (pf::time::now() < 12) engine.step_frame();
+  EXPECT_EQ(lines_with("crash: the rider hit PlankCollider"), 1);
+  EXPECT_EQ(lines_with("bridge falls: PlankPart"), 1);
+  EXPECT_FALSE(plank->kinematic());
+  EXPECT_LT(plank->position().y, y0 - 1);
+}
+
 }  // namespace

@@ -224,7 +224,8 @@ TEST_F(Crash, APieceHitSwitchesTo3DAndTheNextBikeSwitchesItBack) {
   EXPECT_EQ(converter._in, "3D");
   EXPECT_FALSE(holder->active_self());
   EXPECT_TRUE(converter.MColliders[0]->enabled());
-  EXPECT_EQ(piece->get<pf::Body2D>(), nullptr);  // destroyed, and not given back
+  ASSERT_NE(piece->get<pf::Body2D>(), nullptr);  // out of the world, kept to be given back
+  EXPECT_FALSE(piece->get<pf::Body2D>()->in_world());
   RCollisionTester::Allcollisionconverters.emplace_back(&gone_piece);
   SceneObject::destroy(*gone);
   frames(1);
@@ -235,6 +236,8 @@ TEST_F(Crash, APieceHitSwitchesTo3DAndTheNextBikeSwitchesItBack) {
   EXPECT_EQ(converter._in, "2D");
   EXPECT_TRUE(holder->active_self());
   EXPECT_FALSE(converter.MColliders[0]->enabled());
+  EXPECT_TRUE(piece->get<pf::Body2D>()->in_world());  // the respawned bike rides it again
+  EXPECT_EQ(collider.body(), piece->get<pf::Body2D>());
   EXPECT_TRUE(RCollisionTester::Allcollisionconverters.empty());
 }
 

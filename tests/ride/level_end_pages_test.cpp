@@ -111,4 +111,14 @@ TEST_F(LevelEnd, AnOlderLevelOffersNoSkip) {
   EXPECT_FALSE(shown("SkipPanelButton"));
 }
 
+TEST_F(LevelEnd, AMissingUnlockedCountReadsAsNoneOnTheFailPageToo) {
+  ride_into_the_pool();
+  pf::store::set_string(Upgradepage::Totallevelsunlocked, "lost");  // reads as missing
+  click("SkipVideoButton");
+  ASSERT_TRUE(networks->finish_video(true));
+  // From none to one: a level was unlocked, as the level selection would count it.
+  EXPECT_EQ(unlocked(), 1);
+  EXPECT_EQ(ads->ToastMsg->text, "New Level Unlocked Successfully");
+}
+
 }  // namespace
