@@ -95,6 +95,11 @@ bool start_run(pf::Engine& engine, const RunOptions& options, std::string* error
   service_options() = {
       .menu_load = true, .no_ads = options.no_ads, .app_networks = options.app_networks};
   register_all();
+  if (options.bike >= 0 && options.bike < Upgradepage::OfferedBikes) {
+    Upgradepage::Bikeindexvalue = options.bike;
+  } else {
+    pf::log::warn("no bike " + std::to_string(options.bike) + ": riding bike 0");
+  }
   std::string scene = options.scene;
   if (options.level > 0) {
     scene = choose_level(options.level, error);

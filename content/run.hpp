@@ -15,6 +15,7 @@ namespace content {
 
 struct RunOptions {
   int level = 0;      // play level N at once, as if picked on the level selection; 0 for none
+  int bike = 0;       // the bike index (0-based) ridden, as if left on the bike page
   std::string scene;  // the scene to start in when no level is given; empty for the default
   std::optional<pf::InputScript> script;  // input played by real time from the start
   std::string hold;                       // a target pressed as soon as it exists, and kept

@@ -7,6 +7,8 @@
 #include "menus/mute_buttons.hpp"
 #include "menus/player_pref_manager.hpp"
 #include "menus/settingspage.hpp"
+#include "menus/tween_effects.hpp"
+#include "menus/ui_resolution_set.hpp"
 #include "menus/upgradepage.hpp"
 
 namespace menus {
@@ -36,6 +38,10 @@ void reset_run_state() {
   Upgradepage::Obj = {};
   Upgradepage::IsMute = false;
   Upgradepage::OfferedBikes = 1;
+  UIResolutionSet::Multiplier = 0;
+  UIResolutionSet::isDefaultResolution = false;
+  UIcontrol::Levelselected = 0;
+  tweenTexture::mee = {};
 }
 
 }  // namespace menus

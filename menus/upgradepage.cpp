@@ -11,6 +11,7 @@
 #include "menus/settingspage.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/core/log.hpp"
+#include "platform/render/material.hpp"
 #include "platform/storage/store.hpp"
 #include "services/ad_manager.hpp"
 
@@ -72,9 +73,16 @@ void Upgradepage::UnlockNextLevel(int playedLevel) {
   });
 }
 
+bool Upgradepage::Owned(int index) {
+  const std::string owned = pf::store::get_string(Bikesunlocked, "");
+  return index >= 0 && static_cast<std::size_t>(index) < owned.size() &&
+         owned[static_cast<std::size_t>(index)] == '1';
+}
+
 Upgradepage::Upgradepage() {
   expose("Upgradeup", &Upgradepage::Upgradeup);
   expose("Disablenow", &Upgradepage::Disablenow);
+  expose("Changebikeandcharacterstextures", &Upgradepage::Changebikeandcharacterstextures);
 }
 
 void Upgradepage::on_create() {
@@ -158,8 +166,120 @@ void Upgradepage::Showsettingspage() {
   if (Settingspage::Obj) Settingspage::Obj->call_later("Settingsup", 0.05f);
 }
 
+namespace {
+
+void set_active(const pf::Ref<pf::SceneObject>& o, bool on) {
+  if (o) o->set_active(on);
+}
+
+void set_text(const pf::Ref<pf::UiText>& t, std::string text) {
+  if (t) t->text = std::move(text);
+}
+
+// Entry `i` of `list`, or none (with a warning naming `what`) when the list is too short.
+template <class T>
+const T* entry(const std::vector<T>& list, int i, const char* what) {
+  if (i >= 0 && static_cast<std::size_t>(i) < list.size())
+    return &list[static_cast<std::size_t>(i)];
+  pf::log::warn(std::string("bike page: no ") + what + " for bike " + std::to_string(i));
+  return nullptr;
+}
+
+void set_main_texture(const pf::Ref<pf::Renderer>& r, const pf::Ref<pf::Texture>* t) {
+  if (!r || !t || !*t) return;
+  if (pf::Material* m = r->material()) m->main_texture = (*t)->name();
+}
+
+}  // namespace
+
 void Upgradepage::CheckGuns() {
-  // The bike display (models, stats, price and buttons) comes with the bike shop.
+  const int i = Bikeindexvalue;
+  set_active(Buytbutton, false);
+  set_active(Playbutton, false);
+  set_active(WatchToUnlockBtn, false);
+  if (Owned(i)) {
+    set_active(Playbutton, true);
+    set_text(_Pricetext, "AVAILABLE");
+  } else {
+    set_active(Buytbutton, true);
+    set_active(WatchToUnlockBtn, true);
+    if (const int* cost = entry(Bikescosts, i, "price"))
+      set_text(_Pricetext, std::to_string(*cost));
+  }
+  if (const Weapons* w = entry(UpgradeWeapons, i, "stats")) {
+    set_text(Assigndamage, std::to_string(w->Damage));
+    set_text(Assignpower, std::to_string(w->Powervalue));
+    set_text(Assignbullets, std::to_string(w->Bullets));
+  }
+  // The arrows are only dimmed at the ends, never disabled.
+  if (Previousbutton) col = Previousbutton->color;
+  col.a = 1;
+  if (Previousbutton) Previousbutton->color = col;
+  if (Nextbutton) Nextbutton->color = col;
+  pf::Color dim = col;
+  dim.a = 0.5f;
+  if (i <= 0 && Previousbutton) Previousbutton->color = dim;
+  if (i >= 19 && Nextbutton) Nextbutton->color = dim;
+  for (const pf::Ref<pf::SceneObject>& model : Allguns) set_active(model, false);
+  if (const pf::Ref<pf::SceneObject>* model = entry(Allguns, i, "model")) set_active(*model, true);
+  cancel_calls("Changebikeandcharacterstextures");
+  call_later("Changebikeandcharacterstextures", 0);
+}
+
+void Upgradepage::Changebikeandcharacterstextures() {
+  const int i = Bikeindexvalue;
+  set_main_texture(Allhelmetrender, entry(AllHelmets, i, "helmet"));
+  set_main_texture(Alltoprender, entry(AllTops, i, "top"));
+  set_main_texture(Allbottomrender, entry(AllBottoms, i, "bottom"));
+  if (const std::string* name = entry(Allbikenames, i, "name")) set_text(Bikenametext, *name);
+}
+
+void Upgradepage::Nextbuttonclicked() {
+  if (Bikeindexvalue < static_cast<int>(Bikescosts.size()) - 1) ++Bikeindexvalue;
+  CheckGuns();
+  Menupage::Playbuttonsound();
+  if (Upgradeparticle) Upgradeparticle->play();
+}
+
+void Upgradepage::Prevbuttonclicked() {
+  if (Bikeindexvalue > 0) --Bikeindexvalue;
+  CheckGuns();
+  Menupage::Playbuttonsound();
+  if (Upgradeparticle) Upgradeparticle->play();
+}
+
+void Upgradepage::Purchasegunnow() {
+  const int i = Bikeindexvalue;
+  const int* cost = entry(Bikescosts, i, "price");
+  if (!cost || CheckCash() < *cost) {
+    set_active(Notenoughcoinstxt, true);
+  } else {
+    Unlockbikenow(i);
+    CheckGuns();
+    Deductcash(*cost);
+    pf::log::event("bought bike " + std::to_string(i + 1) + " for " + std::to_string(*cost) +
+                   " coins");
+  }
+  CheckGuns();
+  CheckCashfunc();
+  Menupage::Playbuttonsound();
+}
+
+void Upgradepage::WatchToUnlockNow() {
+  Menupage::Playbuttonsound();
+  if (!AdManager::instance) {
+    pf::log::warn("bike page: no ad manager; no video to watch");
+    return;
+  }
+  // The answer may come after the page is gone: the bike is the player's all the same.
+  pf::Ref<Upgradepage> self(this);
+  AdManager::instance->ShowRewardVideoWithCallback([self](bool watched) {
+    if (watched) Unlockbikenow(Bikeindexvalue);
+    if (self) {
+      self->CheckGuns();
+      self->CheckCashfunc();
+    }
+  });
 }
 
 void Upgradepage::CheckCashfunc() {

@@ -3,12 +3,16 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/core/component.hpp"
 #include "platform/core/ref.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/math/vec.hpp"
 #include "platform/render/animator.hpp"
+#include "platform/render/particle_system.hpp"
+#include "platform/render/renderer.hpp"
+#include "platform/render/texture.hpp"
 #include "platform/ui/ui_graphics.hpp"
 
 class Upgradepage : public pf::Copyable<Upgradepage> {
@@ -46,6 +50,13 @@ class Upgradepage : public pf::Copyable<Upgradepage> {
   // one when that level was the newest, never past TotalLevels.
   static void UnlockNextLevel(int playedLevel);
 
+  // The three stat numbers of one bike.
+  struct Weapons {
+    int Powervalue = 0;
+    int Damage = 0;
+    int Bullets = 0;
+  };
+
   // ---- The page, set in the scene.
   pf::Ref<pf::Animator> Setanim;         // triggers "Setin" and "Setout"
   pf::Ref<pf::SceneObject> Upgradecam;   // the camera filming the bike models
@@ -55,6 +66,21 @@ class Upgradepage : public pf::Copyable<Upgradepage> {
   pf::Ref<pf::SceneObject> Soundon;      // face shown while sound is off
   pf::Ref<pf::SceneObject> Soundoff;     // face shown while sound is on
   pf::Color Colorvalue;                  // handed to the menu background
+
+  // The bikes, by bike index; Bikescosts' length sets how far next goes, and every other list
+  // needs an entry for each of its indexes.
+  std::vector<pf::Ref<pf::SceneObject>> Allguns;  // one model per bike; only the shown one on
+  std::vector<int> Bikescosts;                    // coins
+  std::vector<Weapons> UpgradeWeapons;
+  std::vector<std::string> Allbikenames;
+  std::vector<pf::Ref<pf::Texture>> AllHelmets, AllTops, AllBottoms;     // the rider's outfit
+  pf::Ref<pf::Renderer> Allhelmetrender, Alltoprender, Allbottomrender;  // the parts wearing it
+  pf::Ref<pf::UiText> Bikenametext, _Pricetext, Assignpower, Assigndamage, Assignbullets;
+  pf::Ref<pf::SceneObject> Playbutton, Buytbutton, WatchToUnlockBtn;
+  pf::Ref<pf::SceneObject> Notenoughcoinstxt;  // shown when the coins do not suffice
+  pf::Ref<pf::UiImage> Previousbutton, Nextbutton;
+  pf::Ref<pf::ParticleSystem> Upgradeparticle;  // played on every previous or next
+  pf::Color col;                                // the colour last given to the arrows
 
   Upgradepage();
 
@@ -76,8 +102,22 @@ class Upgradepage : public pf::Copyable<Upgradepage> {
   void Backbuttonclicked();
   void Showsettingspage();
 
-  // Shows the bike at Bikeindexvalue with its buttons and price.
+  // Shows the bike at Bikeindexvalue: its model, stats, price or "AVAILABLE" and buttons; the
+  // rider's outfit and the name follow at the next timed-call pass, once however many refreshes
+  // come before it.
   void CheckGuns();
+  void Changebikeandcharacterstextures();
+  // The arrows: one bike on or back, never past either end; they click and play the particles
+  // even there.
+  void Nextbuttonclicked();
+  void Prevbuttonclicked();
+  // Buy: with enough coins the shown bike is owned and its price taken once; short of them only
+  // the notice shows.
+  void Purchasegunnow();
+  // Asks for a rewarded video; watched to its reward, the shown bike is owned without coins.
+  void WatchToUnlockNow();
+  // Whether bike `index` is owned; a bike past the end of the stored string is not.
+  static bool Owned(int index);
   // Writes the coin total into Availablecahtext.
   void CheckCashfunc();
 

@@ -30,9 +30,10 @@ class BikeDrive : public pf::Component {
   pf::Hit3D hit;
   float angvel = 0;  // lean angular velocity of this step, deg/s
   pf::Ref<pf::SceneObject> AnChar, PhChar, bike3d_col, fullset;
-  float wheelradius = 0.4f;                             // m
-  int movingforce = content::tuning::k_moving_force_n;  // N, before the throttle share
-  int holded = 0;                                       // 0 riding, 1 crashed, 2 camera released
+  float wheelradius = 0.4f;                                 // m
+  int movingforce = content::tuning::k_moving_force_n;      // N, before the throttle share
+  int basemovingforce = content::tuning::k_moving_force_n;  // N, what ResetForce goes back to
+  int holded = 0;  // 0 riding, 1 crashed, 2 camera released
   pf::Ref<pf::SceneObject> LeanJoyStick;
   pf::Hit2D rayHit_front, rayHit_back;
   pf::Ref<pf::SceneObject> Hipp;
@@ -56,7 +57,7 @@ class BikeDrive : public pf::Component {
   void SetCharJacketTexture(const pf::Texture& texture);
   void SetCharPantTexture(const pf::Texture& texture);
   void AddExtraForce(int totalforce, float delay);
-  void ResetForce() { movingforce = content::tuning::k_moving_force_n; }
+  void ResetForce() { movingforce = basemovingforce; }
   // Kept for the scene's controls and content; the drive has nothing it would take away.
   void removeForce() {}
   // Destroys the bike set (bike, 3D body, ragdoll, animated rider).

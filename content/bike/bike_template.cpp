@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "content/bike/bike_catalogue.hpp"
 #include "content/bike/bike_tuning.hpp"
 #include "content/bike/outfits.hpp"
 #include "content/bike/rider_poses.hpp"
+#include "menus/upgradepage.hpp"
 #include "platform/core/resources.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/physics2d/physics2d.hpp"
@@ -44,14 +46,14 @@ pf::Renderer& paint(SceneObject& o, const char* name, pf::Color c) {
   return r;
 }
 
-Ref<SceneObject> wheel(const char* name, SceneObject& body, float x) {
+Ref<SceneObject> wheel(const char* name, SceneObject& body, float x, pf::Color tyre) {
   Ref<SceneObject> w = child(name, body, {x, -t::k_body_origin_height, 0});
   w->set_layer(k_layer_bikes2d);
   w->add<pf::CircleCollider2D>(t::k_wheel_radius).set_friction(t::k_wheel_friction);
   auto& rb = w->add<pf::Body2D>();
   rb.set_mass(t::k_wheel_mass);
   rb.set_angular_drag(t::k_wheel_angular_drag);
-  paint(*w, "Tyre", {0.1f, 0.1f, 0.12f, 1});
+  paint(*w, "Tyre", tyre);
   w->add<CollisionTester2D>();
   return w;
 }
@@ -125,36 +127,40 @@ struct Outfit {
 // What tells the player's bike and the opponent's apart: names the track pieces look for, the
 // tag, the colours and the drive that rides it.
 struct BikeStyle {
-  const char* root;
+  std::string root;
   const char* front_wheel;
   const char* rear_wheel;
   const char* body3d;  // the 3D body collider: "BikeBody" is the player's for the track pieces
   const char* tag;
   pf::Color frame, jacket, helmet, pants;
   bool opponent;
+  pf::Color tyres = {0.1f, 0.1f, 0.12f, 1};
+  float mass_kg = tuning::k_body_mass;
+  int force_n = tuning::k_moving_force_n;
+  float spring_hz = tuning::k_spring_hz;
 };
 
-constexpr BikeStyle k_player{.root = "Bike_1",
-                             .front_wheel = "coll_front_wheel",
-                             .rear_wheel = "coll_rear_wheel",
-                             .body3d = "BikeBody",
-                             .tag = "Untagged",
-                             .frame = {0.85f, 0.15f, 0.1f, 1},
-                             .jacket = {0.15f, 0.35f, 0.8f, 1},
-                             .helmet = {0.95f, 0.85f, 0.1f, 1},
-                             .pants = {0.1f, 0.1f, 0.3f, 1},
-                             .opponent = false};
+const BikeStyle k_player{.root = "Bike_1",
+                         .front_wheel = "coll_front_wheel",
+                         .rear_wheel = "coll_rear_wheel",
+                         .body3d = "BikeBody",
+                         .tag = "Untagged",
+                         .frame = {0.85f, 0.15f, 0.1f, 1},
+                         .jacket = {0.15f, 0.35f, 0.8f, 1},
+                         .helmet = {0.95f, 0.85f, 0.1f, 1},
+                         .pants = {0.1f, 0.1f, 0.3f, 1},
+                         .opponent = false};
 // Green and purple against the player's red and blue.
-constexpr BikeStyle k_opponent{.root = "OpponentBike_1",
-                               .front_wheel = "opp_front_wheel",
-                               .rear_wheel = "opp_rear_wheel",
-                               .body3d = "OpponentBike",
-                               .tag = "Opponent",
-                               .frame = {0.2f, 0.7f, 0.25f, 1},
-                               .jacket = {0.45f, 0.1f, 0.55f, 1},
-                               .helmet = {0.9f, 0.9f, 0.95f, 1},
-                               .pants = {0.15f, 0.15f, 0.15f, 1},
-                               .opponent = true};
+const BikeStyle k_opponent{.root = "OpponentBike_1",
+                           .front_wheel = "opp_front_wheel",
+                           .rear_wheel = "opp_rear_wheel",
+                           .body3d = "OpponentBike",
+                           .tag = "Opponent",
+                           .frame = {0.2f, 0.7f, 0.25f, 1},
+                           .jacket = {0.45f, 0.1f, 0.55f, 1},
+                           .helmet = {0.9f, 0.9f, 0.95f, 1},
+                           .pants = {0.15f, 0.15f, 0.15f, 1},
+                           .opponent = true};
 
 // Paints a part of the rider in its outfit slot's look. The player's rider is white, ready for
 // the outfit textures the level's spawner dresses it in for the chosen bike; the opponent keeps
@@ -181,7 +187,7 @@ SceneObject& build_bike(const BikeStyle& style) {
   Ref<SceneObject> bike = child("Bike", *root, {0, t::k_body_origin_height, 0});
   bike->set_layer(k_layer_bikes2d);
   auto& body = bike->add<pf::Body2D>();
-  body.set_mass(t::k_body_mass);
+  body.set_mass(style.mass_kg);
   body.set_inertia(t::k_body_inertia);
   body.set_angular_drag(t::k_body_angular_drag);
   BikeDrive& drive = style.opponent ? static_cast<BikeDrive&>(bike->add<RBikeOpponent>())
@@ -203,8 +209,6 @@ SceneObject& build_bike(const BikeStyle& style) {
 
   // What collects pick-ups: the rider's head and a ring round the whole bike. Triggers without
   // mass, so the ride is the same with them.
-  // What collects pick-ups: the rider's head and a ring round the whole bike. Triggers without
-  // mass, so the ride is the same with them.
   auto sensor = [&](const char* name, Vec3 local, float radius) {
     Ref<SceneObject> o = child(name, *bike, local);
     o->set_layer(k_layer_bikes2d);
@@ -217,11 +221,11 @@ SceneObject& build_bike(const BikeStyle& style) {
   sensor("HeadCollision", {-0.1f, 1.55f, 0}, 0.25f);
   sensor("StarCollider", {0, 0.3f, 0}, 1.1f);
 
-  Ref<SceneObject> rear = wheel(style.rear_wheel, *bike, -t::k_half_wheelbase);
-  Ref<SceneObject> front = wheel(style.front_wheel, *bike, t::k_half_wheelbase);
+  Ref<SceneObject> rear = wheel(style.rear_wheel, *bike, -t::k_half_wheelbase, style.tyres);
+  Ref<SceneObject> front = wheel(style.front_wheel, *bike, t::k_half_wheelbase, style.tyres);
   auto spring = [&](pf::Body2D* w, float ratio) -> pf::WheelJoint2D& {
     auto& j = bike->add<pf::WheelJoint2D>();
-    j.set_spring(t::k_spring_hz, ratio);
+    j.set_spring(style.spring_hz, ratio);
     j.set_connected_body(w);
     return j;
   };
@@ -241,7 +245,7 @@ SceneObject& build_bike(const BikeStyle& style) {
   Ref<SceneObject> body3d = child("bike3d_col", *bike, {0, 0, 0});
   body3d->set_layer(k_layer_bike3d);
   auto& b3 = body3d->add<pf::Body3D>();
-  b3.set_mass(t::k_body_mass);
+  b3.set_mass(style.mass_kg);
   b3.set_kinematic(true);
   Ref<SceneObject> bike_body3d = child(style.body3d, *body3d, {0, t::k_body_box_y, 0});
   bike_body3d->set_layer(k_layer_bike3d);
@@ -305,6 +309,7 @@ SceneObject& build_bike(const BikeStyle& style) {
     dress(*p, style, row.outfit, rag_look).set_enabled(false);
   }
 
+  drive.movingforce = drive.basemovingforce = style.force_n;
   drive.body = &body;
   drive.frontwheel = front->get<pf::Body2D>();
   drive.backwheel = rear->get<pf::Body2D>();
@@ -332,10 +337,32 @@ SceneObject& build_bike(const BikeStyle& style) {
   return *root;
 }
 
+// The player's bike of catalogue entry `index`: the measured bike in that entry's colours and
+// drive values (its rider wears the entry's outfit textures, which the spawner dresses it in).
+BikeStyle player_style(int index) {
+  const BikeSpec& spec = k_bikes[static_cast<std::size_t>(index)];
+  BikeStyle style = k_player;
+  style.root = bike_resource(index);
+  style.frame = spec.body;
+  style.tyres = spec.wheels;
+  style.mass_kg = t::k_body_mass * spec.mass_share;
+  style.force_n = static_cast<int>(static_cast<float>(t::k_moving_force_n) * spec.force_share);
+  style.spring_hz = spec.spring_hz;
+  return style;
+}
+
 }  // namespace
 
+std::string bike_resource(int index) {
+  return "Bike_" + std::to_string(index + 1);
+}
+
 void register_bike_templates() {
-  pf::res::add_template(k_player.root, []() -> SceneObject& { return build_bike(k_player); });
+  for (int i = 0; i < static_cast<int>(k_bikes.size()); ++i) {
+    const BikeStyle style = player_style(i);
+    pf::res::add_template(style.root, [style]() -> SceneObject& { return build_bike(style); });
+  }
+  Upgradepage::OfferedBikes = static_cast<int>(k_bikes.size());
   pf::res::add_template(k_opponent.root, []() -> SceneObject& { return build_bike(k_opponent); });
 }
 

@@ -1,8 +1,7 @@
-// Outfit textures: a base colour with a band of the opposite hue across it, one hue per bike.
+// Outfit textures: the catalogue's colour of the bike with a lighter band across it.
 #include "content/bike/outfits.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,41 +14,32 @@ namespace {
 
 constexpr int k_size = 16;  // pixels on a side
 
-// A colour from hue (turns, any value), saturation and value, each 0..1.
-pf::Color from_hsv(float h, float s, float v) {
-  h -= std::floor(h);
-  auto channel = [&](float n) {
-    const float k = std::fmod(n + h * 6, 6.0f);
-    return v - v * s * std::max(0.0f, std::min({k, 4 - k, 1.0f}));
-  };
-  return {channel(5), channel(3), channel(1), 1};
-}
-
-struct SlotLook {
-  const char* name;
-  float first_hue;  // bike 0's: the rider's usual yellow helmet, blue jacket, dark trousers
-  float value;
-};
-
-SlotLook look_of(OutfitSlot slot) {
+// The slot's name and its colour on bike `index`, from the catalogue.
+const char* name_of(OutfitSlot slot) {
   switch (slot) {
     case OutfitSlot::Helmet:
-      return {"Helmet", 0.14f, 0.95f};
+      return "Helmet";
     case OutfitSlot::Jacket:
-      return {"Jacket", 0.62f, 0.8f};
+      return "Jacket";
     case OutfitSlot::Pants:
       break;
   }
-  return {"Pants", 0.65f, 0.35f};
+  return "Pants";
+}
+
+pf::Color colour_of(OutfitSlot slot, int index) {
+  const BikeSpec& bike = k_bikes[static_cast<std::size_t>(index)];
+  return slot == OutfitSlot::Helmet   ? bike.helmet
+         : slot == OutfitSlot::Jacket ? bike.jacket
+                                      : bike.pants;
 }
 
 pf::Ref<pf::Texture> make(OutfitSlot slot, int index) {
-  const SlotLook look = look_of(slot);
-  const std::string name = std::string("Outfit/") + look.name + " " + std::to_string(index + 1);
+  const std::string name = std::string("Outfit/") + name_of(slot) + " " + std::to_string(index + 1);
   if (!pf::res::exists(name)) {
-    const float hue = look.first_hue + 0.1f * static_cast<float>(index);
-    const pf::Color base = from_hsv(hue, 0.8f, look.value);
-    const pf::Color band = from_hsv(hue + 0.5f, 0.7f, std::min(1.0f, look.value + 0.3f));
+    const pf::Color base = colour_of(slot, index);
+    // A band halfway to white across it.
+    const pf::Color band{(base.r + 1) / 2, (base.g + 1) / 2, (base.b + 1) / 2, 1};
     std::vector<uint8_t> rgba;
     rgba.reserve(k_size * k_size * 4);
     auto byte = [](float v) {

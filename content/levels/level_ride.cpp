@@ -50,7 +50,8 @@ std::filesystem::path solution_file(int level) {
   return content_dir() / "levels" / (std::to_string(level) + ".solution");
 }
 
-RideEnd ride_level(int level, const pf::InputScript& script, double limit_s, double stall_s) {
+RideEnd ride_level(int level, const pf::InputScript& script, double limit_s, double stall_s,
+                   int bike) {
   RideEnd r;
   // Events are kept quiet (but for the crash line); warnings and errors go on as before.
   pf::log::Sink previous;
@@ -65,6 +66,7 @@ RideEnd ride_level(int level, const pf::InputScript& script, double limit_s, dou
     pf::Engine engine;
     RunOptions run;
     run.level = level;
+    run.bike = bike;
     run.script = script;
     std::string error;
     if (!start_run(engine, run, &error)) {

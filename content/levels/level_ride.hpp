@@ -29,8 +29,9 @@ struct RideEnd {
 std::filesystem::path solution_file(int level);
 
 // Plays `script` on level `level` in a fresh engine (store in memory) until the finish, a crash,
-// `limit_s` seconds of game time, or `stall_s` seconds without getting 0.5 m further.
+// `limit_s` seconds of game time, or `stall_s` seconds without getting 0.5 m further, on bike
+// index `bike` (0-based).
 RideEnd ride_level(int level, const pf::InputScript& script, double limit_s = 120,
-                   double stall_s = 1e9);
+                   double stall_s = 1e9, int bike = 0);
 
 }  // namespace content

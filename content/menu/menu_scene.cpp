@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "content/bike/bike_catalogue.hpp"
+#include "content/bike/outfits.hpp"
 #include "content/sound/level_sound.hpp"
 #include "content/ui/ui_kit.hpp"
 #include "menus/loading.hpp"
@@ -11,8 +13,12 @@
 #include "menus/settingspage.hpp"
 #include "menus/upgradepage.hpp"
 #include "platform/audio/audio.hpp"
+#include "platform/core/resources.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/render/material.hpp"
+#include "platform/render/renderer.hpp"
+#include "platform/render/texture.hpp"
 #include "platform/tween/tween.hpp"
 
 namespace content {
@@ -45,6 +51,105 @@ pf::AudioSource& music(SceneObject& parent, const char* name, const char* clip, 
   return src;
 }
 
+// One bike's model on the page: body, wheels and the rider in the bike's outfit, as UI shapes.
+SceneObject& bike_model(SceneObject& parent, int index) {
+  const BikeSpec& b = k_bikes[static_cast<std::size_t>(index)];
+  SceneObject& model =
+      *SceneObject::create("BikeModel" + std::to_string(index + 1), &parent.transform());
+  model.add<pf::UiRect>().set_stretch({0, 0}, {1, 1});
+  auto part = [&](const char* name, pf::Vec2 size, pf::Vec2 at, pf::Color c) {
+    image(name, model, k_centre, size, at, c).raycast_target = false;
+  };
+  const pf::Color rim{0.7f, 0.7f, 0.75f, 1};
+  for (const float x : {-120.0f, 120.0f}) {
+    part(x < 0 ? "RearWheel" : "FrontWheel", {110, 110}, {x, -100}, b.wheels);
+    part(x < 0 ? "RearRim" : "FrontRim", {44, 44}, {x, -100}, rim);
+  }
+  part("Frame", {300, 60}, {0, -50}, b.body);
+  part("Pants", {60, 70}, {-20, 0}, b.pants);
+  part("Jacket", {70, 90}, {-10, 70}, b.jacket);
+  part("Helmet", {56, 56}, {10, 140}, b.helmet);
+  model.set_active(false);
+  return model;
+}
+
+// The bike page: the shown bike's model above its name, stats and price, the arrows, and Play,
+// or Buy and Watch for a bike not owned.
+void build_bike_page(SceneObject& bike) {
+  auto& upgrade = bike.add<Upgradepage>();
+  upgrade.Setanim = &page_animator(bike);
+  label("BikeTitle", bike, {0.5f, 0.92f}, {800, 70}, {}, "CHOOSE YOUR BIKE", 52);
+  Ref<SceneObject> stand = SceneObject::create("BikeStand", &bike.transform());
+  stand->add<pf::UiRect>().set_stretch({0.25f, 0.45f}, {0.75f, 0.85f});
+  upgrade.Bikeanim = stand;
+  upgrade.Allweapons = stand;
+  upgrade.Upgradecam = SceneObject::create("UpgradeCam", &bike.transform());
+  // The rider's outfit on the stand, the parts the outfit textures go on.
+  auto outfit_part = [&](const char* name) {
+    Ref<SceneObject> o = SceneObject::create(name, &stand->transform());
+    auto& r = o->add<pf::MeshRenderer>();
+    r.set_shared_materials({pf::make_material(name, {1, 1, 1, 1})});
+    r.set_enabled(false);  // the models show the outfit colours
+    return Ref<pf::Renderer>(&r);
+  };
+  upgrade.Allhelmetrender = outfit_part("RiderHelmet");
+  upgrade.Alltoprender = outfit_part("RiderTop");
+  upgrade.Allbottomrender = outfit_part("RiderBottom");
+  for (int i = 0; i < static_cast<int>(k_bikes.size()); ++i) {
+    const BikeSpec& b = k_bikes[static_cast<std::size_t>(i)];
+    upgrade.Allguns.emplace_back(&bike_model(*stand, i));
+    upgrade.Bikescosts.push_back(b.cost);
+    upgrade.UpgradeWeapons.push_back(
+        {.Powervalue = b.power, .Damage = b.damage, .Bullets = b.bullets});
+    upgrade.Allbikenames.emplace_back(b.name);
+  }
+  upgrade.AllHelmets = outfit_textures(OutfitSlot::Helmet);
+  upgrade.AllTops = outfit_textures(OutfitSlot::Jacket);
+  upgrade.AllBottoms = outfit_textures(OutfitSlot::Pants);
+  upgrade.Bikenametext = &label("BikeName", bike, {0.5f, 0.4f}, {700, 60}, {}, "", 48);
+  auto stat = [&](const char* name, float x, const char* caption) {
+    label(std::string(name) + "Caption", bike, {x, 0.32f}, {220, 40}, {}, caption, 28);
+    return Ref<pf::UiText>(&label(name, bike, {x, 0.27f}, {220, 40}, {}, "0", 34));
+  };
+  upgrade.Assignpower = stat("BikePower", 0.35f, "POWER");
+  upgrade.Assigndamage = stat("BikeDamage", 0.5f, "DAMAGE");
+  upgrade.Assignbullets = stat("BikeBullets", 0.65f, "BULLETS");
+  upgrade._Pricetext = &label("BikePrice", bike, {0.5f, 0.2f}, {500, 50}, {}, "", 40);
+  upgrade.Availablecahtext = &label("BikeCoins", bike, {0.9f, 0.92f}, {300, 50}, {}, "0", 36);
+  pf::UiButton& prev = button("BikePrevButton", bike, {0.18f, 0.65f}, {90, 90}, {}, "<");
+  pf::UiButton& next = button("BikeNextButton", bike, {0.82f, 0.65f}, {90, 90}, {}, ">");
+  upgrade.Previousbutton = prev.object().get<pf::UiImage>();
+  upgrade.Nextbutton = next.object().get<pf::UiImage>();
+  on_click(prev, upgrade, &Upgradepage::Prevbuttonclicked);
+  on_click(next, upgrade, &Upgradepage::Nextbuttonclicked);
+  pf::UiButton& play = button("BikePlayButton", bike, {0.5f, 0.1f}, k_button, {}, "PLAY");
+  pf::UiButton& buy = button("BikeBuyButton", bike, {0.38f, 0.1f}, {220, 70}, {}, "BUY");
+  pf::UiButton& watch = button("BikeWatchButton", bike, {0.62f, 0.1f}, {220, 70}, {}, "WATCH");
+  upgrade.Playbutton = &play.object();
+  upgrade.Buytbutton = &buy.object();
+  upgrade.WatchToUnlockBtn = &watch.object();
+  on_click(play, upgrade, &Upgradepage::Playbuttonclicked);
+  on_click(buy, upgrade, &Upgradepage::Purchasegunnow);
+  on_click(watch, upgrade, &Upgradepage::WatchToUnlockNow);
+  pf::UiText& notice =
+      label("NotEnoughCoins", bike, {0.5f, 0.03f}, {700, 40}, {}, "NOT ENOUGH COINS", 30);
+  notice.color = {1, 0.35f, 0.3f, 1};
+  notice.object().set_active(false);
+  upgrade.Notenoughcoinstxt = &notice.object();
+  on_click(button("BikeMenuButton", bike, {0.1f, 0.92f}, {180, 60}, {}, "MENU"), upgrade,
+           &Upgradepage::ShowMenunow);
+  on_click(button("BikeBackButton", bike, {0.1f, 0.1f}, {180, 60}, {}, "BACK"), upgrade,
+           &Upgradepage::Backbuttonclicked);
+  on_click(button("BikeSettingsButton", bike, {0.9f, 0.1f}, {180, 60}, {}, "SETTINGS"), upgrade,
+           &Upgradepage::Showsettingspage);
+  pf::UiButton& bike_on = button("BikeSoundOn", bike, {0.9f, 0.22f}, {180, 60}, {}, "SOUND OFF");
+  pf::UiButton& bike_off = button("BikeSoundOff", bike, {0.9f, 0.22f}, {180, 60}, {}, "SOUND ON");
+  upgrade.Soundon = &bike_on.object();
+  upgrade.Soundoff = &bike_off.object();
+  on_click(bike_on, upgrade, &Upgradepage::Soundonfunc);
+  on_click(bike_off, upgrade, &Upgradepage::Soundofffunc);
+}
+
 }  // namespace
 
 void build_menu_scene() {
@@ -71,29 +176,7 @@ void build_menu_scene() {
   on_click(button("SettingsButton", main, k_centre, k_button, {0, -140}, "SETTINGS"), menu,
            &Menupage::ShowSettingsnow);
 
-  SceneObject& bike = page("BikePage", root, k_menu_page, true);
-  auto& upgrade = bike.add<Upgradepage>();
-  upgrade.Setanim = &page_animator(bike);
-  label("BikeTitle", bike, {0.5f, 0.85f}, {800, 90}, {}, "CHOOSE YOUR BIKE", 64);
-  Ref<SceneObject> stand = SceneObject::create("BikeStand", &bike.transform());
-  upgrade.Bikeanim = stand;
-  upgrade.Allweapons = stand;
-  upgrade.Upgradecam = SceneObject::create("UpgradeCam", &bike.transform());
-  upgrade.Availablecahtext = &label("BikeCoins", bike, {0.9f, 0.92f}, {300, 50}, {}, "0", 36);
-  on_click(button("BikePlayButton", bike, {0.5f, 0.2f}, k_button, {}, "PLAY"), upgrade,
-           &Upgradepage::Playbuttonclicked);
-  on_click(button("BikeMenuButton", bike, {0.12f, 0.9f}, {200, 60}, {}, "MENU"), upgrade,
-           &Upgradepage::ShowMenunow);
-  on_click(button("BikeBackButton", bike, {0.12f, 0.1f}, {200, 60}, {}, "BACK"), upgrade,
-           &Upgradepage::Backbuttonclicked);
-  on_click(button("BikeSettingsButton", bike, {0.88f, 0.1f}, {200, 60}, {}, "SETTINGS"), upgrade,
-           &Upgradepage::Showsettingspage);
-  pf::UiButton& bike_on = button("BikeSoundOn", bike, {0.88f, 0.22f}, {200, 60}, {}, "SOUND OFF");
-  pf::UiButton& bike_off = button("BikeSoundOff", bike, {0.88f, 0.22f}, {200, 60}, {}, "SOUND ON");
-  upgrade.Soundon = &bike_on.object();
-  upgrade.Soundoff = &bike_off.object();
-  on_click(bike_on, upgrade, &Upgradepage::Soundonfunc);
-  on_click(bike_off, upgrade, &Upgradepage::Soundofffunc);
+  build_bike_page(page("BikePage", root, k_menu_page, true));
 
   SceneObject& levels = page("LevelSelection", root, k_menu_page, true);
   auto& selection = levels.add<Missionselectionpage>();

@@ -68,18 +68,19 @@ class LevelEnd : public pf::test::TestWorld {
   static int unlocked() { return pf::store::get_int(Upgradepage::Totallevelsunlocked); }
 };
 
-TEST_F(LevelEnd, AStraightStartOnAFreshStoreUnlocksLevelTwoAndOffersNoMissingBike) {
+TEST_F(LevelEnd, AStraightStartOnAFreshStoreUnlocksLevelTwoAndOffersTheCataloguesNextBike) {
   ride_to_the_finish();
   EXPECT_EQ(unlocked(), 2);
   EXPECT_EQ(pf::store::get_string(Upgradepage::Bikesunlocked), Upgradepage::Defaultbikesunlocked);
-  // Only the first bike is offered, and it is owned: there is no bike to watch a video for.
-  EXPECT_FALSE(SceneObject::find("WatchToUnlockButton")->get<pf::UiButton>()->interactable);
+  // The catalogue offers more bikes than the first, which is all a fresh store owns.
+  EXPECT_EQ(Upgradepage::OfferedBikes, 20);
+  EXPECT_TRUE(SceneObject::find("WatchToUnlockButton")->get<pf::UiButton>()->interactable);
   click("WatchToUnlockButton");
-  EXPECT_FALSE(networks->finish_video(true));
+  EXPECT_TRUE(networks->finish_video(true));
+  EXPECT_TRUE(Upgradepage::Owned(1));
 }
 
 TEST_F(LevelEnd, ABikeVideoAnsweredAfterTheLevelIsGoneStillPays) {
-  Upgradepage::OfferedBikes = 2;  // as the catalogue will
   ride_to_the_finish();
   click("WatchToUnlockButton");
   // Whatever replaces the level while the video plays takes the page with it.

@@ -125,11 +125,11 @@ TEST_F(Spawn, TheMarkerSpawnsTheChosenBikeDressedAndARespawnTakesOver) {
 TEST_F(Spawn, AMissingBikeResourceMakesNoBikeAndDressesNothing) {
   frames(1);
   pf::test::LogTap log;
-  Upgradepage::Bikeindexvalue = 5;  // "Bike_6" does not exist
+  Upgradepage::Bikeindexvalue = 25;  // past the catalogue: "Bike_26" does not exist
   spawner->Createbikenow();
   EXPECT_FALSE(spawner->Bike);
   EXPECT_FALSE(RBike::obj);
-  EXPECT_TRUE(log.contains("Bike_6"));
+  EXPECT_TRUE(log.contains("Bike_26"));
 }
 
 }  // namespace
