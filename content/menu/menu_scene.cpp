@@ -78,9 +78,12 @@ SceneObject& bike_model(SceneObject& parent, int index) {
 void build_bike_page(SceneObject& bike) {
   auto& upgrade = bike.add<Upgradepage>();
   upgrade.Setanim = &page_animator(bike);
-  label("BikeTitle", bike, {0.5f, 0.92f}, {800, 70}, {}, "CHOOSE YOUR BIKE", 52);
+  slide_in(label("BikeTitle", bike, {0.5f, 0.92f}, {800, 70}, {}, "CHOOSE YOUR BIKE", 52).object(),
+           eMOVE_MODE::Up);
   Ref<SceneObject> stand = SceneObject::create("BikeStand", &bike.transform());
   stand->add<pf::UiRect>().set_stretch({0.25f, 0.45f}, {0.75f, 0.85f});
+  auto& grow = stand->add<ScaleTweenAnim>();  // the stand grows in each time the page opens
+  grow.tweenType = "easeOutBack";
   upgrade.Bikeanim = stand;
   upgrade.Allweapons = stand;
   upgrade.Upgradecam = SceneObject::create("UpgradeCam", &bike.transform());
@@ -134,6 +137,8 @@ void build_bike_page(SceneObject& bike) {
   pf::UiText& notice =
       label("NotEnoughCoins", bike, {0.5f, 0.03f}, {700, 40}, {}, "NOT ENOUGH COINS", 30);
   notice.color = {1, 0.35f, 0.3f, 1};
+  notice.object().add<FadeEffectHandler>().fadeAmount = 1;
+  notice.object().get<FadeEffectHandler>()->fadeTime = 0.3f;
   notice.object().set_active(false);
   upgrade.Notenoughcoinstxt = &notice.object();
   on_click(button("BikeMenuButton", bike, {0.1f, 0.92f}, {180, 60}, {}, "MENU"), upgrade,
@@ -168,7 +173,8 @@ void build_menu_scene() {
   auto& menu = main.add<Menupage>();
   menu.Setanim = &page_animator(main);
   menu.Bgimage = &bg;
-  label("Title", main, {0.5f, 0.8f}, {1000, 120}, {}, "BIKE STUNT RACE", 84);
+  slide_in(label("Title", main, {0.5f, 0.8f}, {1000, 120}, {}, "BIKE STUNT RACE", 84).object(),
+           eMOVE_MODE::Up);
   on_click(button("PlayButton", main, k_centre, k_button, {0, 40}, "PLAY"), menu,
            &Menupage::ShowUpgradenow);
   on_click(button("LevelsButton", main, k_centre, k_button, {0, -50}, "LEVELS"), menu,
@@ -181,7 +187,8 @@ void build_menu_scene() {
   SceneObject& levels = page("LevelSelection", root, k_menu_page, true);
   auto& selection = levels.add<Missionselectionpage>();
   selection.Setanim = &page_animator(levels);
-  label("LevelsTitle", levels, {0.5f, 0.9f}, {800, 80}, {}, "SELECT LEVEL", 60);
+  slide_in(label("LevelsTitle", levels, {0.5f, 0.9f}, {800, 80}, {}, "SELECT LEVEL", 60).object(),
+           eMOVE_MODE::Up);
   selection.Totalcoinstxt = &label("LevelsCoins", levels, {0.9f, 0.92f}, {300, 50}, {}, "0", 36);
   SceneObject& grid = *SceneObject::create("LevelGrid", &levels.transform());
   grid.add<pf::UiRect>().set_stretch({0.1f, 0.15f}, {0.9f, 0.8f});
@@ -215,7 +222,8 @@ void build_menu_scene() {
   auto& set = settings.add<Settingspage>();
   set.Setanim = &page_animator(settings);
   set.Cameraobj = cam;
-  label("SettingsTitle", settings, {0.5f, 0.8f}, {800, 80}, {}, "SETTINGS", 60);
+  slide_in(label("SettingsTitle", settings, {0.5f, 0.8f}, {800, 80}, {}, "SETTINGS", 60).object(),
+           eMOVE_MODE::Up);
   pf::UiButton& on = button("SoundOnButton", settings, k_centre, k_button, {}, "SOUND OFF");
   pf::UiButton& off = button("SoundOffButton", settings, k_centre, k_button, {}, "SOUND ON");
   set.Soundon = &on.object();

@@ -127,7 +127,10 @@ void build_level_pages(GameController& gc) {
 
   SceneObject& done = page("LevelCompletePage", root, k_page_colour, false);
   auto& complete = done.add<LevelComplte_Zorvak>();
-  label("CompleteTitle", done, {0.5f, 0.75f}, {900, 100}, {}, "LEVEL COMPLETE", 72);
+  fade_in(done, k_page_colour.a);
+  slide_in(
+      label("CompleteTitle", done, {0.5f, 0.75f}, {900, 100}, {}, "LEVEL COMPLETE", 72).object(),
+      eMOVE_MODE::Up);
   on_click(button("NextButton", done, k_centre, k_button, {0, 0}, "NEXT"), complete,
            &LevelComplte_Zorvak::NextLevel);
   on_click(button("ReplayButton", done, k_centre, k_button, {-300, 0}, "REPLAY"), complete,
@@ -142,7 +145,9 @@ void build_level_pages(GameController& gc) {
   SceneObject& failed = page("LevelFailPage", root, k_page_colour, false);
   auto& fail = failed.add<LevelFail_Zorvak>();
   fail._LCref = &complete;
-  label("FailTitle", failed, {0.5f, 0.75f}, {900, 100}, {}, "LEVEL FAILED", 72);
+  fade_in(failed, k_page_colour.a);
+  slide_in(label("FailTitle", failed, {0.5f, 0.75f}, {900, 100}, {}, "LEVEL FAILED", 72).object(),
+           eMOVE_MODE::Up);
   on_click(button("FailReplayButton", failed, k_centre, k_button, {-160, 0}, "REPLAY"), fail,
            &LevelFail_Zorvak::Replay);
   on_click(button("FailHomeButton", failed, k_centre, k_button, {160, 0}, "HOME"), fail,

@@ -1,6 +1,7 @@
 // The page building blocks.
 #include "content/ui/ui_kit.hpp"
 
+#include "menus/tween_effects.hpp"
 #include "platform/core/resources.hpp"
 #include "platform/ui/animation.hpp"
 
@@ -64,6 +65,7 @@ pf::UiButton& button(const std::string& name, pf::SceneObject& parent, pf::Vec2 
                      pf::Vec2 size, pf::Vec2 position, const std::string& text, pf::Color colour) {
   pf::UiImage& face = image(name, parent, anchor, size, position, colour);
   auto& b = face.object().add<pf::UiButton>();
+  face.object().add<Buttoneffect>();  // punches on press; the handlers play the click
   label(name + "Label", face.object(), {0.5f, 0.5f}, size, {}, text, size.y * 0.45f);
   return b;
 }
@@ -79,6 +81,19 @@ LoadingPage& loading_screen(const std::string& name, pf::SceneObject& parent) {
   lp._ProgressBarSlider = &bar;
   lp._Loadingnumbertext = &label(name + "Number", screen, k_centre, {400, 50}, {0, -100}, "", 32);
   return lp;
+}
+
+void slide_in(pf::SceneObject& o, eMOVE_MODE from, float delay_s) {
+  auto& slide = o.add<MoveTweenAnim>();
+  slide._moveMode = from;
+  slide.moveDelay = delay_s;
+  slide.tweenType = "easeOutBack";
+}
+
+void fade_in(pf::SceneObject& page, float alpha) {
+  auto& fade = page.add<FadeEffectHandler>();
+  fade.fadeAmount = alpha;
+  fade.fadeTime = 0.3f;
 }
 
 }  // namespace content::ui

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "menus/loading.hpp"
+#include "menus/tween_effects.hpp"
 #include "platform/core/ref.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/math/vec.hpp"
@@ -40,6 +41,11 @@ pf::UiImage& image(const std::string& name, pf::SceneObject& parent, pf::Vec2 an
 pf::UiButton& button(const std::string& name, pf::SceneObject& parent, pf::Vec2 anchor,
                      pf::Vec2 size, pf::Vec2 position, const std::string& text,
                      pf::Color colour = k_button_colour);
+
+// Effects that play each time their object is switched on: a slide in from one side (canvas
+// units: the whole screen away), and a fade of a page's background up to `alpha`.
+void slide_in(pf::SceneObject& o, eMOVE_MODE from, float delay_s = 0);
+void fade_in(pf::SceneObject& page, float alpha);
 
 // A full-screen loading screen: a LoadingPage with its progress bar and percentage text.
 LoadingPage& loading_screen(const std::string& name, pf::SceneObject& parent);
