@@ -226,6 +226,11 @@ constexpr PieceForm k_piece_forms[] = {
     {"bridge", 0, 0, false, false, "X Y W H"},
     {"wall", 0, 0, false, false, "X Y W H"},
     {"sparks", 0, 0, false, false, "X Y W H"},
+    {"path", 1, 2, false, true, "X Y W H TIME X,Y X,Y .. at TX,TY"},
+    {"animate", 0, 0, false, false, "X Y W H"},
+    {"release", 1, 0, false, true, "X Y W H N at TX,TY"},
+    {"reset", 0, 0, false, false, "X Y W H"},
+    {"fallingobject", 1, 0, false, false, "X Y W H N"},
 };
 
 constexpr std::string_view k_dynamic_kinds[] = {"sphere",   "pathbreak", "jump",   "heavyjump",
@@ -267,9 +272,10 @@ bool read_piece(const PieceForm& form, Words w, LevelLayout& level, Refusal& r) 
   if (p.verb == "dynamic" && std::find(std::begin(k_dynamic_kinds), std::end(k_dynamic_kinds),
                                        p.kind) == std::end(k_dynamic_kinds))
     return r.fail("has an unknown kind '" + p.kind + "'");
-  if (p.verb == "drop" &&
-      (p.numbers[0] < 1 || p.numbers[0] > 20 || p.numbers[0] != std::floor(p.numbers[0])))
+  const bool stack = p.verb == "drop" || p.verb == "release" || p.verb == "fallingobject";
+  if (stack && (p.numbers[0] < 1 || p.numbers[0] > 20 || p.numbers[0] != std::floor(p.numbers[0])))
     return r.fail("needs 1 to 20 boxes");
+  if (p.verb == "path" && p.numbers[0] <= 0) return r.fail("needs a positive time");
   if (p.verb == "hop" && (p.numbers[0] < 1 || p.numbers[0] != std::floor(p.numbers[0])))
     return r.fail("needs a whole number of hops, at least 1");
   level.pieces.push_back(std::move(p));
@@ -317,6 +323,11 @@ constexpr StatementReader k_readers[] = {
     {"bridge", read_piece_form<form_of("bridge")>},
     {"wall", read_piece_form<form_of("wall")>},
     {"sparks", read_piece_form<form_of("sparks")>},
+    {"path", read_piece_form<form_of("path")>},
+    {"animate", read_piece_form<form_of("animate")>},
+    {"release", read_piece_form<form_of("release")>},
+    {"reset", read_piece_form<form_of("reset")>},
+    {"fallingobject", read_piece_form<form_of("fallingobject")>},
     {"star", read_star},
     {"pickup", read_pickup},
     {"bomb", read_bomb},

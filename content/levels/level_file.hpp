@@ -44,6 +44,15 @@
 //   wall X Y W H         a wall that blows apart when a front wheel enters it (the trial's tag,
 //                        or the Space debug key)
 //   sparks X Y W H       a block that throws sparks from its corners when something hits it
+//   path X Y W H TIME X,Y .. at TX,TY  a platform that runs along the points (a path from its
+//                        start) in TIME s
+//   animate X Y W H      a volume that raises a barrier arm above it as the bike's body enters
+//   release X Y W H N at TX,TY  N boxes stacked from X,Y, held until the bike's body enters a
+//                        volume at TX,TY
+//   reset X Y W H        a volume named "Reset": a falling block that drops into it goes back to
+//                        where it stood
+//   fallingobject X Y W H N  a block with N boxes on it that tumble off when a wheel of the
+//                        trial's bike hits it
 // Numbers are finite: coordinates within 10000 m of the origin, sizes up to 1000 m, angles up
 // to 360 degrees either way. A statement that breaks a rule is refused as `FILE:LINE: why`.
 #pragma once

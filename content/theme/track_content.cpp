@@ -15,11 +15,13 @@
 #include "platform/render/material.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/render/renderer.hpp"
+#include "platform/tween/tween.hpp"
 #include "track/bounceobj.hpp"
 #include "track/bridge.hpp"
 #include "track/check_dyanmicobjects.hpp"
 #include "track/checkcamtrigger.hpp"
 #include "track/checktriggeraction.hpp"
+#include "track/contact_pieces.hpp"
 #include "track/enablegravity.hpp"
 #include "track/enablerigids.hpp"
 #include "track/falling_pieces.hpp"
@@ -310,6 +312,7 @@ void build_lift(const LevelPiece& p, pf::Transform* parent) {
 void build_fallingcube(const LevelPiece& p, pf::Transform* parent) {
   Ref<SceneObject> cube = object("FallingBlock", p.box.centre, parent);
   cube->add<pf::BoxCollider3D>(Vec3{p.box.size.x, p.box.size.y, k_depth});
+  cube->add<Resetpos>();
   Ref<SceneObject> top = block("FallingTop", p.box.centre, p.box.size, k_crate, &cube->transform());
   auto& fall = top->add<fallingCube>();
   fall.forceVals = {50, 0, 0};
@@ -348,12 +351,91 @@ void build_sparks(const LevelPiece& p, pf::Transform* parent) {
   box->add<pf::BoxCollider3D>(Vec3{p.box.size.x, p.box.size.y, k_depth});
   paint(*box, "SparkBox", k_steel);
   box->add<pf::Body3D>().set_mass(30);
+  box->add<Resetpos>();
   auto& sparks = box->add<Particlecreator>();
   sparks.effect = pf::res::get_template("Effects/Firework");
   sparks.Timet = 0.1f;
   sparks.Destroytime = 1;
   for (float sx : {-0.5f, 0.5f})
     object("Corner", p.box.centre + Vec2{sx * p.box.size.x, p.box.size.y / 2}, &box->transform());
+}
+
+void build_path(const LevelPiece& p, int n, pf::Transform* parent) {
+  // Under a base at the origin, so the path's points, read in the parent's space, are the
+  // level's.
+  Ref<SceneObject> base = object("PathBase", {0, 0}, parent);
+  Ref<SceneObject> platform =
+      block("PathPlatform", p.box.centre, p.box.size, k_steel, &base->transform());
+  auto& mover = platform->add<Moveinpath>();
+  mover.Pathstring = "LevelPath" + std::to_string(n);
+  mover.Timetofinish = p.numbers[0];
+  std::vector<Vec3> nodes;
+  for (Vec2 w : p.points) nodes.push_back(at(w));
+  pf::tween::add_path(mover.Pathstring, std::move(nodes));
+  start_trigger(p.trigger, *platform, &base->transform());
+}
+
+// Lifts its arm on the animator's "Set" and lowers it on "Reset".
+class BarrierArm : public pf::Copyable<BarrierArm> {
+ public:
+  void on_frame() override {
+    auto* anim = object().get<pf::Animator>();
+    if (!anim) return;
+    if (anim->consume_trigger("Reset")) transform().set_local_rotation(pf::Quat{});
+    if (anim->consume_trigger("Set"))
+      pf::tween::rotate_to(object(), {{"z", -80.0f}, {"time", 0.3f}, {"islocal", true}});
+  }
+};
+
+// A barrier beyond the volume whose arm, reaching back over the track, is only drawn: it
+// cannot stop a bike that comes too fast for it.
+void build_animate(const LevelPiece& p, pf::Transform* parent) {
+  Ref<SceneObject> v = volume_3d("AnimTrigger", p.box, parent);
+  auto& anim = v->add<ChecktriggerAnimator>();
+  const Vec2 foot = p.box.centre + Vec2{p.box.size.x / 2 + 4, -p.box.size.y / 2};
+  Ref<SceneObject> post = object("BarrierPost", foot + Vec2{0, 1}, parent);
+  sprite(*post, {0.25f, 2}, k_steel);
+  Ref<SceneObject> pivot = object("BarrierArm", foot + Vec2{0, 1.6f}, parent);
+  anim.Anim = &pivot->add<pf::Animator>();
+  pivot->add<BarrierArm>();
+  Ref<SceneObject> arm = object("Arm", foot + Vec2{-1.75f, 1.6f}, &pivot->transform());
+  sprite(*arm, {3.5f, 0.2f}, {0.95f, 0.2f, 0.15f, 1});
+}
+
+void build_release(const LevelPiece& p, pf::Transform* parent) {
+  Ref<SceneObject> v = volume_3d("ReleaseTrigger", {p.trigger, {1, 6}}, parent);
+  auto& release = v->add<Enablerigidbodies>();
+  for (int i = 0; i < static_cast<int>(p.numbers[0]); ++i) {
+    const Vec2 c = p.box.centre + Vec2{0, p.box.size.y * static_cast<float>(i)};
+    Ref<SceneObject> box = block("HeldBox", c, p.box.size * 0.98f, k_crate, parent);
+    auto& body = box->add<pf::Body2D>();
+    body.set_mass(20);
+    release.Allrigidbodies.emplace_back(&body);
+  }
+}
+
+// Nothing hides it in play, so it is never drawn.
+void build_reset(const LevelPiece& p, pf::Transform* parent) {
+  object("Reset", p.box.centre, parent)
+      ->add<pf::BoxCollider3D>(Vec3{p.box.size.x, p.box.size.y, 4})
+      .set_trigger(true);
+}
+
+// A 3D block with crates on it; only the trial bike's wheels set them tumbling.
+void build_fallingobject(const LevelPiece& p, pf::Transform* parent) {
+  Ref<SceneObject> base = object("FallingObjectBase", p.box.centre, parent);
+  base->add<pf::BoxCollider3D>(Vec3{p.box.size.x, p.box.size.y, k_depth});
+  paint(*base, "FallingObjectBase", k_steel);
+  auto& fall = base->add<fallingObjectTrigger>();
+  fall.forceVals = {50, 0, 0};
+  const Vec2 top = p.box.centre + Vec2{0, p.box.size.y / 2};
+  fall.objtoFall = object("FallingObjects", top, parent);
+  for (int i = 0; i < static_cast<int>(p.numbers[0]); ++i) {
+    Ref<SceneObject> crate = object("FallingCrate", top + Vec2{0, 0.5f + static_cast<float>(i)},
+                                    &fall.objtoFall->transform());
+    crate->add<pf::BoxCollider3D>(Vec3{0.95f, 0.95f, 0.95f});
+    paint(*crate, "FallingCrate", k_crate);
+  }
 }
 
 // Spawns the opponent when its layout is shown.
@@ -407,7 +489,7 @@ void build_opponent(const LevelLayout& level, pf::Transform* parent) {
 }
 
 void build_track_pieces(const LevelLayout& level, pf::Transform* parent) {
-  int flames = 0;
+  int flames = 0, paths = 0;
   for (const LevelPiece& p : level.pieces) {
     const std::string& v = p.verb;
     if (v == "booster") build_booster(p, parent);
@@ -423,6 +505,11 @@ void build_track_pieces(const LevelLayout& level, pf::Transform* parent) {
     if (v == "bridge") build_bridge(p, parent);
     if (v == "wall") build_wall(p, parent);
     if (v == "sparks") build_sparks(p, parent);
+    if (v == "path") build_path(p, ++paths, parent);
+    if (v == "animate") build_animate(p, parent);
+    if (v == "release") build_release(p, parent);
+    if (v == "reset") build_reset(p, parent);
+    if (v == "fallingobject") build_fallingobject(p, parent);
   }
 }
 

@@ -135,6 +135,13 @@ TEST(LevelFile, RefusesEachStatementsFaultsNamingFileAndLine) {
       {"lift 0 0 1 1 2 5,5", "lift needs X Y W H SPEED X,Y X,Y .. [loop] [at TX,TY]"},
       {"bounce 0 0 1 1 at", "bounce needs X Y W H at TX,TY"},
       {"wall 0 0 1 1 loop", "wall needs X Y W H"},
+      {"path 0 0 1 1 2 5,5 at 1,1", "path needs X Y W H TIME X,Y X,Y .. at TX,TY"},
+      {"path 0 0 1 1 0 5,5 6,6 at 1,1", "path needs a positive time"},
+      {"animate 0 0 1", "animate needs X Y W H"},
+      {"release 0 0 1 1 21 at 1,1", "release needs 1 to 20 boxes"},
+      {"release 0 0 1 1 2", "release needs X Y W H N at TX,TY"},
+      {"reset 0 0 1 1 2", "reset needs X Y W H"},
+      {"fallingobject 0 0 1 1 0", "fallingobject needs 1 to 20 boxes"},
   };
   for (const Case& c : cases) {
     std::string error;
