@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "content/bike/bike_template.hpp"
+#include "menus/ui_resolution_set.hpp"
 #include "platform/core/resources.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/physics3d/collider3d.hpp"
@@ -42,18 +43,29 @@ SceneObject& build_overlay() {
   camera.orthographic_size = k_view_half_height;
   camera.depth = 10;  // drawn over the level
 
-  // Throttle and reverse at the bottom right, leans at the bottom left (16:9 view: x within
-  // about -8.9 .. 8.9).
+  // Throttle and reverse at the bottom right, leans at the bottom left, laid out for a 16:9 view
+  // (x within about -8.9 .. 8.9).
   const pf::Color pad{1, 1, 1, 0.35f};
-  target("ForwardInput", *root, {7.4f, -3.3f}, pad);
-  target("BackwardInput", *root, {5.0f, -3.3f}, pad);
-  target("LeftLean", *root, {-7.4f, -3.3f}, pad);
-  target("RightLean", *root, {-5.0f, -3.3f}, pad);
+  Ref<SceneObject> pads[] = {
+      target("ForwardInput", *root, {7.4f, -3.3f}, pad),
+      target("BackwardInput", *root, {5.0f, -3.3f}, pad),
+      target("LeftLean", *root, {-7.4f, -3.3f}, pad),
+      target("RightLean", *root, {-5.0f, -3.3f}, pad),
+  };
 
   // The lean stick (its mode is off: it stays hidden).
   Ref<SceneObject> stick = SceneObject::create("LeanJoyStick", &root->transform());
   stick->transform().set_local_position({-6, -3.3f, 10});
   stick->add<JoyStickTest>().isJouStick = true;
+
+  // On a narrower or wider screen the pads keep their share of the width, so they stay at the
+  // edges under the thumbs. The overlay sits at x = 0, so world x is the pads' own x.
+  auto& fit = root->add<UIResolutionSet>();
+  fit.UICamera = &camera;
+  fit.DefaultRes = {16, 9};
+  for (const Ref<SceneObject>& p : pads)
+    fit.UIObjects.push_back({p, TransformProperty::POSITION, Direction::X, 0});
+  fit.UIObjects.push_back({stick, TransformProperty::POSITION, Direction::X, 0});
   return *root;
 }
 
