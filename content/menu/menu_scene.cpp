@@ -127,6 +127,7 @@ void build_bike_page(SceneObject& bike) {
   on_click(next, upgrade, &Upgradepage::Nextbuttonclicked);
   pf::UiButton& play = button("BikePlayButton", bike, {0.5f, 0.1f}, k_button, {}, "PLAY");
   pf::UiButton& buy = button("BikeBuyButton", bike, {0.38f, 0.1f}, {220, 70}, {}, "BUY");
+  buy.object().add<LoopScaleTweenAnim>()._delay = 0.3f;  // a locked bike's Buy pulses
   pf::UiButton& watch = button("BikeWatchButton", bike, {0.62f, 0.1f}, {220, 70}, {}, "WATCH");
   upgrade.Playbutton = &play.object();
   upgrade.Buytbutton = &buy.object();

@@ -78,6 +78,8 @@ void mute_button(const std::string& name, SceneObject& parent, pf::Vec2 position
   b.muteTex = face_sprite(true);
   b.unMuteTex = face_sprite(false);
   on_click<MuteButton<Button>>(face.object().add<pf::UiButton>(), b, &Button::OnClick);
+  // Its handler plays no click, so the press gets the click (in the menu) and a punch here.
+  face.object().add<Buttonsoundscript>().Scalevaluenew = 0.3f;
   label(name + "Label", parent, k_centre, {220, 40}, position + pf::Vec2{0, -80}, text, 28);
 }
 
@@ -131,6 +133,14 @@ void build_level_pages(GameController& gc) {
   slide_in(
       label("CompleteTitle", done, {0.5f, 0.75f}, {900, 100}, {}, "LEVEL COMPLETE", 72).object(),
       eMOVE_MODE::Up);
+  // A gold glow behind Next that wobbles, shrinks away and comes back; its own scale stays
+  // small, so its holder magnifies it.
+  SceneObject& glow_holder = *SceneObject::create("NextGlowHolder", &done.transform());
+  glow_holder.add<pf::UiRect>().set_fixed(k_centre, {}, {});
+  glow_holder.transform().set_local_scale({14, 14, 1});
+  pf::UiImage& glow = image("NextGlow", glow_holder, k_centre, k_button, {}, {1, 0.85f, 0.3f, 0});
+  glow.raycast_target = false;
+  glow.object().add<Pingpong>();
   on_click(button("NextButton", done, k_centre, k_button, {0, 0}, "NEXT"), complete,
            &LevelComplte_Zorvak::NextLevel);
   on_click(button("ReplayButton", done, k_centre, k_button, {-300, 0}, "REPLAY"), complete,
@@ -140,6 +150,8 @@ void build_level_pages(GameController& gc) {
   pf::UiButton& unlock =
       button("WatchToUnlockButton", done, {0.5f, 0.25f}, {420, 70}, {}, "WATCH: NEW BIKE");
   on_click(unlock, complete, &LevelComplte_Zorvak::WatchToUnlockNow);
+  // The reward offer's text blinks.
+  unlock.transform().child(0).object().add<tweenTexture>();
   complete.WatchToUnlockBtn = &unlock;
 
   SceneObject& failed = page("LevelFailPage", root, k_page_colour, false);

@@ -120,4 +120,82 @@ TEST_F(TweenEffects, SetRenderQueueSetsAsManyMaterialsAsItHasQueues) {
   EXPECT_EQ(r.shared_material(2)->render_queue, pf::k_default_render_queue);
 }
 
+TEST_F(TweenEffects, LoopScaleTweenAnimPulsesOnceADelayAfterTheLastEnabling) {
+  auto& pulse = enabled<LoopScaleTweenAnim>("Button", {}, [](LoopScaleTweenAnim& l) {
+    l._delay = 0.5f;
+    l.transform().set_local_scale({2, 2, 2});
+  });
+  EXPECT_EQ(pulse.transform().local_scale(), (pf::Vec3{1, 1, 1}));
+  run_for(0.3);
+  pulse.object().set_active(false);
+  pulse.object().set_active(true);
+  run_for(0.4);  // past the first enabling's delay, short of the second's
+  EXPECT_FALSE(pf::tween::is_tweening(pulse.object()));
+  run_for(0.1);
+  ASSERT_TRUE(pf::tween::is_tweening(pulse.object()));
+  // Linear, 0.5 s each way between 1 and 1.1, for as long as it lives.
+  const struct {
+    double after_s;
+    float scale;
+  } steps[] = {{0.25, 1.05f}, {0.25, 1.1f}, {0.25, 1.05f}, {0.25, 1.0f}, {0.5, 1.1f}};
+  for (const auto& step : steps) {
+    run_for(step.after_s);
+    EXPECT_NEAR(pulse.transform().local_scale().x, step.scale, 0.01f);
+    EXPECT_NEAR(pulse.transform().local_scale().y, step.scale, 0.01f);
+    EXPECT_EQ(pulse.transform().local_scale().z, 1);
+  }
+}
+
+TEST_F(TweenEffects, TweenTextureBlinksItsGraphicOffAndOnForever) {
+  Ref<SceneObject> o = SceneObject::create("Offer");
+  o->transform().set_position({0, 2, 0});
+  auto& text = o->add<pf::UiText>();
+  auto& blink = o->add<tweenTexture>();
+  frames(1);
+  EXPECT_EQ(tweenTexture::mee.get(), &blink);
+  EXPECT_FLOAT_EQ(blink.actualPos, 2);
+  EXPECT_FLOAT_EQ(blink.moveto, 2 - 0.04f);
+  // It goes fully off and fully on again and again, for as long as it lives.
+  int offs = 0, ons = 0;
+  bool off = false;
+  for (int frame = 0; frame < 180; ++frame) {
+    frames(1);
+    if (!off && text.color.a < 0.01f) off = true, ++offs;
+    if (off && text.color.a > 0.99f) off = false, ++ons;
+  }
+  EXPECT_GE(offs, 4);
+  EXPECT_GE(ons, 4);
+}
+
+TEST_F(TweenEffects, PingpongShrinksFadesInAndKeepsWobbling) {
+  Ref<SceneObject> o = SceneObject::create("Glow");
+  auto& image = o->add<pf::UiImage>();
+  image.color.a = 0;
+  o->add<Pingpong>();
+  frames(1);
+  run_for(0.5);
+  EXPECT_NEAR(o->transform().local_scale().x, -0.08f, 1e-3f);
+  EXPECT_NEAR(o->transform().local_scale().y, -0.04f, 1e-3f);
+  EXPECT_FLOAT_EQ(image.color.a, 1);
+  // A new two-second wobble starts every second, towards nothing and back towards the first.
+  for (int second = 1; second <= 6; ++second) {
+    run_for(1);
+    EXPECT_TRUE(pf::tween::is_tweening(*o)) << second;
+  }
+}
+
+TEST_F(TweenEffects, ButtonsoundscriptWithoutTheMenuPunchesAndSettlesBack) {
+  auto& press = enabled<Buttonsoundscript>("Button", {}, [](Buttonsoundscript& b) {
+    b.Scalevaluenew = 0.3f;
+    b.transform().set_local_scale({2, 2, 2});
+  });
+  EXPECT_EQ(press.transform().local_scale(), (pf::Vec3{1, 1, 1}));
+  press.on_pointer_down();
+  run_for(0.03);
+  EXPECT_NE(press.transform().local_scale().x, 1);
+  EXPECT_EQ(press.transform().local_scale().z, 1);
+  run_for(0.2);
+  EXPECT_EQ(press.transform().local_scale(), (pf::Vec3{1, 1, 1}));
+}
+
 }  // namespace
