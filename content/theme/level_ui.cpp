@@ -133,14 +133,6 @@ void build_level_pages(GameController& gc) {
   slide_in(
       label("CompleteTitle", done, {0.5f, 0.75f}, {900, 100}, {}, "LEVEL COMPLETE", 72).object(),
       eMOVE_MODE::Up);
-  // A gold glow behind Next that wobbles, shrinks away and comes back; its own scale stays
-  // small, so its holder magnifies it.
-  SceneObject& glow_holder = *SceneObject::create("NextGlowHolder", &done.transform());
-  glow_holder.add<pf::UiRect>().set_fixed(k_centre, {}, {});
-  glow_holder.transform().set_local_scale({14, 14, 1});
-  pf::UiImage& glow = image("NextGlow", glow_holder, k_centre, k_button, {}, {1, 0.85f, 0.3f, 0});
-  glow.raycast_target = false;
-  glow.object().add<Pingpong>();
   on_click(button("NextButton", done, k_centre, k_button, {0, 0}, "NEXT"), complete,
            &LevelComplte_Zorvak::NextLevel);
   on_click(button("ReplayButton", done, k_centre, k_button, {-300, 0}, "REPLAY"), complete,
@@ -186,6 +178,15 @@ void build_level_pages(GameController& gc) {
   on_click(skip_open, skip, &SkipLevel_ZK::Open);
   failed.add<SkipOffer>().offers = {&skip_video.object(), &skip_open.object()};
 
+  // An amber glow behind the stars that wobbles, shrinks away and comes back. Its own scale stays
+  // small and below zero, so its holder magnifies it and turns it the right way round.
+  SceneObject& glow_holder = *SceneObject::create("StarsGlowHolder", &done.transform());
+  glow_holder.add<pf::UiRect>().set_fixed({0.5f, 0.62f}, {}, {});
+  glow_holder.transform().set_local_scale({-25, -25, 1});
+  pf::UiImage& glow =
+      image("StarsGlow", glow_holder, k_centre, {120, 90}, {}, {0.6f, 0.4f, 0.1f, 0});
+  glow.raycast_target = false;
+  glow.object().add<Pingpong>();
   complete.StarsText = &label("StarsText", done, {0.5f, 0.62f}, {900, 60}, {}, "", 44);
   on_click(button("ContinueButton", failed, {0.5f, 0.38f}, {420, 70}, {}, "CONTINUE"), gc,
            &GameController::ShowResumePage);
