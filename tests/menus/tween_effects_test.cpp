@@ -1,6 +1,6 @@
 // The panel and button effects: slides from each side and their restart mid-slide, the grow that
-// plays once per scene, the press punch with and without the menu's click, the alpha fade and
-// the grow-in that stops when its object is switched off.
+// plays once per scene, the delayed endless pulse, the endless blink, the wobbling glow, the press
+// punch without the menu's click, the alpha fade and the grow-in that stops when switched off.
 #include <gtest/gtest.h>
 
 #include "menus/tween_effects.hpp"
@@ -160,8 +160,13 @@ TEST_F(TweenEffects, TweenTextureBlinksItsGraphicOffAndOnForever) {
   bool off = false;
   for (int frame = 0; frame < 180; ++frame) {
     frames(1);
-    if (!off && text.color.a < 0.01f) off = true, ++offs;
-    if (off && text.color.a > 0.99f) off = false, ++ons;
+    if (!off && text.color.a < 0.01f) {
+      off = true;
+      ++offs;
+    } else if (off && text.color.a > 0.99f) {
+      off = false;
+      ++ons;
+    }
   }
   EXPECT_GE(offs, 4);
   EXPECT_GE(ons, 4);
