@@ -57,8 +57,11 @@ void swipeDetection::Swipe() {
 void swipeHorizontal::Swipe() {
   // Without the object to move or the element that blocks, there is nothing to swipe.
   if (!targ || ObjtoHave.empty()) return;
-  pf::Ref<pf::SceneObject> blocker = pf::SceneObject::find(ObjtoHave);
-  const pf::ScreenTexture* element = blocker ? blocker->get<pf::ScreenTexture>() : nullptr;
+  if (!blocker_) {
+    pf::Ref<pf::SceneObject> blocker = pf::SceneObject::find(ObjtoHave);
+    if (blocker) blocker_ = blocker->get<pf::ScreenTexture>();
+  }
+  const pf::ScreenTexture* element = blocker_.get();
   if (!element) return;
 
   const pf::Input& in = pf::input::system();

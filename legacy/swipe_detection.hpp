@@ -11,6 +11,7 @@
 #include "platform/core/ref.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/math/vec.hpp"
+#include "platform/ui/screen_elements.hpp"
 
 enum class SwipeKind { None, Left, Right };
 
@@ -58,4 +59,7 @@ class swipeHorizontal : public pf::Copyable<swipeHorizontal> {
   void swipingisOut() { swipingisOn = false; }
   void Swipe();
   void on_frame() override { Swipe(); }
+
+ private:
+  pf::Ref<pf::ScreenTexture> blocker_;  // ObjtoHave's screen texture, found once
 };

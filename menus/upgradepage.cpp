@@ -255,7 +255,6 @@ void Upgradepage::Purchasegunnow() {
     set_active(Notenoughcoinstxt, true);
   } else {
     Unlockbikenow(i);
-    CheckGuns();
     Deductcash(*cost);
     pf::log::event("bought bike " + std::to_string(i + 1) + " for " + std::to_string(*cost) +
                    " coins");

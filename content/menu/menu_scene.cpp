@@ -138,8 +138,7 @@ void build_bike_page(SceneObject& bike) {
   pf::UiText& notice =
       label("NotEnoughCoins", bike, {0.5f, 0.03f}, {700, 40}, {}, "NOT ENOUGH COINS", 30);
   notice.color = {1, 0.35f, 0.3f, 1};
-  notice.object().add<FadeEffectHandler>().fadeAmount = 1;
-  notice.object().get<FadeEffectHandler>()->fadeTime = 0.3f;
+  fade_in(notice.object(), 1);
   notice.object().set_active(false);
   upgrade.Notenoughcoinstxt = &notice.object();
   on_click(button("BikeMenuButton", bike, {0.1f, 0.92f}, {180, 60}, {}, "MENU"), upgrade,

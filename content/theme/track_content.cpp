@@ -402,16 +402,19 @@ void build_animate(const LevelPiece& p, pf::Transform* parent) {
   sprite(*arm, {3.5f, 0.2f}, {0.95f, 0.2f, 0.15f, 1});
 }
 
+// Box i of a stack of crates standing on the piece's box, each one box height higher.
+pf::Body2D& stacked_box(const LevelPiece& p, int i, const char* name, pf::Transform* parent) {
+  const Vec2 c = p.box.centre + Vec2{0, p.box.size.y * static_cast<float>(i)};
+  auto& body = block(name, c, p.box.size * 0.98f, k_crate, parent)->add<pf::Body2D>();
+  body.set_mass(20);
+  return body;
+}
+
 void build_release(const LevelPiece& p, pf::Transform* parent) {
   Ref<SceneObject> v = volume_3d("ReleaseTrigger", {p.trigger, {1, 6}}, parent);
   auto& release = v->add<Enablerigidbodies>();
-  for (int i = 0; i < static_cast<int>(p.numbers[0]); ++i) {
-    const Vec2 c = p.box.centre + Vec2{0, p.box.size.y * static_cast<float>(i)};
-    Ref<SceneObject> box = block("HeldBox", c, p.box.size * 0.98f, k_crate, parent);
-    auto& body = box->add<pf::Body2D>();
-    body.set_mass(20);
-    release.Allrigidbodies.emplace_back(&body);
-  }
+  for (int i = 0; i < static_cast<int>(p.numbers[0]); ++i)
+    release.Allrigidbodies.emplace_back(&stacked_box(p, i, "HeldBox", parent));
 }
 
 // Nothing hides it in play, so it is never drawn.
@@ -462,11 +465,8 @@ void build_drop_sets(const LevelLayout& level, pf::Transform* parent) {
     if (p.verb != "drop") continue;
     Ref<SceneObject> set = object("DropSet", p.box.centre, parent);
     set->add<Enablegravity>();
-    for (int i = 0; i < static_cast<int>(p.numbers[0]); ++i) {
-      const Vec2 c = p.box.centre + Vec2{0, p.box.size.y * static_cast<float>(i)};
-      Ref<SceneObject> box = block("DropBox", c, p.box.size * 0.98f, k_crate, &set->transform());
-      box->add<pf::Body2D>().set_mass(20);
-    }
+    for (int i = 0; i < static_cast<int>(p.numbers[0]); ++i)
+      stacked_box(p, i, "DropBox", &set->transform());
     start_trigger(p.trigger, *set, parent);
   }
 }

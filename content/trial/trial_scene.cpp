@@ -78,10 +78,11 @@ class TrialView : public pf::Copyable<TrialView> {
   void on_late_frame() override { follow(std::min(1.0f, pf::time::delta() * 4)); }
 
  private:
+  Ref<SceneObject> bike_;  // the trial bike's frame, which the view follows
   void follow(float f) {
-    Ref<SceneObject> body = SceneObject::find("body");
-    if (!body) return;
-    const Vec3 want = body->transform().position() + offset;
+    if (!bike_) bike_ = SceneObject::find("body");  // looked up again only once it is gone
+    if (!bike_) return;
+    const Vec3 want = bike_->transform().position() + offset;
     const Vec3 at = transform().position();
     transform().set_position(at + (want - at) * f);
   }

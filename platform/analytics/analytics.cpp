@@ -24,6 +24,8 @@ const char* progression_name(Progression status) {
 void Analytics::write_to(std::filesystem::path file) {
   file_ = std::move(file);
   write_failed_ = false;
+  std::error_code ec;
+  if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
 }
 
 void Analytics::initialise() {
@@ -36,8 +38,6 @@ void Analytics::progression_event(Progression status, std::string_view name) {
 }
 
 void Analytics::append(const AnalyticsEvent& event) {
-  std::error_code ec;
-  if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
   std::ofstream out(file_, std::ios::app);
   const nlohmann::json line = {{"status", progression_name(event.status)},
                                {"name", event.name},

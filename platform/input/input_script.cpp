@@ -188,8 +188,12 @@ std::string InputScript::text() const {
     std::snprintf(time, sizeof time, "%.6f", static_cast<double>(e.time_us) * 1e-6);
     const char* verb = e.verb == ScriptVerb::Press     ? " press "
                        : e.verb == ScriptVerb::Release ? " release "
+                       : e.verb == ScriptVerb::Move    ? " move "
                                                        : " click ";
-    out += time + std::string(verb) + e.target.text() + "\n";
+    out += time + std::string(verb) + e.target.text();
+    if (e.verb == ScriptVerb::Move)
+      out += " " + format_number(e.to.x) + "," + format_number(e.to.y);
+    out += "\n";
   }
   return out;
 }

@@ -34,6 +34,25 @@ TEST(InputScriptParse, ReadsEventsCommentsAndBlankLinesInTimeOrder) {
   EXPECT_EQ(e[3].target.name, "Drag Button");
 }
 
+// What text() writes reads back to the same events, a drag's destination included.
+TEST(InputScriptParse, TextReadsBackToTheSameEvents) {
+  std::string error;
+  auto script = InputScript::parse(
+      "0.5 press Strip\n1 move Strip 320,40.5\n1.5 release Strip\n2 click 10,20\n", &error);
+  ASSERT_TRUE(script) << error;
+  auto again = InputScript::parse(script->text(), &error);
+  ASSERT_TRUE(again) << error << "\n" << script->text();
+  ASSERT_EQ(again->events().size(), script->events().size());
+  for (size_t i = 0; i < script->events().size(); ++i) {
+    const ScriptEvent& a = script->events()[i];
+    const ScriptEvent& b = again->events()[i];
+    EXPECT_EQ(b.time_us, a.time_us);
+    EXPECT_EQ(b.verb, a.verb);
+    EXPECT_EQ(b.target.text(), a.target.text());
+    EXPECT_EQ(b.to, a.to);
+  }
+}
+
 TEST(InputScriptParse, BadLinesAreRejectedNamingTheLine) {
   const std::string head = "# header\n\n0.5 press A\n";  // the bad line is line 4
   const char* bad[] = {
