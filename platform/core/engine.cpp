@@ -282,6 +282,7 @@ SceneObject& Engine::copy_tree(const SceneObject& original, bool rename) {
     dst.transform_.local_pos_ = src.transform_.local_pos_;
     dst.transform_.local_rot_ = src.transform_.local_rot_;
     dst.transform_.local_scale_ = src.transform_.local_scale_;
+    dst.transform_.invalidate();
     map[&src] = &dst;
     map[&src.transform_] = &dst.transform_;
     pairs.emplace_back(&src, &dst);
@@ -294,6 +295,7 @@ SceneObject& Engine::copy_tree(const SceneObject& original, bool rename) {
     root.transform_.local_pos_ = original.transform_.position();
     root.transform_.local_rot_ = original.transform_.rotation();
     root.transform_.local_scale_ = original.transform_.lossy_scale();
+    root.transform_.invalidate();
   }
   // Components next, then a second pass that copies their fields again with the map in force,
   // so references into the original tree land on the copy.
