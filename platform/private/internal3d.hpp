@@ -69,6 +69,7 @@ struct Entry3D {
   Vec3 last_pos;        // object pose the layer last read or wrote
   Quat last_rot;
   btVector3 pre_step_velocity{0, 0, 0};
+  bool asleep_bounds = false;  // Body: its bounds were refreshed once since it fell asleep
 
   Collider3D* collider_at(int child_index) const {
     if (children.empty()) return nullptr;
