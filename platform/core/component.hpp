@@ -25,10 +25,11 @@ struct Contact3D;
 
 enum class ContactPhase { Begin, Stay, End };
 
-// The per-frame callbacks the frame loop calls on every running component that overrides them;
-// it keeps, for each, the objects holding such a component, so the rest cost nothing.
-enum class Hook { PhysicsStep, Frame, LateFrame, Gui };
-constexpr int k_hook_count = 4;
+// Callbacks that are called on many components but overridden by few. The frame loop keeps,
+// for each of the first k_listed_hooks, the objects holding a component that overrides it, so
+// the rest cost nothing; contact delivery skips what no component on either side handles.
+enum class Hook { PhysicsStep, Frame, LateFrame, Gui, Contact2D, Trigger2D, Contact3D, Trigger3D };
+constexpr int k_listed_hooks = 4;
 constexpr unsigned hook_bit(Hook h) {
   return 1u << static_cast<unsigned>(h);
 }
@@ -56,6 +57,7 @@ class Component : public Tracked {
   virtual int type_id() const = 0;
   // The Hook bits of the callbacks the class overrides (from Copyable<>).
   virtual unsigned hooks() const = 0;
+  bool overrides(Hook h) const { return (hooks_ & hook_bit(h)) != 0; }
 
   SceneObject& object() const { return *owner_; }
   Transform& transform() const;
@@ -190,11 +192,35 @@ constexpr bool keeps_on_gui = requires {
   requires std::is_same_v<decltype(&T::on_gui), void (Component::*)(Gui&)>;
 };
 template <class T>
+constexpr bool keeps_on_contact_2d = requires {
+  requires std::is_same_v<decltype(&T::on_contact_2d),
+                          void (Component::*)(ContactPhase, const Contact2D&)>;
+};
+template <class T>
+constexpr bool keeps_on_trigger_2d = requires {
+  requires std::is_same_v<decltype(&T::on_trigger_2d),
+                          void (Component::*)(ContactPhase, Collider2D&)>;
+};
+template <class T>
+constexpr bool keeps_on_contact_3d = requires {
+  requires std::is_same_v<decltype(&T::on_contact_3d),
+                          void (Component::*)(ContactPhase, const Contact3D&)>;
+};
+template <class T>
+constexpr bool keeps_on_trigger_3d = requires {
+  requires std::is_same_v<decltype(&T::on_trigger_3d),
+                          void (Component::*)(ContactPhase, Collider3D&)>;
+};
+template <class T>
 constexpr unsigned overridden_hooks() {
   return (keeps_on_physics_step<T> ? 0 : hook_bit(Hook::PhysicsStep)) |
          (keeps_on_frame<T> ? 0 : hook_bit(Hook::Frame)) |
          (keeps_on_late_frame<T> ? 0 : hook_bit(Hook::LateFrame)) |
-         (keeps_on_gui<T> ? 0 : hook_bit(Hook::Gui));
+         (keeps_on_gui<T> ? 0 : hook_bit(Hook::Gui)) |
+         (keeps_on_contact_2d<T> ? 0 : hook_bit(Hook::Contact2D)) |
+         (keeps_on_trigger_2d<T> ? 0 : hook_bit(Hook::Trigger2D)) |
+         (keeps_on_contact_3d<T> ? 0 : hook_bit(Hook::Contact3D)) |
+         (keeps_on_trigger_3d<T> ? 0 : hook_bit(Hook::Trigger3D));
 }
 }  // namespace detail
 

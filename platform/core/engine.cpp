@@ -144,7 +144,7 @@ void Engine::note_hooks(SceneObject& object, Component& component) {
   const unsigned fresh = component.hooks_ & ~object.hooked_;
   if (!fresh) return;
   object.hooked_ |= fresh;
-  for (int h = 0; h < k_hook_count; ++h)
+  for (int h = 0; h < k_listed_hooks; ++h)
     if (fresh & hook_bit(static_cast<Hook>(h))) hooked_new_[h].push_back(&object);
 }
 
@@ -351,7 +351,7 @@ void Engine::flush_destroys() {
   if (objects_.size() != before) {
     live_view_dirty_ = true;
     auto dead = [](const SceneObject* o) { return o->dead_; };
-    for (int h = 0; h < k_hook_count; ++h) {
+    for (int h = 0; h < k_listed_hooks; ++h) {
       std::erase_if(hooked_[h], dead);
       std::erase_if(hooked_new_[h], dead);
     }

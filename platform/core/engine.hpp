@@ -166,8 +166,8 @@ class Engine {
   std::vector<SceneObject*> live_view_;
   // By hook: the objects listed, and those noted since the list was last read (merged in
   // creation order before the next pass, so a pass never sees its list change).
-  std::vector<SceneObject*> hooked_[k_hook_count];
-  std::vector<SceneObject*> hooked_new_[k_hook_count];
+  std::vector<SceneObject*> hooked_[k_listed_hooks];
+  std::vector<SceneObject*> hooked_new_[k_listed_hooks];
   bool live_view_dirty_ = true;
   uint64_t serial_ = 0;
   int build_depth_ = 0;

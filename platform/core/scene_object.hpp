@@ -117,6 +117,8 @@ class SceneObject : public Tracked {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Whether a component it holds or held overrides the callback of `h`.
+  bool may_handle(Hook h) const { return (hooked_ & hook_bit(h)) != 0; }
 
   // ---- Messages by method name: synchronous; reach every component of an active object,
   // enabled or not. A message already being delivered to an object is not delivered again
@@ -161,7 +163,7 @@ class SceneObject : public Tracked {
   bool destroy_pending_ = false;
   bool dead_ = false;
   uint64_t serial_ = 0;  // creation order
-  unsigned hooked_ = 0;  // the Hook bits under which the engine lists this object
+  unsigned hooked_ = 0;  // the Hook bits of every component it has held
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
 };

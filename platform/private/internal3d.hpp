@@ -108,10 +108,12 @@ struct Physics3D::Impl {
     Ref<Collider3D> a, b;
     Vec3 point, normal;      // normal points from b to a
     Vec3 relative_velocity;  // a minus b
+    float gap = 0;           // of the closest point seen this step
     bool seen = false;
     bool reported = false;
   };
   std::map<PairKey, PairState> pairs;
+  std::vector<Ref<Component>> receivers;  // contact delivery's list, kept for its storage
 
   // ---- Structure.
   detail::Entry3D& new_entry(detail::Entry3D::Kind kind, SceneObject& object);

@@ -49,8 +49,7 @@ void Gui::draw() {
   for (SceneObject* o : engine_->objects_with(Hook::Gui)) {
     if (!o->active_in_hierarchy() || o->destroy_pending()) continue;
     for (const auto& c : o->components())
-      if ((c->hooks() & hook_bit(Hook::Gui)) && c->active_and_enabled())
-        running_.emplace_back(c.get());
+      if (c->overrides(Hook::Gui) && c->active_and_enabled()) running_.emplace_back(c.get());
   }
   in_pass_ = true;
   for (auto& r : running_) {
