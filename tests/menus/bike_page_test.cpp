@@ -88,7 +88,7 @@ TEST_F(BikePage, ShowsPlayForAnOwnedBikeAndBuyWatchAndPriceForALockedOne) {
     EXPECT_TRUE(on(page->Allguns[static_cast<std::size_t>(c.index)]));
     EXPECT_EQ(page->Bikenametext->text, bike.name);
     EXPECT_EQ(page->Alltoprender->material()->main_texture,
-              "Outfit/Jacket " + std::to_string(c.index + 1));
+              "Jersey/jersy" + std::to_string(c.index));
     EXPECT_FLOAT_EQ(page->Previousbutton->color.a, c.index == 0 ? 0.5f : 1);
     EXPECT_FLOAT_EQ(page->Nextbutton->color.a, c.index == 19 ? 0.5f : 1);
   }
