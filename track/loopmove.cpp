@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/core/carry.hpp"
+#include "platform/core/carrying.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/core/time.hpp"
 #include "platform/physics3d/collider3d.hpp"
@@ -41,14 +41,12 @@ void Loopmove::on_frame() {
   if (d > 0) transform().set_position(here + to * (step / d));
 }
 
-// A body that leaves goes back under the parent it had before it was carried, so a carried
-// part of a bike never ends up torn out of its bike. Without a parent to carry it, it stays put.
 void Loopmove::on_contact_3d(pf::ContactPhase phase, const pf::Contact3D& contact) {
   pf::SceneObject& other = contact.other->object();
   if (other.tag() != "Player") return;
-  if (phase == pf::ContactPhase::Stay) {
-    if (pf::Transform* carrier = transform().parent()) pf::carry(other, *carrier);
-  } else if (phase == pf::ContactPhase::End) {
-    pf::release(other);
-  }
+  // A carried body goes back under the parent it had, so a bike's frame stays in its bike.
+  if (phase == pf::ContactPhase::Stay)
+    pf::carry(other.transform(), transform().parent());
+  else if (phase == pf::ContactPhase::End)
+    pf::release(other.transform());
 }

@@ -1,7 +1,7 @@
-// Puts track/'s statics back to a first run's values.
+// The track pieces' run-wide statics, put back at the start of a run.
 #include "track/run_state.hpp"
 
-#include "track/trial_switches.hpp"
+#include "track/pendulum_trigger.hpp"
 
 namespace track {
 

@@ -1,8 +1,6 @@
-// Puts track/'s statics back to a first run's values.
+// Puts back the track pieces' run-wide statics, at the start of every run.
 #pragma once
 
 namespace track {
-
 void reset_run_state();
-
 }  // namespace track

@@ -1,4 +1,4 @@
-// Spring pad, pendulum switch and lift switches.
+// Spring pad and lift switches.
 #include "track/trial_switches.hpp"
 
 #include "platform/physics3d/body3d.hpp"
@@ -38,12 +38,6 @@ void springPush::on_contact_3d(pf::ContactPhase phase, const pf::Contact3D& cont
 void springPush::on_trigger_3d(pf::ContactPhase phase, pf::Collider3D& other) {
   if (phase == pf::ContactPhase::Begin && trial_bike_body(other.object()))
     throw_bike(bikeBody.get(), 5, other.object().transform().position(), 5);
-}
-
-void pendulumTrigger::on_contact_3d(pf::ContactPhase phase, const pf::Contact3D& contact) {
-  const std::string& name = contact.other->object().name();
-  if (phase == pf::ContactPhase::Begin && (name == "front wheel" || name == "rear wheel"))
-    canMovePend = true;
 }
 
 void enabellift::on_contact_3d(pf::ContactPhase phase, const pf::Contact3D& contact) {

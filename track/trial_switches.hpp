@@ -1,6 +1,5 @@
 // Small pieces of the trial track that the trial bike sets off: a spring pad that rises and
-// throws the bike, the switch that lets the pendulums swing, and a lift's switches (on, and back
-// home 10 s after the bike has left it).
+// throws the bike, and a lift's switches (on, and back home 10 s after the bike has left it).
 #pragma once
 
 #include "platform/core/component.hpp"
@@ -21,15 +20,6 @@ class springPush : public pf::Copyable<springPush> {
 
   void on_contact_3d(pf::ContactPhase phase, const pf::Contact3D& contact) override;
   void on_trigger_3d(pf::ContactPhase phase, pf::Collider3D& other) override;
-};
-
-class pendulumTrigger : public pf::Copyable<pendulumTrigger> {
- public:
-  // Shared by every switch: once a trial wheel has touched one, every pendulum waiting for its
-  // switch swings, for the rest of the run.
-  inline static bool canMovePend = false;
-
-  void on_contact_3d(pf::ContactPhase phase, const pf::Contact3D& contact) override;
 };
 
 class enabellift : public pf::Copyable<enabellift> {

@@ -1,7 +1,7 @@
 // The truck carrier.
 #include "track/truckcarrier.hpp"
 
-#include "platform/core/carry.hpp"
+#include "platform/core/carrying.hpp"
 #include "platform/core/log.hpp"
 #include "platform/physics2d/collider2d.hpp"
 #include "platform/tween/tween.hpp"
@@ -33,7 +33,7 @@ void truckCarrier::on_trigger_2d(pf::ContactPhase phase, pf::Collider2D& other) 
   pf::SceneObject* bike = parent ? parent->parent() : nullptr;
   if (!bike || !MoveObj) return;
   carried_ = bike;
-  pf::carry(*bike, MoveObj->transform());
+  pf::carry(bike->transform(), &MoveObj->transform());
   pf::log::event("truck: bike on board");
 }
 
@@ -55,6 +55,9 @@ void truckCarrier::on_frame() {
   frontGateOpen = true;
   // A bike destroyed on the way (a respawn) is gone from the handle and is not touched; the one
   // carried goes back under the parent it had when it boarded.
-  if (carried_ && pf::release(*carried_)) pf::log::event("truck: bike handed back");
+  if (carried_ && pf::is_carried(carried_->transform())) {
+    pf::release(carried_->transform());
+    pf::log::event("truck: bike handed back");
+  }
   move_gate(frontGate.get(), -posToIncrease);
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/carry.hpp"
+#include "platform/core/carrying.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/core/time.hpp"
@@ -496,15 +496,15 @@ TEST_F(MotionTest, MoverCarriesOnlyPlayerBodiesAndPutsThemBack) {
   Ref<SceneObject> crate = probe3d("Crate", "Untagged", {1, 0.7f, 0}, &crate_root->transform());
   run_for(0.2);
   EXPECT_EQ(frame->transform().parent(), &carrier->transform());
-  EXPECT_TRUE(pf::is_carried(*frame));
+  EXPECT_TRUE(pf::is_carried(frame->transform()));
   EXPECT_NEAR(frame->transform().position().y, 0.7f, 1e-4f);
   EXPECT_EQ(crate->transform().parent(), &crate_root->transform());
   frame->transform().set_position({0, 5, 0});
   run_for(0.2);
   EXPECT_EQ(frame->transform().parent(), &bike->transform()) << "back in its bike";
-  EXPECT_FALSE(pf::is_carried(*frame));
+  EXPECT_FALSE(pf::is_carried(frame->transform()));
   EXPECT_NEAR(frame->transform().position().y, 5, 1e-4f);
-  EXPECT_FALSE(pf::release(*crate)) << "never carried: left where it is";
+  pf::release(crate->transform());  // never carried: left where it is
   EXPECT_EQ(crate->transform().parent(), &crate_root->transform());
 }
 

@@ -7,6 +7,7 @@
 #include "platform/physics3d/collider3d.hpp"
 #include "tests/trial/trial_fixture.hpp"
 #include "track/loopmove.hpp"
+#include "track/pendulum_trigger.hpp"
 #include "track/pose_blenders.hpp"
 #include "track/tilt_tracks.hpp"
 #include "track/trial_switches.hpp"
