@@ -95,9 +95,9 @@ pf::Ref<pf::Sprite> blades_sprite() {
 }
 
 void make_scroll_textures() {
-  // Deep blue with two lighter crests across, wrapping seamlessly left to right.
+  // Deep blue with eight lighter crests along its top, wrapping seamlessly left to right.
   make_texture(k_waves_texture, 64, 16, [](float u, float v) {
-    const float crest = std::sin((u * 2 + v * 0.5f) * 2 * pf::k_pi) * 0.12f + 0.72f;
+    const float crest = std::sin((u * 8 + v * 0.5f) * 2 * pf::k_pi) * 0.05f + 0.85f;
     const float foam = pf::clamp01(1 - std::fabs(v - crest) * 14);
     return pf::Color{0.15f + 0.7f * foam, 0.4f + 0.5f * foam, 0.8f + 0.2f * foam, 0.85f};
   });
