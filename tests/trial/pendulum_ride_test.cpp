@@ -43,9 +43,9 @@ TEST_F(TrialTest, APendulumSwitchRiddenOverStartsEveryPendulumThatWaitsForIt) {
   EXPECT_GT(frame_position().x, 22) << "the bike rode over the switch";
   EXPECT_TRUE(pendulumTrigger::canMovePend);
   EXPECT_GT(swung(*pendulums[0]), 1);
-  EXPECT_LT(pf::angle_deg(pendulums[0]->transform().rotation(),
-                          pendulums[1]->transform().rotation()),
-            1e-3f)
+  EXPECT_LT(
+      pf::angle_deg(pendulums[0]->transform().rotation(), pendulums[1]->transform().rotation()),
+      1e-3f)
       << "both swing the one swing of the clock";
 }
 
