@@ -130,7 +130,7 @@ void build_ropejar(const LevelPiece& p, pf::Transform* parent) {
   auto& jar = pivot->add<RopeJarAnimScript>();
   jar.axis = "z";
   jar.time = p.numbers[0];
-  hang(*pivot, p.box.centre, p.box.size.y, 0.06f, k_rope, {p.box.size.x, p.box.size.x * 1.2f},
+  hang(*pivot, p.box.centre, p.box.size.y, 0.09f, k_rope, {p.box.size.x, p.box.size.x * 1.2f},
        {0.7f, 0.4f, 0.25f, 1}, disc_sprite());
 }
 

@@ -104,7 +104,7 @@ void make_scroll_textures() {
   // Two black chevrons pointing right on yellow, with a dark edge top and bottom.
   make_texture(k_arrows_texture, 64, 16, [](float u, float v) {
     if (v < 0.1f || v > 0.9f) return pf::Color{0.15f, 0.15f, 0.15f, 1};
-    const float w = std::fmod(u * 2 - std::fabs(v - 0.5f) * 0.9f + 10, 1.0f);
+    const float w = std::fmod(u * 2 + std::fabs(v - 0.5f) * 0.9f, 1.0f);
     const bool black = w > 0.45f && w < 0.75f;
     return black ? pf::Color{0.1f, 0.1f, 0.1f, 1} : pf::Color{1, 0.8f, 0.1f, 1};
   });

@@ -43,7 +43,7 @@ constexpr std::array<PinnedEnd, k_levels> k_pinned_ends{{
     {2940, 0xc73869c7d5b335ab},  // level 11
     {3096, 0xdfa045ed6ef83016},  // level 12
     {3089, 0x0e636412ec224767},  // level 13
-    {3461, 0x0332ec34453b96af},  // level 14
+    {3064, 0xd879045307e804c7},  // level 14
     {3844, 0xfda5bf2d6c1b2270},  // level 15
     {3663, 0xd8a2064785bf3233},  // level 16
     {4035, 0x317dfb54153c1d22},  // level 17
