@@ -370,6 +370,10 @@ Physics2D::Physics2D(Engine&) : impl_(std::make_unique<detail::World2D>()) {
 
 Physics2D::~Physics2D() = default;
 
+b2World& Physics2D::vendor_world() {
+  return impl_->world;
+}
+
 const Physics2DSettings& Physics2D::settings() const {
   return impl_->settings;
 }

@@ -42,6 +42,7 @@ int depth_of(const SceneObject& o) {
 
 Physics3D::Impl::Impl(Physics3D& o) : owner(o) {
   world.setInternalTickCallback(&Impl::post_tick, this, false);
+  dispatcher.setNearCallback(&Impl::near_callback);
   // Only awake objects move, and every other move (a teleport, a shape or layer change, a
   // static collider set moving) refreshes its bounds itself; refreshing the resting ground's
   // bounds every step was most of what the broadphase did. The bounds a resting object keeps
@@ -348,6 +349,10 @@ Physics3D::Physics3D(Engine& engine) : engine_(engine) {
 }
 
 Physics3D::~Physics3D() = default;
+
+btDiscreteDynamicsWorld& Physics3D::vendor_world() {
+  return impl_->world;
+}
 
 void Physics3D::set_settings(const Physics3DSettings& s) {
   settings_ = s;

@@ -149,6 +149,10 @@ struct Physics3D::Impl {
 
   // ---- Stepping.
   static void post_tick(btDynamicsWorld* world, btScalar dt);
+  // Bullet's narrow phase, skipped for a pair of which neither object can move by itself when
+  // no component on either side would hear of its contacts: such a pair has nothing to solve.
+  static void near_callback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                            const btDispatcherInfo& info);
   void collect_contacts();
 };
 
