@@ -346,9 +346,8 @@ void Engine::flush_destroys() {
     for (auto& r : objs)
       if (SceneObject* o = r.get()) destroy_now(*o);
   }
-  const size_t before = objects_.size();
-  std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->dead_; });
-  if (objects_.size() != before) {
+  if (std::exchange(any_died_, false)) {
+    std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->dead_; });
     live_view_dirty_ = true;
     auto dead = [](const SceneObject* o) { return o->dead_; };
     for (int h = 0; h < k_listed_hooks; ++h) {
@@ -404,6 +403,7 @@ void Engine::destroy_now(SceneObject& object) {
     done = end;
     for (size_t i = 0; i < end; ++i) collect(collect, *dying[i]);
   }
+  any_died_ = true;
   for (SceneObject* o : dying) {
     o->transform_.detach_quietly();
     o->dead_ = true;
