@@ -142,6 +142,7 @@ void World2D::SayGoodbye(b2Fixture* fixture) {
 
 void World2D::remove_body(Body2D* b) {
   std::erase(bodies, b);
+  write_order_stale = true;
 }
 void World2D::remove_standalone(Collider2D* c) {
   std::erase(standalone, c);
@@ -251,17 +252,37 @@ void World2D::find_kinematic_trigger_overlaps() {
 
 void World2D::write_back() {
   // Parents first, so a body on a child object ends where its own body is, not where its
-  // parent's movement carried it.
-  write_order.clear();
-  for (Body2D* b : bodies) {
-    if (b->s_.type == BodyType2D::Static) continue;
-    int depth = 0;
-    for (const Transform* t = b->transform().parent(); t; t = t->parent()) ++depth;
-    write_order.emplace_back(depth, b);
+  // parent's movement carried it. The order is kept while no body, body type or parent link
+  // changes.
+  const uint64_t links = Transform::hierarchy_changes();
+  if (write_order_stale || links != write_order_links) {
+    write_order.clear();
+    for (Body2D* b : bodies) {
+      if (b->s_.type == BodyType2D::Static) continue;
+      int depth = 0;
+      for (const Transform* t = b->transform().parent(); t; t = t->parent()) ++depth;
+      write_order.emplace_back(depth, b);
+    }
+    std::stable_sort(write_order.begin(), write_order.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    write_order_stale = false;
+    write_order_links = links;
   }
-  std::stable_sort(write_order.begin(), write_order.end(),
-                   [](const auto& x, const auto& y) { return x.first < y.first; });
-  for (auto& [depth, b] : write_order) b->write_to_transform();
+  for (auto& [depth, b] : write_order) {
+    // A body asleep since its last write, on a transform still where that write put it, would
+    // write the same values again.
+    if (!b->body_->IsAwake()) {
+      if (b->written_asleep_) {
+        const Pose2 now = world_pose(b->transform());
+        if (now.pos == b->last_pos_ && now.angle == b->last_angle_) continue;
+      }
+      b->write_to_transform();
+      b->written_asleep_ = true;
+      continue;
+    }
+    b->written_asleep_ = false;
+    b->write_to_transform();
+  }
 }
 
 // ---- Contact delivery ------------------------------------------------------------------------

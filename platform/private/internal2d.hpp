@@ -98,7 +98,10 @@ struct World2D : b2ContactListener, b2ContactFilter, b2DestructionListener {
   void SayGoodbye(b2Fixture* fixture) override;
 
   // ---- Registry.
-  void add_body(Body2D* b) { bodies.push_back(b); }
+  void add_body(Body2D* b) {
+    bodies.push_back(b);
+    write_order_stale = true;
+  }
   void remove_body(Body2D* b);
   void add_standalone(Collider2D* c) { standalone.push_back(c); }
   void remove_standalone(Collider2D* c);
@@ -137,9 +140,11 @@ struct World2D : b2ContactListener, b2ContactFilter, b2DestructionListener {
   std::vector<Joint2D*> joints;         // live joint components, made or waiting
   std::vector<Ref<Collider2D>> pending;
   std::map<PairKey, PairState> pairs;
-  std::map<PairKey, PairState> kinematic_triggers;  // overlapping now, found by hand
-  std::vector<PairEvent> events;                    // since the last dispatch
-  std::vector<std::pair<int, Body2D*>> write_order;
+  std::map<PairKey, PairState> kinematic_triggers;   // overlapping now, found by hand
+  std::vector<PairEvent> events;                     // since the last dispatch
+  std::vector<std::pair<int, Body2D*>> write_order;  // (depth, body), parents first
+  bool write_order_stale = true;                     // a body came, went or changed type
+  uint64_t write_order_links = 0;         // Transform::hierarchy_changes() when it was made
   std::vector<Ref<Component>> receivers;  // deliver()'s list, kept for its storage
 };
 

@@ -114,6 +114,9 @@ struct Physics3D::Impl {
   };
   std::map<PairKey, PairState> pairs;
   std::vector<Ref<Component>> receivers;  // contact delivery's list, kept for its storage
+  std::vector<std::pair<int, detail::Entry3D*>> write_order;  // (depth, body), parents first
+  bool write_order_stale = true;                              // a body came, went or changed kind
+  uint64_t write_order_links = 0;  // Transform::hierarchy_changes() when it was made
 
   // ---- Structure.
   detail::Entry3D& new_entry(detail::Entry3D::Kind kind, SceneObject& object);
