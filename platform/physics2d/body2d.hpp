@@ -124,6 +124,7 @@ class Body2D : public Copyable<Body2D> {
   Fresh<float> last_angle_ = 0;
   Fresh<Vec2> frozen_pos_;
   Fresh<bool> written_asleep_ = false;  // asleep since its pose was last written
+  Fresh<size_t> slot_ = 0;              // where the world lists it
 };
 
 }  // namespace pf

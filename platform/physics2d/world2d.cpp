@@ -140,12 +140,32 @@ void World2D::SayGoodbye(b2Fixture* fixture) {
 
 // ---- Registry --------------------------------------------------------------------------------
 
-void World2D::remove_body(Body2D* b) {
-  std::erase(bodies, b);
+void World2D::add_body(Body2D* b) {
+  close_holes();
+  b->slot_ = bodies.size();
+  bodies.push_back(b);
   write_order_stale = true;
 }
+void World2D::remove_body(Body2D* b) {
+  if (b->slot_ < bodies.size() && bodies[b->slot_] == b) bodies[b->slot_] = nullptr;
+  holes = true;
+  write_order_stale = true;
+}
+void World2D::add_standalone(Collider2D* c) {
+  close_holes();
+  c->slot_ = standalone.size();
+  standalone.push_back(c);
+}
 void World2D::remove_standalone(Collider2D* c) {
-  std::erase(standalone, c);
+  if (c->slot_ < standalone.size() && standalone[c->slot_] == c) standalone[c->slot_] = nullptr;
+  holes = true;
+}
+void World2D::close_holes() {
+  if (!std::exchange(holes, false)) return;
+  std::erase(bodies, nullptr);
+  std::erase(standalone, nullptr);
+  for (size_t i = 0; i < bodies.size(); ++i) bodies[i]->slot_ = i;
+  for (size_t i = 0; i < standalone.size(); ++i) standalone[i]->slot_ = i;
 }
 void World2D::remove_joint(Joint2D* j) {
   std::erase(joints, j);
@@ -169,10 +189,11 @@ void World2D::make_joints() {
 
 void World2D::before_step() {
   settle();
+  close_holes();
   for (Body2D* b : bodies) b->sync_from_transform();
   for (Collider2D* c : standalone) c->sync_own_body();
   for (Body2D* b : bodies)
-    if (b->s_.freeze_position && b->s_.type != BodyType2D::Static) {
+    if (b && b->s_.freeze_position && b->s_.type != BodyType2D::Static) {
       b->frozen_pos_ = to_pf(b->body_->GetPosition());
       b->body_->SetLinearVelocity(b2Vec2(0, 0));
     }
@@ -181,7 +202,7 @@ void World2D::before_step() {
 void World2D::step(float dt) {
   world.Step(dt, settings.velocity_iterations, settings.position_iterations);
   for (Body2D* b : bodies)
-    if (b->s_.freeze_position && b->s_.type != BodyType2D::Static) {
+    if (b && b->s_.freeze_position && b->s_.type != BodyType2D::Static) {
       b->body_->SetTransform(to_b2(b->frozen_pos_), b->body_->GetAngle());
       b->body_->SetLinearVelocity(b2Vec2(0, 0));
     }
@@ -233,7 +254,7 @@ struct KinematicTriggerQuery : b2QueryCallback {
 void World2D::find_kinematic_trigger_overlaps() {
   std::map<PairKey, PairState> now;
   for (Body2D* body : bodies) {
-    if (!body->body_ || body->s_.type != BodyType2D::Kinematic) continue;
+    if (!body || !body->body_ || body->s_.type != BodyType2D::Kinematic) continue;
     for (b2Fixture* f = body->body_->GetFixtureList(); f; f = f->GetNext()) {
       Collider2D* cf = collider_of(f);
       if (!cf) continue;
@@ -258,7 +279,7 @@ void World2D::write_back() {
   if (write_order_stale || links != write_order_links) {
     write_order.clear();
     for (Body2D* b : bodies) {
-      if (b->s_.type == BodyType2D::Static) continue;
+      if (!b || b->s_.type == BodyType2D::Static) continue;
       int depth = 0;
       for (const Transform* t = b->transform().parent(); t; t = t->parent()) ++depth;
       write_order.emplace_back(depth, b);

@@ -98,13 +98,12 @@ struct World2D : b2ContactListener, b2ContactFilter, b2DestructionListener {
   void SayGoodbye(b2Fixture* fixture) override;
 
   // ---- Registry.
-  void add_body(Body2D* b) {
-    bodies.push_back(b);
-    write_order_stale = true;
-  }
+  // Removal leaves a hole that the next step closes, so tearing down many is linear.
+  void add_body(Body2D* b);
   void remove_body(Body2D* b);
-  void add_standalone(Collider2D* c) { standalone.push_back(c); }
+  void add_standalone(Collider2D* c);
   void remove_standalone(Collider2D* c);
+  void close_holes();
   void add_joint(Joint2D* j) { joints.push_back(j); }
   void remove_joint(Joint2D* j);
   void queue_attach(Collider2D* c) { pending.emplace_back(c); }
@@ -137,6 +136,7 @@ struct World2D : b2ContactListener, b2ContactFilter, b2DestructionListener {
   }
   std::vector<Body2D*> bodies;          // in the world, in the order they were made
   std::vector<Collider2D*> standalone;  // colliders on a static body of their own
+  bool holes = false;                   // either list has a removed entry (nullptr)
   std::vector<Joint2D*> joints;         // live joint components, made or waiting
   std::vector<Ref<Collider2D>> pending;
   std::map<PairKey, PairState> pairs;
