@@ -101,6 +101,7 @@ int main(int argc, char** argv) {
   cli.add_option("--hold", run.hold, "Touch target pressed from time 0");
   cli.add_option("--level", level_text, "Play level N straight away");
   cli.add_flag("--no-ads", run.no_ads, "No interstitials and no banners");
+  cli.add_flag("--fps", run.fps, "Show the frame rate in a corner of the menu and the levels");
   cli.add_flag("--debug-keys", track::debug_keys,
                "Right Ctrl fires every armed start trigger, Space blows up the walls");
   app::DisplayOptions display;
@@ -152,6 +153,11 @@ int main(int argc, char** argv) {
     if (!run.script) return refuse(error);
   }
   if (!content::start_run(engine, run, &error)) return refuse(error);
+  if (run.level > 0) {
+    display.over = [&engine] {
+      return content::level_ended() && engine.system<pf::Input>().script_idle();
+    };
+  }
   const bool delivered = app::run_display(engine, display, seconds, seconds_given);
   for (const std::string& target : engine.system<pf::Input>().waiting_holds()) {
     pf::log::warn("--hold " + target + ": no target of that name appeared during the run");
