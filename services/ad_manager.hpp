@@ -77,8 +77,8 @@ class AdManager : public pf::Copyable<AdManager> {
   pf::Ref<pf::SceneObject> ToastObj;
   GameCategory Game_Category = GameCategory::Driving;
   std::string MenuAdUrl;  // set at creation from Game_Category
-  // Where the cross-promotion documents live (a setting of the deployment).
-  std::string cross_promotion_folder = "https://promo.bikegame.invalid/";
+  // Where the cross-promotion documents live (settings.ini gives it).
+  std::string cross_promotion_folder;
   pf::Ref<pf::Sprite> menuAdImg;  // the menu house-ad image, once downloaded
   bool IsMenuLoaded = false;      // the menu load has been started (once per run)
   bool IsMenuAdOpened = false;
@@ -122,7 +122,7 @@ class AdManager : public pf::Copyable<AdManager> {
   int RewardToWatchAnotherVideo = 0;
 
   // ---- Remote configuration, cross-promotion and sharing (read by their own services).
-  std::string AllCommonUrl = "https://config.bikegame.invalid/allcomman.xml";
+  std::string AllCommonUrl;  // the remote configuration document (settings.ini gives it)
   std::vector<int> SharingPopInLevels;
   std::vector<int> GiftBoxCoinsList;
   int RateCoins = 0;
