@@ -124,7 +124,7 @@ class AdManager : public pf::Copyable<AdManager> {
   // ---- Remote configuration, cross-promotion and sharing (read by their own services).
   std::string AllCommonUrl;  // the remote configuration document (settings.ini gives it)
   std::vector<int> SharingPopInLevels;
-  std::vector<int> GiftBoxCoinsList;
+  std::vector<int> GiftBoxCoinsList;  // candidate gift amounts, filled with the gift levels
   int RateCoins = 0;
   int ShareCoins = 0;
   std::string RateDesc;
@@ -189,6 +189,8 @@ class AdManager : public pf::Copyable<AdManager> {
   // ad manager.
   pf::Routine AddCoinsWithDelay(float waitTime, int coins, RewardDescType TypeofDesc);
   void ShowToast(const std::string& msg);
+  // A gift box's coins: an entry of GiftBoxCoinsList drawn at random; 0 when it is empty.
+  int DrawGiftBoxCoins() const;
 
  private:
   bool ads_blocked() const;

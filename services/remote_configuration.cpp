@@ -74,8 +74,9 @@ struct Reader {
   }
   bool page_table(const pf::XmlNode& e, const char* name, std::optional<std::vector<int>>& value) {
     if (!list(e, name, value)) return false;
-    return value->size() <= k_page_entries ||
-           end(e.name() + " " + name + " has more than 6 entries");
+    if (value->size() <= k_page_entries) return true;
+    value.reset();
+    return end(e.name() + " " + name + " has more than 6 entries");
   }
 };
 
@@ -100,9 +101,8 @@ bool read_pop_up_levels(Reader& r, const pf::XmlNode& root, pf::Random& random) 
   for (int i = 0; i < k_gift_amounts; ++i) {
     const int hundreds = random.range(1, 10);
     // Clamped: a huge base must not wrap round to a negative amount.
-    amounts.push_back(static_cast<int>(
-        std::min<long long>(static_cast<long long>(*g) + 100LL * hundreds,
-                            std::numeric_limits<int>::max())));
+    amounts.push_back(static_cast<int>(std::min<long long>(
+        static_cast<long long>(*g) + 100LL * hundreds, std::numeric_limits<int>::max())));
   }
   r.out.GiftPopInLevels = std::move(levels);
   r.out.GiftBoxCoins = std::move(amounts);
@@ -221,7 +221,8 @@ std::optional<float> decimal(std::string_view text) {
   float value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value,
                                          std::chars_format::fixed | std::chars_format::scientific);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size() ||
+      !std::isfinite(value))
     return std::nullopt;
   return value;
 }
