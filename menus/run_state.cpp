@@ -2,6 +2,7 @@
 #include "menus/run_state.hpp"
 
 #include "menus/bike_upgrade_menu.hpp"
+#include "menus/capture.hpp"
 #include "menus/loading.hpp"
 #include "menus/menupage.hpp"
 #include "menus/missionselectionpage.hpp"
@@ -10,6 +11,7 @@
 #include "menus/player_pref_manager.hpp"
 #include "menus/settingspage.hpp"
 #include "menus/showroom_controls.hpp"
+#include "menus/small_components.hpp"
 #include "menus/tween_effects.hpp"
 #include "menus/ui_resolution_set.hpp"
 #include "menus/upgrade_controller_zk.hpp"
@@ -51,6 +53,10 @@ void reset_run_state() {
   BikeUpgrade_Menu::Instance = {};
   SliderControllerNew::Mee = {};
   biketexturechange::isbikeclicked = false;
+  capture::Count = 0;
+  capture::Photosarray = {};
+  capture::Mee = {};
+  WuxelCustomEvent::onSomeBodyMoving = {};
 }
 
 }  // namespace menus

@@ -12,6 +12,7 @@
 #include "content/bike/rider_poses.hpp"
 #include "content/ui/ui_kit.hpp"
 #include "menus/bike_upgrade_menu.hpp"
+#include "menus/capture.hpp"
 #include "menus/menupage.hpp"
 #include "menus/one_time_share.hpp"
 #include "menus/outfit_loaders.hpp"
@@ -48,9 +49,24 @@ class GarageView : public pf::Copyable<GarageView> {
   Ref<UpgradeController_ZK> Garage;
   pf::Fresh<bool> hid_menu = false;
 
+  Ref<capture> Snapper;
+  Ref<showphotos> Photos;
+
   GarageView() {
     expose("Up", &GarageView::Up);
     expose("Off", &GarageView::Off);
+    expose("ShowPhoto", &GarageView::ShowPhoto);
+  }
+  // A photo of the showroom, shown in the corner once it is taken (it is read at the end of
+  // this frame).
+  void Snap() {
+    if (Snapper) Snapper->TakePhoto();
+    call_later("ShowPhoto", 0);
+  }
+  void ShowPhoto() {
+    if (!Photos) return;
+    Photos->ShowImage();
+    if (Photos->Image[0]) Photos->Image[0]->object().set_active(true);
   }
   void Open() {
     Menupage::Playbuttonsound();
@@ -347,6 +363,17 @@ void build_garage(SceneObject& root, pf::UiImage& background, pf::UiButton& gara
            &GarageView::Close);
   on_click(button("GarageShareButton", page, {0.9f, 0.08f}, {200, 60}, {}, "SHARE"), garage,
            &UpgradeController_ZK::openSharepop);
+
+  // A photo of the showroom, shown beside the share button.
+  view.Snapper = &page.add<capture>();
+  auto& photos = page.add<showphotos>();
+  view.Photos = &photos;
+  pf::UiImage& thumb = image("GaragePhoto", page, {0.9f, 0.24f}, {160, 120}, {}, {1, 1, 1, 0.9f});
+  thumb.raycast_target = false;
+  photos.Image[0] = &thumb;
+  thumb.object().set_active(false);
+  on_click(button("GaragePhotoButton", page, {0.72f, 0.08f}, {160, 60}, {}, "PHOTO"), view,
+           &GarageView::Snap);
 
   // The buy confirmation.
   SceneObject& alert = popup("GarageBuyAlert", page, "BUY THIS ITEM?");

@@ -251,6 +251,7 @@ void build_menu_scene() {
   SceneObject& load = loading_screen("LoadingScreen", root).object();
   menu.Loadingset = &load;
   selection.Loadinset = &load;
+  fps_corner();
 }
 
 }  // namespace content

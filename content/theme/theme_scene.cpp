@@ -374,6 +374,7 @@ void build_theme(const char* theme, int first_level) {
   Ref<SceneObject> controller = SceneObject::create("GameController");
   auto& gc = controller->add<GameController>();
   build_level_pages(gc);
+  ui::fps_corner();
 
   // The spawner before the layouts: a layout's spawn point spawns the bike when it is shown.
   Ref<SceneObject> spawner = SceneObject::create("BikeUpgrade");

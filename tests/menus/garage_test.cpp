@@ -189,6 +189,9 @@ TEST_F(GarageTest, ChoosingShowsTheItemOnTheShowroomBike) {
   EXPECT_EQ(showroom().current_jacketMenu, 7);
   EXPECT_EQ(texture_of("Body"), "Jersey/jersy6");
   EXPECT_EQ(garage().itemPriceTxt->text, "900");
+  // Another category shows the same number's own price there.
+  click("GarageHelmet");
+  EXPECT_EQ(garage().itemPriceTxt->text, "350");
   click("GaragePants");
   garage().chooseItem(4);
   EXPECT_EQ(texture_of("LeftThigh"), "Pants/pant3");
@@ -216,6 +219,23 @@ TEST_F(GarageTest, ChoosingShowsTheItemOnTheShowroomBike) {
   showroom().current_bikeMenu = 16;
   showroom().UpdateBike();
   EXPECT_FALSE(showroom().Bike);
+}
+
+TEST_F(GarageTest, BuyingTheSecondItemChargesOnceThenOffersTheShare) {
+  click("GarageHelmet");
+  PlayerPrefManager::SET_COINS(99);
+  garage().buy2ndBike();
+  EXPECT_EQ(PlayerPrefManager::GET_COINS(), 99);
+  EXPECT_EQ(stored_flags(PlayerPrefManager::helmetsUnlocked)[1], 1);
+  PlayerPrefManager::SET_COINS(250);
+  garage().buy2ndBike();
+  garage().buy2ndBike();
+  EXPECT_EQ(PlayerPrefManager::GET_COINS(), 150);
+  EXPECT_EQ(stored_flags(PlayerPrefManager::helmetsUnlocked)[1], 0);
+  EXPECT_EQ(stored_flags(PlayerPrefManager::bikesUnlocked)[1], 1);
+  EXPECT_FALSE(on("GarageSharePopup"));
+  run_for(1.1);
+  EXPECT_TRUE(on("GarageSharePopup"));
 }
 
 TEST_F(GarageTest, ShareUnlocksTheFirstNineItemsOfEveryCategory) {
