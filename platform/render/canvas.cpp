@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <set>
@@ -50,6 +51,30 @@ int circle_segments(float radius_px) {
   return clamp_to_int(std::ceil(2 * k_pi * radius_px / 4.0f), 8, 96);
 }
 
+// Four pixels at a time, in the compiler's portable vectors (loads and stores through memcpy,
+// so nothing needs to be aligned); two of them a step.
+using Pixels4 = uint32_t __attribute__((vector_size(16)));
+
+Pixels4 load4(const uint32_t* p) {
+  Pixels4 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+void store4(uint32_t* p, Pixels4 v) {
+  std::memcpy(p, &v, sizeof v);
+}
+
+void fill_pixels(uint32_t* out, int n, uint32_t value) {
+  int i = 0;
+  const Pixels4 v = {value, value, value, value};
+  for (; i + 8 <= n; i += 8) {
+    store4(out + i, v);
+    store4(out + i + 4, v);
+  }
+  for (; i < n; ++i) out[i] = value;
+}
+
 }  // namespace
 
 struct Canvas::Impl {
@@ -61,11 +86,31 @@ struct Canvas::Impl {
   std::vector<int> indices;
   std::vector<Vec2> points;
 
+  // Texels kept beside an SDL texture for the blits done by hand: rows from the top, 4 bytes a
+  // texel in the picture's byte order.
+  struct Texels {
+    std::vector<uint32_t> px;
+    int w = 0, h = 0;
+  };
   struct CachedTexture {
     std::weak_ptr<const char> alive;  // the asset's token: an expired one means a new asset
     SDL_Texture* texture = nullptr;
+    Texels texels;
   };
   std::unordered_map<const Texture*, CachedTexture> textures;
+
+  // A texture's texels as backdrops use them: rows from the top in the picture's byte order,
+  // alpha all or nothing, and what each row holds, so that a row which covers everything is a
+  // copy and one which shows everything costs nothing.
+  enum class RowKind : uint8_t { Clear, Mixed, Opaque };
+  struct BandTexels {
+    std::weak_ptr<const char> alive;
+    int w = 0, h = 0;
+    std::vector<uint32_t> texels;
+    std::vector<RowKind> rows;
+  };
+  std::unordered_map<const Texture*, BandTexels> band_texels;
+  std::vector<int> band_columns;  // scratch: the texel column of each screen column, per band
 
   bool ttf_started = false;
   bool font_unusable = false;
@@ -75,6 +120,7 @@ struct Canvas::Impl {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
     uint64_t used = 0;
+    Texels texels;
   };
   std::unordered_map<std::string, CachedText> texts;
   uint64_t frame = 0;
@@ -101,6 +147,7 @@ struct Canvas::Impl {
   void release_picture() {
     for (auto& [key, t] : textures) SDL_DestroyTexture(t.texture);
     textures.clear();
+    band_texels.clear();
     for (auto& [key, t] : texts) SDL_DestroyTexture(t.texture);
     texts.clear();
     if (renderer) SDL_DestroyRenderer(renderer);
@@ -225,9 +272,143 @@ struct Canvas::Impl {
     }
     SDL_UpdateTexture(tex, nullptr, top_down.data(), w * 4);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    textures[&t] = {t.token(), tex};
+    Texels texels{std::vector<uint32_t>(static_cast<size_t>(w) * static_cast<size_t>(h)), w, h};
+    std::memcpy(texels.px.data(), top_down.data(), top_down.size());
+    textures[&t] = {t.token(), tex, std::move(texels)};
     return tex;
   }
+
+  const BandTexels* band_texels_for(const Texture& t) {
+    if (!t.has_pixels() || t.width() <= 0 || t.height() <= 0) return nullptr;
+    BandTexels& b = band_texels[&t];
+    if (!b.alive.expired()) return &b;
+    b.alive = t.token();
+    b.w = t.width();
+    b.h = t.height();
+    b.texels.resize(static_cast<size_t>(b.w) * static_cast<size_t>(b.h));
+    b.rows.assign(static_cast<size_t>(b.h), RowKind::Mixed);
+    const uint8_t* src = t.pixels().data();
+    for (int y = 0; y < b.h; ++y) {
+      // Asset rows run from the bottom.
+      const uint8_t* from = src + static_cast<size_t>(b.h - 1 - y) * static_cast<size_t>(b.w) * 4;
+      uint32_t* to = b.texels.data() + static_cast<size_t>(y) * static_cast<size_t>(b.w);
+      int opaque = 0;
+      for (int x = 0; x < b.w; ++x) {
+        const uint8_t* p = from + static_cast<size_t>(x) * 4;
+        const bool solid = p[3] >= 128;
+        opaque += solid;
+        to[x] = solid ? pack(p[0], p[1], p[2]) : 0;
+      }
+      b.rows[static_cast<size_t>(y)] = opaque == 0     ? RowKind::Clear
+                                       : opaque == b.w ? RowKind::Opaque
+                                                       : RowKind::Mixed;
+    }
+    return &b;
+  }
+
+  // An opaque pixel in the picture's memory order (R, G, B, A bytes).
+  static uint32_t pack(uint8_t r, uint8_t g, uint8_t b) {
+    return static_cast<uint32_t>(r) | static_cast<uint32_t>(g) << 8 |
+           static_cast<uint32_t>(b) << 16 | 0xff000000u;
+  }
+
+  // ---- Drawing by hand. SDL's software blender takes a slow general path for this picture's
+  // byte order (around a hundred instructions a pixel), so translucent fills and texture blits
+  // are done here: flush what SDL has queued, then write the pixels, within the clip.
+
+  uint32_t* row(int y_from_top) {
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                       static_cast<size_t>(y_from_top) *
+                                           static_cast<size_t>(surface->pitch));
+  }
+
+  // The part of r (rows from the top) inside the picture and the clip.
+  SDL_Rect clipped(SDL_Rect r) const {
+    SDL_Rect bounds{0, 0, width, height};
+    if (SDL_RenderIsClipEnabled(renderer)) {
+      SDL_Rect clip;
+      SDL_RenderGetClipRect(renderer, &clip);
+      SDL_Rect both;
+      if (!SDL_IntersectRect(&bounds, &clip, &both)) return {0, 0, 0, 0};
+      bounds = both;
+    }
+    SDL_Rect out;
+    if (!SDL_IntersectRect(&bounds, &r, &out)) return {0, 0, 0, 0};
+    return out;
+  }
+
+  // Lays c over every pixel of r (rows from the top).
+  void blend_fill(SDL_Rect r, SDL_Color c) {
+    const SDL_Rect in = clipped(r);
+    if (in.w <= 0 || in.h <= 0 || c.a == 0) return;
+    SDL_RenderFlush(renderer);
+    const uint32_t a = c.a + (c.a >> 7);  // 0..256
+    const uint32_t src_rb = (static_cast<uint32_t>(c.r) | static_cast<uint32_t>(c.b) << 16) * a;
+    const uint32_t src_ga = (static_cast<uint32_t>(c.g) | 255u << 16) * a;
+    const Pixels4 ia = {256 - a, 256 - a, 256 - a, 256 - a};
+    const Pixels4 srb = {src_rb, src_rb, src_rb, src_rb}, sga = {src_ga, src_ga, src_ga, src_ga};
+    const Pixels4 mask = {0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu};
+    for (int y = in.y; y < in.y + in.h; ++y) {
+      uint32_t* out = row(y) + in.x;
+      int i = 0;
+      for (; i + 4 <= in.w; i += 4) {
+        const Pixels4 d = load4(out + i);
+        const Pixels4 rb = (((d & mask) * ia + srb) >> 8) & mask;
+        const Pixels4 ga = ((((d >> 8) & mask) * ia + sga) >> 8) & mask;
+        store4(out + i, rb | (ga << 8));
+      }
+      for (; i < in.w; ++i) out[i] = blend_pixel(out[i], src_rb, src_ga, 256 - a);
+    }
+  }
+
+  static uint32_t blend_pixel(uint32_t d, uint32_t src_rb, uint32_t src_ga, uint32_t ia) {
+    const uint32_t rb = (((d & 0x00ff00ffu) * ia + src_rb) >> 8) & 0x00ff00ffu;
+    const uint32_t ga = ((((d >> 8) & 0x00ff00ffu) * ia + src_ga) >> 8) & 0x00ff00ffu;
+    return rb | (ga << 8);
+  }
+
+  // Texels of src (rows from the top) over dst, the nearest texel for each pixel, multiplied by
+  // tint and laid over what is there.
+  void blit(const Texels& t, SDL_Rect src, SDL_Rect dst, bool flip_x, bool flip_y, SDL_Color tint) {
+    SDL_Rect texture_bounds{0, 0, t.w, t.h};
+    if (!SDL_IntersectRect(&texture_bounds, &src, &src) || dst.w <= 0 || dst.h <= 0) return;
+    const SDL_Rect in = clipped(dst);
+    if (in.w <= 0 || in.h <= 0 || tint.a == 0) return;
+    SDL_RenderFlush(renderer);
+    columns.resize(static_cast<size_t>(in.w));
+    for (int x = in.x; x < in.x + in.w; ++x) {
+      int k = static_cast<int>((static_cast<int64_t>(x - dst.x) * 2 + 1) * src.w / (2 * dst.w));
+      if (flip_x) k = src.w - 1 - k;
+      columns[static_cast<size_t>(x - in.x)] = src.x + std::clamp(k, 0, src.w - 1);
+    }
+    const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255;
+    for (int y = in.y; y < in.y + in.h; ++y) {
+      int k = static_cast<int>((static_cast<int64_t>(y - dst.y) * 2 + 1) * src.h / (2 * dst.h));
+      if (flip_y) k = src.h - 1 - k;
+      const uint32_t* from =
+          t.px.data() +
+          static_cast<size_t>(src.y + std::clamp(k, 0, src.h - 1)) * static_cast<size_t>(t.w);
+      uint32_t* out = row(y) + in.x;
+      for (int i = 0; i < in.w; ++i) {
+        const uint32_t texel = from[columns[static_cast<size_t>(i)]];
+        uint32_t r = texel & 255, g = (texel >> 8) & 255, b = (texel >> 16) & 255;
+        const uint32_t a8 = ((texel >> 24) * tint.a + 127) / 255;
+        if (a8 == 0) continue;
+        if (!plain) {
+          r = (r * tint.r + 127) / 255;
+          g = (g * tint.g + 127) / 255;
+          b = (b * tint.b + 127) / 255;
+        }
+        if (a8 == 255) {
+          out[i] = r | g << 8 | b << 16 | 0xff000000u;
+          continue;
+        }
+        const uint32_t a = a8 + (a8 >> 7);
+        out[i] = blend_pixel(out[i], (r | b << 16) * a, (g | 255u << 16) * a, 256 - a);
+      }
+    }
+  }
+  std::vector<int> columns;  // scratch of blit
 
   TTF_Font* font(int size) {
     if (font_unusable) return nullptr;
@@ -273,7 +454,18 @@ struct Canvas::Impl {
         TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), SDL_Color{255, 255, 255, 255}, 0);
     if (!img) return nullptr;
     SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, img);
-    CachedText entry{tex, img->w, img->h, frame};
+    CachedText entry{tex, img->w, img->h, frame, {}};
+    if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_RGBA32, 0)) {
+      entry.texels = {
+          std::vector<uint32_t>(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h)),
+          rgba->w, rgba->h};
+      for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(entry.texels.px.data() + static_cast<size_t>(y) * static_cast<size_t>(rgba->w),
+                    static_cast<const uint8_t*>(rgba->pixels) +
+                        static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch),
+                    static_cast<size_t>(rgba->w) * 4);
+      SDL_FreeSurface(rgba);
+    }
     SDL_FreeSurface(img);
     if (!tex) return nullptr;
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
@@ -338,6 +530,22 @@ void Canvas::fill_triangles(std::span<const CanvasVertex> vertices) {
   Impl& m = *impl_;
   for (const CanvasVertex& v : vertices) m.push(v.px, to_sdl(v.color));
   m.submit();
+}
+
+void Canvas::fill_textured_triangles(const Texture& texture, std::span<const CanvasVertex> vertices,
+                                     std::span<const Vec2> uv) {
+  Impl& m = *impl_;
+  SDL_Texture* tex = m.texture_for(texture);
+  if (!tex || uv.size() != vertices.size()) {
+    fill_triangles(vertices);
+    return;
+  }
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
+  for (size_t i = 0; i < vertices.size(); ++i)
+    m.push(vertices[i].px, to_sdl(vertices[i].color),
+           {std::clamp(uv[i].x, 0.0f, 1.0f), 1 - std::clamp(uv[i].y, 0.0f, 1.0f)});
+  m.submit(tex);
 }
 
 void Canvas::fill_triangles(std::span<const Vec2> points, std::span<const uint32_t> indices,
@@ -434,7 +642,15 @@ void Canvas::fill_rects(std::span<const Rect> px, Color color) {
     rects.push_back({r.xmin(), static_cast<float>(m.height) - r.ymax(), size.x, size.y});
   }
   const SDL_Color c = to_sdl(color);
-  SDL_SetRenderDrawBlendMode(m.renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (c.a < 255) {
+    // Whole pixels as SDL takes them: the corner cut towards zero, at least one pixel a side.
+    for (const SDL_FRect& r : rects)
+      m.blend_fill({static_cast<int>(r.x), static_cast<int>(r.y),
+                    std::max(static_cast<int>(r.w), 1), std::max(static_cast<int>(r.h), 1)},
+                   c);
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(m.renderer, c.r, c.g, c.b, c.a);
   SDL_RenderFillRectsF(m.renderer, rects.data(), static_cast<int>(rects.size()));
 }
@@ -445,6 +661,118 @@ void Canvas::draw_rect(const Rect& px, float width_px, Color color) {
                            {px.xmax(), px.ymax()},
                            {px.xmin(), px.ymax()}};
   draw_polyline(corners, width_px, color, true);
+}
+
+namespace {
+
+void cover4(uint32_t* out, const uint32_t* src) {
+  const Pixels4 t = load4(src);
+  const Pixels4 keep = (t >> 31) - 1;  // all ones where the texel is see-through
+  store4(out, (load4(out) & keep) | (t & ~keep));
+}
+
+// Texels over pixels: an opaque row is copied, a mixed one covers where its alpha is set (the
+// top bit of the packed texel).
+void put_texels(uint32_t* out, const uint32_t* src, int n, bool opaque) {
+  if (opaque) {
+    std::memcpy(out, src, static_cast<size_t>(n) * sizeof(uint32_t));
+    return;
+  }
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    cover4(out + i, src + i);
+    cover4(out + i + 4, src + i + 4);
+  }
+  for (; i < n; ++i) {
+    const uint32_t t = src[i];
+    if (t >> 31) out[i] = t;
+  }
+}
+
+void put_texels(uint32_t* out, const uint32_t* src, const int* columns, int n, bool opaque) {
+  for (int i = 0; i < n; ++i) {
+    const uint32_t t = src[columns[i]];
+    if (opaque || (t >> 31)) out[i] = t;
+  }
+}
+
+}  // namespace
+
+void Canvas::fill_backdrop(Color top, Color bottom, std::span<const BackdropBand> bands) {
+  Impl& m = *impl_;
+  if (!m.surface || !m.renderer) return;
+  SDL_RenderFlush(m.renderer);
+  const int w = m.width, h = m.height;
+  struct Live {
+    const Impl::BandTexels* t;
+    float bottom_px;
+    float inv_scale;
+    int shift;           // texel column under screen column 0, when texels are pixels
+    const int* columns;  // else the texel column of every screen column
+  };
+  std::vector<Live> live;
+  m.band_columns.resize(bands.size() * static_cast<size_t>(w));
+  for (const BackdropBand& b : bands) {
+    const Impl::BandTexels* t = b.texture ? m.band_texels_for(*b.texture) : nullptr;
+    if (!t || !(b.scale > 0) || !std::isfinite(b.scroll_px) || !std::isfinite(b.bottom_px))
+      continue;
+    const float scroll = std::round(b.scroll_px);
+    Live l{t, b.bottom_px, 1 / b.scale, 0, nullptr};
+    if (b.scale == 1) {
+      l.shift = static_cast<int>(std::fmod(-scroll, static_cast<float>(t->w)));
+      if (l.shift < 0) l.shift += t->w;
+    } else {
+      int* cols = m.band_columns.data() + live.size() * static_cast<size_t>(w);
+      for (int x = 0; x < w; ++x) {
+        const float tx = std::floor((static_cast<float>(x) + 0.5f - scroll) * l.inv_scale);
+        int c = static_cast<int>(std::fmod(tx, static_cast<float>(t->w)));
+        cols[x] = c < 0 ? c + t->w : c;
+      }
+      l.columns = cols;
+    }
+    live.push_back(l);
+  }
+  std::vector<int> row_of(live.size());
+  uint8_t* pixels = static_cast<uint8_t*>(m.surface->pixels);
+  for (int r = 0; r < h; ++r) {
+    uint32_t* out = reinterpret_cast<uint32_t*>(pixels + static_cast<size_t>(r) *
+                                                             static_cast<size_t>(m.surface->pitch));
+    const float y = static_cast<float>(h - r) - 0.5f;  // the row's middle, from the bottom
+    // Each band's texel row here (-1: the band is below this row); behind the nearest band
+    // that covers the whole row nothing shows.
+    size_t first = 0;
+    for (size_t i = 0; i < live.size(); ++i) {
+      const Live& l = live[i];
+      const float ty = std::floor((y - l.bottom_px) * l.inv_scale);
+      row_of[i] =
+          ty >= static_cast<float>(l.t->h) ? -1 : l.t->h - 1 - static_cast<int>(std::max(0.0f, ty));
+      if (row_of[i] >= 0 && l.t->rows[static_cast<size_t>(row_of[i])] == Impl::RowKind::Opaque)
+        first = i + 1;
+    }
+    if (first == 0) {
+      const Color c =
+          lerp(top, bottom, h > 1 ? static_cast<float>(r) / static_cast<float>(h - 1) : 0);
+      fill_pixels(out, w, Impl::pack(to_byte(c.r), to_byte(c.g), to_byte(c.b)));
+    }
+    for (size_t i = first == 0 ? 0 : first - 1; i < live.size(); ++i) {
+      if (row_of[i] < 0) continue;
+      const Live& l = live[i];
+      const Impl::RowKind kind = l.t->rows[static_cast<size_t>(row_of[i])];
+      if (kind == Impl::RowKind::Clear) continue;
+      const bool opaque = kind == Impl::RowKind::Opaque;
+      const uint32_t* src =
+          l.t->texels.data() + static_cast<size_t>(row_of[i]) * static_cast<size_t>(l.t->w);
+      if (l.columns) {
+        put_texels(out, src, l.columns, w, opaque);
+        continue;
+      }
+      for (int x = 0, tx = l.shift; x < w; tx = 0) {
+        const int run = std::min(w - x, l.t->w - tx);
+        put_texels(out + x, src + tx, run, opaque);
+        x += run;
+      }
+    }
+  }
 }
 
 void Canvas::draw_texture(const Texture& texture, const Rect& dst_px, const Rect& uv, Color tint) {
@@ -511,11 +839,11 @@ void Canvas::draw_texture_quad(const Texture& texture, const std::array<Vec2, 4>
     int flip = SDL_FLIP_NONE;
     if ((corners[1].x < corners[0].x) != (uv.w < 0)) flip |= SDL_FLIP_HORIZONTAL;
     if ((corners[3].y < corners[0].y) != (uv.h < 0)) flip |= SDL_FLIP_VERTICAL;
-    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(tex, c.a);
     if (src.w > 0 && src.h > 0)
-      SDL_RenderCopyExF(m.renderer, tex, &src, &dst, 0, nullptr,
-                        static_cast<SDL_RendererFlip>(flip));
+      m.blit(m.textures[&texture].texels, src,
+             {static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+              static_cast<int>(dst.h)},
+             flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL, c);
     return;
   }
   // The tint rides on the vertices here.
@@ -588,11 +916,11 @@ void Canvas::draw_text(std::string_view utf8, const Rect& box_px, float size_px,
                   : v == VAlign::Middle ? box_px.center().y - 0.5f * th
                                         : box_px.ymax() - th;
   const SDL_Color c = to_sdl(color);
-  SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(t->texture, c.a);
   // Whole pixels keep glyphs sharp.
-  const SDL_FRect dst{std::round(x), std::round(static_cast<float>(m.height) - (y + th)), w, th};
-  SDL_RenderCopyF(m.renderer, t->texture, nullptr, &dst);
+  const SDL_Rect dst{static_cast<int>(std::round(x)),
+                     static_cast<int>(std::round(static_cast<float>(m.height) - (y + th))), t->w,
+                     t->h};
+  m.blit(t->texels, {0, 0, t->texels.w, t->texels.h}, dst, false, false, c);
 }
 
 void Canvas::set_font_file(std::filesystem::path path) {

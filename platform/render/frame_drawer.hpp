@@ -39,7 +39,10 @@ class FrameDrawer : public EngineSystem {
   // Pass names in drawing order.
   std::vector<std::string> pass_names() const;
 
-  // Clears the canvas to the background and runs every pass. Draws at the canvas size; cameras
+  // Clears the canvas to the background (unless the first camera paints a backdrop) and runs
+  // every pass. Right after a scene switch, before the new scene's first frame, a canvas drawn
+  // the frame before is left as it is: the last picture (a loading screen) stays up rather
+  // than a scene that has not started. Draws at the canvas size; cameras
   // project with Input's screen size, so keep the two equal (the window and screenshots do).
   void draw_frame(Canvas& canvas);
 
@@ -58,6 +61,8 @@ class FrameDrawer : public EngineSystem {
   std::vector<Pass> passes_;  // kept sorted by order
   int next_id_ = 1;
   std::unique_ptr<SceneDrawer> scene_;
+  Engine& engine_;
+  const Canvas* last_canvas_ = nullptr;
 };
 
 }  // namespace pf
