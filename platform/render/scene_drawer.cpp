@@ -21,6 +21,7 @@
 #include "platform/render/mesh.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/render/renderer.hpp"
+#include "platform/render/sketch.hpp"
 #include "platform/render/texture.hpp"
 #include "platform/render/triangulate.hpp"
 
@@ -83,6 +84,7 @@ uint32_t name_hash(std::string_view s) {
 
 // One camera's projection to canvas pixels.
 struct View {
+  const Camera* camera;
   Mat4 view;
   Mat4 proj;
   float w = 0, h = 0;
@@ -92,7 +94,8 @@ struct View {
   float line_scale = 1;
 
   explicit View(const Camera& cam, const Canvas& canvas)
-      : view(cam.view_matrix()),
+      : camera(&cam),
+        view(cam.view_matrix()),
         proj(cam.projection_matrix()),
         w(static_cast<float>(canvas.width())),
         h(static_cast<float>(canvas.height())),
@@ -147,7 +150,7 @@ struct Pose {
   }
 };
 
-enum class Kind { Collider2D, Collider3D, Mesh, Sprite, Particles };
+enum class Kind { Collider2D, Collider3D, Mesh, Sprite, Particles, Sketch };
 
 // What a shape is, in the order shapes of one depth draw.
 enum class Rank : uint8_t { Ground, Static, Kinematic, Dynamic, Effect, Trigger };
@@ -245,6 +248,11 @@ class Painter {
       case Kind::Particles:
         draw_particles(static_cast<const ParticleSystem&>(*it.component), it);
         break;
+      case Kind::Sketch: {
+        Sketch sketch(canvas_, *v_.camera, it.component->transform().position().z);
+        static_cast<const SketchRenderer&>(*it.component).sketch(sketch);
+        ++drawn;
+      } break;
     }
   }
 
@@ -659,6 +667,11 @@ struct ItemCollector {
       base.texture = main_texture_of(*mat);
     }
     base.seq = seq_base;
+    // A look drawn by code stands in for everything else of its object.
+    if (const auto* sketch = dynamic_cast<const SketchRenderer*>(renderer)) {
+      add(base, Kind::Sketch, sketch, Rank::Dynamic);
+      return;
+    }
     if (sprite) {
       Item& it = add(base, Kind::Sprite, sprite, Rank::Static);
       if (!mat) it.color = tint;
