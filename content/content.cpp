@@ -2,6 +2,7 @@
 #include "content/content.hpp"
 
 #include "content/bike/bike_template.hpp"
+#include "content/bike/outfits.hpp"
 #include "content/controls/control_overlay.hpp"
 #include "content/demo/wheel_rig.hpp"
 #include "content/legacy/legacy_menu.hpp"
@@ -30,6 +31,7 @@ void register_all() {
   pf::ui::install();
   ui::register_clips();
   configure_physics();
+  register_outfit_textures();
   register_bike_templates();
   register_control_overlay();
   register_theme_scenes();

@@ -23,6 +23,7 @@
 #include "ride/game_controller.hpp"
 #include "ride/run_state.hpp"
 #include "services/run_state.hpp"
+#include "track/run_state.hpp"
 #include "trial/run_state.hpp"
 
 namespace content {
@@ -88,6 +89,7 @@ void reset_run_state() {
   services::reset_run_state();
   trial::reset_run_state();
   legacy::reset_run_state();
+  track::reset_run_state();
   chosen_level = 0;
 }
 

@@ -3,17 +3,19 @@
 
 #include <string>
 
-#include "services/ad_controller.hpp"
+#include "platform/sdk/ad_networks.hpp"
 
 namespace {
 
-const char* network_name(int code) {
-  switch (code) {
-    case k_iron_source:
+using pf::sdk::Network;
+
+const char* network_name(Network network) {
+  switch (network) {
+    case Network::IronSource:
       return "ironSource";
-    case k_admob:
+    case Network::AdMob:
       return "AdMob";
-    case k_vendor_network:
+    case Network::Vendor:
       return "the vendor network";
     default:
       return "an unknown network";
@@ -23,20 +25,22 @@ const char* network_name(int code) {
 }  // namespace
 
 void AdScreens::Close() {
-  if (AdController::instance) AdController::instance->close_full_screen_ad();
+  pf::sdk::ad_networks().simulation().player_closes();
 }
 
 void AdScreens::follow() {
-  const AdController* networks = AdController::instance.get();
-  const int full = networks ? networks->full_screen_network() : 0;
-  const int strip = networks ? networks->banner_network() : 0;
-  if (full_screen_panel && full_screen_panel->active_self() != (full != 0))
-    full_screen_panel->set_active(full != 0);
-  if (full != 0 && full_screen_title)
+  const pf::sdk::SimulatedNetworks& networks = pf::sdk::ad_networks().simulation();
+  const Network full = networks.full_screen();
+  const Network strip = networks.banner();
+  const bool full_on = full != Network::None;
+  const bool strip_on = strip != Network::None;
+  if (full_screen_panel && full_screen_panel->active_self() != full_on)
+    full_screen_panel->set_active(full_on);
+  if (full_on && full_screen_title)
     full_screen_title->text =
-        std::string(networks->showing_video() ? "Rewarded video" : "Interstitial") + " from " +
+        std::string(networks.showing_video() ? "Rewarded video" : "Interstitial") + " from " +
         network_name(full);
-  if (banner && banner->active_self() != (strip != 0)) banner->set_active(strip != 0);
-  if (strip != 0 && banner_title)
+  if (banner && banner->active_self() != strip_on) banner->set_active(strip_on);
+  if (strip_on && banner_title)
     banner_title->text = std::string("Banner from ") + network_name(strip);
 }

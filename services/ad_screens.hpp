@@ -1,6 +1,6 @@
-// What the ad networks have on the screen, drawn by the service layer: the full-screen panel of
-// an interstitial or a rewarded video (marked as an advertisement, with a close button) and the
-// banner strip at the bottom.
+// What the simulated ad networks have on the screen, drawn by the service layer (a real network
+// draws its own): the full-screen panel of an interstitial or a rewarded video (marked as an
+// advertisement, with a close button) and the banner strip at the bottom.
 #pragma once
 
 #include "platform/core/component.hpp"
@@ -17,7 +17,7 @@ class AdScreens : public pf::Copyable<AdScreens> {
 
   void on_create() override { follow(); }
   void on_late_frame() override { follow(); }
-  // The panel's close button.
+  // The panel's close button: the player closes the ad.
   void Close();
 
  private:

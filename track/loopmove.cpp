@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/core/carrying.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/core/time.hpp"
 #include "platform/physics3d/collider3d.hpp"
@@ -43,8 +44,9 @@ void Loopmove::on_frame() {
 void Loopmove::on_contact_3d(pf::ContactPhase phase, const pf::Contact3D& contact) {
   pf::SceneObject& other = contact.other->object();
   if (other.tag() != "Player") return;
+  // A carried body goes back under the parent it had, so a bike's frame stays in its bike.
   if (phase == pf::ContactPhase::Stay)
-    other.transform().set_parent(transform().parent(), true);
+    pf::carry(other.transform(), transform().parent());
   else if (phase == pf::ContactPhase::End)
-    other.transform().set_parent(nullptr, true);
+    pf::release(other.transform());
 }

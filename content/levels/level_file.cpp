@@ -231,6 +231,23 @@ constexpr PieceForm k_piece_forms[] = {
     {"release", 1, 0, false, true, "X Y W H N at TX,TY"},
     {"reset", 0, 0, false, false, "X Y W H"},
     {"fallingobject", 1, 0, false, false, "X Y W H N"},
+    {"pendulum", 2, 0, false, false, "X Y W H ANGLE SPEED"},
+    {"pingpong", 1, 1, false, false, "X Y W H DX,DY SPEED"},
+    {"rocker", 2, 0, false, false, "X Y W H ANGLE SPEED"},
+    {"sway", 2, 0, true, false, "turn|move X Y W H VALUE TIME"},
+    {"ropejar", 1, 0, false, false, "X Y W H TIME"},
+    {"weight", 3, 0, false, false, "X Y W H FROM_X TO_X TIME"},
+    {"spinner", 2, 0, false, false, "X Y W H TURNS TIME"},
+    {"swingarm", 2, 0, false, false, "X Y W H ANGLE TIME"},
+    {"bob", 2, 0, false, false, "X Y W H HEIGHT TIME"},
+    {"turner", 1, 0, false, false, "X Y W H DEGREES"},
+    {"tumbler", 3, 0, false, false, "X Y W H DX DY DZ"},
+    {"fan", 1, 0, false, false, "X Y W H DEGREES"},
+    {"gear", 1, 0, false, false, "X Y W H DEGREES"},
+    {"boat", 0, 0, false, false, "X Y W H"},
+    {"train", 2, 0, false, false, "X Y W H CARS SPEED"},
+    {"scroll", 0, 1, false, false, "X Y W H U,V"},
+    {"sign", 1, 0, false, false, "X Y W H SPEED"},
 };
 
 constexpr std::string_view k_dynamic_kinds[] = {"sphere",   "pathbreak", "jump",   "heavyjump",
@@ -269,6 +286,10 @@ bool read_piece(const PieceForm& form, Words w, LevelLayout& level, Refusal& r) 
       (form.trigger && !p.has_trigger) || (p.loop && p.verb != "lift"))
     return r.fail(usage);
   if (p.verb == "slide" && p.kind != "x" && p.kind != "y") return r.fail("slides along x or y");
+  if (p.verb == "sway" && p.kind != "turn" && p.kind != "move") return r.fail("is turn or move");
+  if (p.verb == "train" &&
+      (p.numbers[0] < 1 || p.numbers[0] > 20 || p.numbers[0] != std::floor(p.numbers[0])))
+    return r.fail("needs 1 to 20 cars");
   if (p.verb == "dynamic" && std::find(std::begin(k_dynamic_kinds), std::end(k_dynamic_kinds),
                                        p.kind) == std::end(k_dynamic_kinds))
     return r.fail("has an unknown kind '" + p.kind + "'");
@@ -328,6 +349,23 @@ constexpr StatementReader k_readers[] = {
     {"release", read_piece_form<form_of("release")>},
     {"reset", read_piece_form<form_of("reset")>},
     {"fallingobject", read_piece_form<form_of("fallingobject")>},
+    {"pendulum", read_piece_form<form_of("pendulum")>},
+    {"pingpong", read_piece_form<form_of("pingpong")>},
+    {"rocker", read_piece_form<form_of("rocker")>},
+    {"sway", read_piece_form<form_of("sway")>},
+    {"ropejar", read_piece_form<form_of("ropejar")>},
+    {"weight", read_piece_form<form_of("weight")>},
+    {"spinner", read_piece_form<form_of("spinner")>},
+    {"swingarm", read_piece_form<form_of("swingarm")>},
+    {"bob", read_piece_form<form_of("bob")>},
+    {"turner", read_piece_form<form_of("turner")>},
+    {"tumbler", read_piece_form<form_of("tumbler")>},
+    {"fan", read_piece_form<form_of("fan")>},
+    {"gear", read_piece_form<form_of("gear")>},
+    {"boat", read_piece_form<form_of("boat")>},
+    {"train", read_piece_form<form_of("train")>},
+    {"scroll", read_piece_form<form_of("scroll")>},
+    {"sign", read_piece_form<form_of("sign")>},
     {"star", read_star},
     {"pickup", read_pickup},
     {"bomb", read_bomb},

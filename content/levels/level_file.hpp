@@ -53,6 +53,29 @@
 //                        where it stood
 //   fallingobject X Y W H N  a block with N boxes on it that tumble off when a wheel of the
 //                        trial's bike hits it
+// Endless movers (no trigger: they move from the level's start; ANGLE in degrees, SPEED of a
+// to-and-fro in radians per second, TIME in s per leg). Ridden on: pingpong, rocker, boat; the
+// rest is scenery behind the track:
+//   pendulum X Y W H ANGLE SPEED   a weight W wide on a rod H long, hung from X,Y, swinging
+//                        ANGLE either side
+//   pingpong X Y W H DX,DY SPEED   a platform sliding from X,Y to X+DX,Y+DY and back
+//   rocker X Y W H ANGLE SPEED     a plank rocking ANGLE either side about its middle
+//   sway turn|move X Y W H VALUE TIME  a board turning VALUE degrees, or moving VALUE m up,
+//                        and back
+//   ropejar X Y W H TIME           a jar W wide on a rope H long from X,Y, swinging 80 degrees
+//                        either side
+//   weight X Y W H FROM_X TO_X TIME  a block sliding between two x, resting at FROM_X first
+//   spinner X Y W H TURNS TIME     blades turning TURNS turns in TIME s
+//   swingarm X Y W H ANGLE TIME    an arm from its left end swinging to ANGLE and to −ANGLE
+//   bob X Y W H HEIGHT TIME        a buoy rising HEIGHT m and back
+//   turner X Y W H DEGREES         a star turning DEGREES a frame
+//   tumbler X Y W H DX DY DZ       a cube tumbling by those degrees a frame about its axes
+//   fan X Y W H DEGREES            a fan turning DEGREES a second at the first frame's rate
+//   gear X Y W H DEGREES           a gear turning DEGREES a frame
+//   boat X Y W H                   a hull bobbing on a pool
+//   train X Y W H CARS SPEED       CARS cars W x H rolling SPEED m a frame, behind the track
+//   scroll X Y W H U,V             running water, its texture moving U,V texture sizes a second
+//   sign X Y W H SPEED             a sign with arrows running SPEED sign widths a second
 // Numbers are finite: coordinates within 10000 m of the origin, sizes up to 1000 m, angles up
 // to 360 degrees either way. A statement that breaks a rule is refused as `FILE:LINE: why`.
 #pragma once

@@ -4,7 +4,9 @@
 #include "content/ui/ui_kit.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/sdk/ad_networks.hpp"
 #include "platform/ui/ui_layout.hpp"
+#include "services/ad_controller.hpp"
 #include "services/ad_manager.hpp"
 #include "services/ad_screens.hpp"
 #include "services/callbacks_controller.hpp"
@@ -12,7 +14,6 @@
 #include "services/dont_destroy.hpp"
 #include "services/full_screen_controller.hpp"
 #include "services/game_analytics_controller.hpp"
-#include "services/stand_in_ad_controller.hpp"
 #include "services/toast_life.hpp"
 #include "services/xml_reader.hpp"
 
@@ -108,13 +109,8 @@ Services build_service_object(const ServiceOptions& options) {
   particles.add<pf::Camera>().orthographic = true;
   ads.ParticlesCamera = &particles;
   ads.Upgrades_N_Camera = SceneObject::create("Upgrades_N_Camera", &service.transform());
-  auto& networks = service.add<StandInAdController>();
-  if (options.app_networks) {
-    networks.video_ready = {false, true, true, true};
-    networks.banner_ready = {false, true, true, true};
-    networks.fill_after_s = 1;
-    networks.video_length_s = 3;
-  }
+  auto& networks = service.add<AdController>();
+  if (options.app_networks) pf::sdk::ad_networks().simulation().use_app_script();
   service.add<CallbacksController>();
   service.add<XMLReader>();
   service.add<DateController>();

@@ -4,7 +4,7 @@
 #pragma once
 
 class AdManager;
-class StandInAdController;
+class AdController;
 
 namespace content {
 
@@ -13,9 +13,8 @@ struct ServiceOptions {
   bool menu_load = true;
   // --no-ads: no interstitials and no banners.
   bool no_ads = false;
-  // The app's networks: every network has videos and banners, an interstitial fills 1 s after
-  // its request and a video ends watched after 3 s of real time. Otherwise nothing is ready
-  // until a test says so.
+  // The app's simulated networks: every ad fills 1 s after it is asked for and a rewarded video
+  // ends watched after 3 s of real time. Otherwise nothing fills until a test scripts it.
   bool app_networks = false;
 };
 
@@ -24,7 +23,7 @@ ServiceOptions& service_options();
 
 struct Services {
   AdManager* ads = nullptr;
-  StandInAdController* networks = nullptr;
+  AdController* networks = nullptr;
 };
 
 // Builds the kept service object (unless one exists already) and returns its parts.

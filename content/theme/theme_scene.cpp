@@ -10,6 +10,7 @@
 #include "content/levels/level_file.hpp"
 #include "content/sound/level_sound.hpp"
 #include "content/theme/level_ui.hpp"
+#include "content/theme/mover_content.hpp"
 #include "content/theme/track_content.hpp"
 #include "content/ui/ui_kit.hpp"
 #include "menus/level_components.hpp"
@@ -335,6 +336,7 @@ void build_layout(const LevelLayout& level, pf::Transform* parent) {
       {pf::make_material("Finish", {1, 1, 1, 0.5f})});
   finish->add<LevelFinishTrigger>();
   build_track_pieces(level, parent);
+  build_movers(level, parent);
   build_opponent(level, parent);
   Ref<SceneObject> marker = SceneObject::create("Bikeinstantiationpos", parent);
   marker->transform().set_position({level.start.x, level.start.y, 0});

@@ -454,8 +454,37 @@ void Canvas::draw_texture(const Texture& texture, const Rect& dst_px, const Rect
                     uv, tint);
 }
 
+namespace {
+
+// Where a texture coordinate running from `from` by `span` over the drawing crosses whole
+// numbers: the fractions of the drawing (0 and 1 included) between which it stays in one copy
+// of the texture. At most k_max_repeats copies are cut out; beyond that the last stretches.
+constexpr int k_max_repeats = 64;
+
+std::vector<float> repeat_cuts(float from, float span) {
+  std::vector<float> cuts{0};
+  if (span != 0) {
+    const float lo = std::min(from, from + span), hi = std::max(from, from + span);
+    for (float k = std::floor(lo) + 1; k < hi && cuts.size() < k_max_repeats; ++k)
+      cuts.push_back((k - from) / span);
+    if (span < 0) std::sort(cuts.begin() + 1, cuts.end());
+  }
+  cuts.push_back(1);
+  return cuts;
+}
+
+bool within_one_copy(const Rect& uv) {
+  return uv.xmin() >= 0 && uv.xmax() <= 1 && uv.ymin() >= 0 && uv.ymax() <= 1;
+}
+
+}  // namespace
+
 void Canvas::draw_texture_quad(const Texture& texture, const std::array<Vec2, 4>& corners,
                                const Rect& uv, Color tint) {
+  if (!within_one_copy(uv)) {
+    draw_repeated(texture, corners, uv, tint);
+    return;
+  }
   Impl& m = *impl_;
   SDL_Texture* tex = m.texture_for(texture);
   if (!tex) {
@@ -505,6 +534,35 @@ void Canvas::draw_texture_quad(const Texture& texture, const std::array<Vec2, 4>
   m.push(corners[3], c, {u0, v1});
   m.indices.insert(m.indices.end(), {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 1});
   m.submit(tex);
+}
+
+// Cuts the drawing where the texture coordinates cross whole numbers and draws each piece with
+// its coordinates taken back into [0, 1], so the texture repeats.
+void Canvas::draw_repeated(const Texture& texture, const std::array<Vec2, 4>& corners,
+                           const Rect& uv, Color tint) {
+  if (!std::isfinite(uv.x) || !std::isfinite(uv.y) || !std::isfinite(uv.w) ||
+      !std::isfinite(uv.h) || std::fabs(uv.x) > 1e6f || std::fabs(uv.y) > 1e6f)
+    return;
+  const std::vector<float> su = repeat_cuts(uv.x, uv.w), sv = repeat_cuts(uv.y, uv.h);
+  // A point of the drawing at fractions (s, t) from its bottom left corner.
+  auto at = [&](float s, float t) {
+    const Vec2 bottom = corners[0] + (corners[1] - corners[0]) * s;
+    const Vec2 top = corners[3] + (corners[2] - corners[3]) * s;
+    return bottom + (top - bottom) * t;
+  };
+  for (size_t i = 0; i + 1 < su.size(); ++i)
+    for (size_t j = 0; j + 1 < sv.size(); ++j) {
+      const float s0 = su[i], s1 = su[i + 1], t0 = sv[j], t1 = sv[j + 1];
+      if (s1 - s0 <= 0 || t1 - t0 <= 0) continue;
+      const float u0 = uv.x + uv.w * s0, u1 = uv.x + uv.w * s1;
+      const float v0 = uv.y + uv.h * t0, v1 = uv.y + uv.h * t1;
+      // The copy of the texture this piece lies in, from its middle.
+      const float cu = std::floor(0.5f * (u0 + u1)), cv = std::floor(0.5f * (v0 + v1));
+      const Rect piece{std::clamp(u0 - cu, 0.0f, 1.0f), std::clamp(v0 - cv, 0.0f, 1.0f),
+                       std::clamp(u1 - cu, 0.0f, 1.0f) - std::clamp(u0 - cu, 0.0f, 1.0f),
+                       std::clamp(v1 - cv, 0.0f, 1.0f) - std::clamp(v0 - cv, 0.0f, 1.0f)};
+      draw_texture_quad(texture, {at(s0, t0), at(s1, t0), at(s1, t1), at(s0, t1)}, piece, tint);
+    }
 }
 
 bool Canvas::has_font() {

@@ -80,8 +80,9 @@ class Canvas {
   void draw_rect(const Rect& px, float width_px, Color color);
 
   // A texture (or the part of it in uv, texture coordinates from its bottom left, 1 = full size)
-  // stretched over a rectangle and multiplied by tint. A texture without pixels fills the
-  // rectangle with the tint instead, so it still shows where it is.
+  // stretched over a rectangle and multiplied by tint. Coordinates beyond [0, 1] repeat the
+  // texture (an offset one scrolls round). A texture without pixels fills the rectangle with
+  // the tint instead, so it still shows where it is.
   void draw_texture(const Texture& texture, const Rect& dst_px, const Rect& uv = {0, 0, 1, 1},
                     Color tint = {});
   // The same over any four corners: bottom left, bottom right, top right, top left of the image.
@@ -103,6 +104,9 @@ class Canvas {
   PixelView pixels() const;
 
  private:
+  void draw_repeated(const Texture& texture, const std::array<Vec2, 4>& corners, const Rect& uv,
+                     Color tint);
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

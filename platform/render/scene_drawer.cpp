@@ -173,6 +173,7 @@ struct Item {
   bool material = false;  // the colour came from a material
   bool outline_only = false;
   const Texture* texture = nullptr;  // the material's main texture: boxes wear it, others its mean
+  Vec2 texture_offset;               // where that texture starts, in texture sizes (it repeats)
 };
 
 bool draws_before(const Item& a, const Item& b) {
@@ -509,7 +510,7 @@ class Painter {
           s[static_cast<size_t>(k_faces[f][2])], s[static_cast<size_t>(k_faces[f][3])]};
       const Color col = lit(it.color, n, mid);
       if (!it.outline_only && it.texture)
-        canvas_.draw_texture_quad(*it.texture, face, {0, 0, 1, 1}, col);
+        canvas_.draw_texture_quad(*it.texture, face, worn_uv(it), col);
       else if (!it.outline_only)
         canvas_.fill_convex(face, col);
       canvas_.draw_polyline(face, v_.outline(), edge_of(it.color), true);
@@ -600,11 +601,17 @@ class Painter {
       const Rect& r = sprite->rect();
       const float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
       canvas_.draw_texture_quad(*tex, quad, Rect{r.x / tw, r.y / th, r.w / tw, r.h / th}, it.color);
+    } else if (it.texture) {
+      // Without a sprite of its own it wears its material's main texture.
+      canvas_.draw_texture_quad(*it.texture, quad, worn_uv(it), it.color);
     } else {
       canvas_.fill_convex(quad, it.color);
     }
     ++drawn;
   }
+
+  // A material's main texture over a whole face, shifted by its offset.
+  static Rect worn_uv(const Item& it) { return {it.texture_offset.x, it.texture_offset.y, 1, 1}; }
 
   // Dots streaming out of the object, each on its own heading and phase.
   void draw_particles(const ParticleSystem& ps, const Item& it) {
@@ -665,6 +672,7 @@ struct ItemCollector {
       base.queue = mat->render_queue;
       base.color = multiply(mat->color, tint);
       base.texture = main_texture_of(*mat);
+      base.texture_offset = mat->main_texture_offset();
     }
     base.seq = seq_base;
     // A look drawn by code stands in for everything else of its object.

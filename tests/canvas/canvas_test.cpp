@@ -1,7 +1,6 @@
 // Canvas: where shapes land (bottom-left pixels), alpha, concave outlines, textures, text.
 #include <gtest/gtest.h>
 
-
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -159,6 +158,37 @@ TEST(CanvasTest, TexturesKeepTheirBottomRowAtTheBottomAndTint) {
   Texture blank("blank", 8, 8);
   c.draw_texture(blank, {0, 0, 2, 2}, {0, 0, 1, 1}, {0, 1, 0, 1});
   EXPECT_EQ(c.pixel(1, 1), k_green);
+}
+
+TEST(CanvasTest, TextureCoordinatesBeyondOneRepeatTheTexture) {
+  // Left half red, right half blue.
+  Texture tex("halves", 2, 1, {255, 0, 0, 255, 0, 0, 255, 255});
+  Canvas c(8, 4);
+  // Shifted by half a texture, any whole number of turns either way: blue, then red.
+  for (float shift : {0.5f, -0.5f, 1000.5f, -3.5f}) {
+    SCOPED_TRACE(shift);
+    c.clear({0, 0, 0, 1});
+    c.draw_texture(tex, {0, 0, 8, 4}, {shift, 0, 1, 1});
+    EXPECT_EQ(count_not(c, k_blue, {0, 0, 4, 4}), 0);
+    EXPECT_EQ(count_not(c, k_red, {4, 0, 4, 4}), 0);
+  }
+  // Twice over the width: red, blue, red, blue.
+  c.clear({0, 0, 0, 1});
+  c.draw_texture(tex, {0, 0, 8, 4}, {0, 0, 2, 1});
+  EXPECT_EQ(c.pixel(0, 1), k_red);
+  EXPECT_EQ(c.pixel(2, 1), k_blue);
+  EXPECT_EQ(c.pixel(4, 1), k_red);
+  EXPECT_EQ(c.pixel(7, 1), k_blue);
+  // Turned a quarter (the triangle path): the texture's x runs up the picture.
+  Canvas t(4, 8);
+  t.clear({0, 0, 0, 1});
+  t.draw_texture_quad(tex, {Vec2{4, 0}, Vec2{4, 8}, Vec2{0, 8}, Vec2{0, 0}}, {0.5f, 0, 1, 1});
+  EXPECT_EQ(count_not(t, k_blue, {0, 1, 4, 2}), 0);
+  EXPECT_EQ(count_not(t, k_red, {0, 5, 4, 2}), 0);
+  // Coordinates that are nowhere draw nothing.
+  t.clear({0, 0, 0, 1});
+  t.draw_texture(tex, {0, 0, 4, 8}, {std::numeric_limits<float>::infinity(), 0, 1, 1});
+  EXPECT_EQ(count_not(t, k_black, {0, 0, 4, 8}), 0);
 }
 
 TEST(CanvasTest, TextDrawsInsideItsBoxAndAMissingFontDrawsNothing) {

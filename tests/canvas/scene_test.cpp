@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 
+#include "platform/core/resources.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/input/input.hpp"
 #include "platform/physics2d/physics2d.hpp"
@@ -15,6 +16,7 @@
 #include "platform/render/particle_system.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/render/scene_drawer.hpp"
+#include "platform/render/texture.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace pf {
@@ -208,6 +210,34 @@ TEST_F(SceneDrawTest, AMeshRendererDrawsItsMeshInsteadOfItsColliders) {
   // An unknown mesh leaves the colliders to show the object.
   r.mesh = "Mesh/Missing";
   EXPECT_TRUE(near(draw().pixel(20, 8), bytes({0, 1, 0, 1})));
+}
+
+TEST_F(SceneDrawTest, AMaterialsTextureOffsetScrollsItRoundOnSpritesAndBoxes) {
+  // Left half red, right half blue, worn by a sprite without a picture of its own (upper row)
+  // and by a box's front face (lower row), each 2 m wide, shifted by half the texture.
+  res::add_asset("Scroll/Halves",
+                 std::make_unique<Texture>("Scroll/Halves", 2, 1,
+                                           std::vector<uint8_t>{255, 0, 0, 255, 0, 0, 255, 255}));
+  auto wear = [](Renderer& r) {
+    Material* m = r.material(0);
+    m->main_texture = "Scroll/Halves";
+    m->set_main_texture_offset({0.5f, 0});
+  };
+  Ref<SceneObject> sign = SceneObject::create("Sign");
+  sign->transform().set_position({0, 1, 0});
+  auto& sr = sign->add<SpriteRenderer>();
+  sr.size = {2, 0.6f};
+  sr.set_shared_material(0, std::make_shared<Material>());
+  wear(sr);
+  shape<BoxCollider3D>("Crate", {0, -1, 0}, {1, 1, 1, 1}, Vec3{2, 0.6f, 1});
+  wear(*SceneObject::find("Crate")->get<Renderer>());
+  frames(1);
+  const Canvas& c = draw();
+  for (int y : {28, 8}) {
+    SCOPED_TRACE(y);
+    EXPECT_TRUE(near(c.pixel(26, y), bytes({0, 0, 1, 1})));  // was the right half
+    EXPECT_TRUE(near(c.pixel(38, y), bytes({1, 0, 0, 1}))) << "not clamped at the edge";
+  }
 }
 
 TEST_F(SceneDrawTest, PassesDrawInOrderAfterTheScene) {

@@ -82,6 +82,22 @@ TEST(LevelFile, ReadsTheOpponentItsSteeringAndTheMovingPieces) {
   EXPECT_FALSE(level->pieces[2].has_trigger);
 }
 
+TEST(LevelFile, ReadsTheEndlessMovers) {
+  std::string error;
+  const auto level = parse(std::string(k_frame) +
+                               "pingpong 10 2 3 0.3 0,4 1.2\nsway move 5 5 1 1 0.5 2\n"
+                               "train 0 8 4 2 3 0.1\nscroll 20 -1 8 0.5 0.2,-0.1\n",
+                           &error);
+  ASSERT_TRUE(level) << error;
+  ASSERT_EQ(level->pieces.size(), 4u);
+  ASSERT_EQ(level->pieces[0].points.size(), 1u);
+  EXPECT_FLOAT_EQ(level->pieces[0].points[0].y, 4);
+  EXPECT_EQ(level->pieces[0].numbers, std::vector<float>{1.2f});
+  EXPECT_EQ(level->pieces[1].kind, "move");
+  EXPECT_EQ(level->pieces[2].numbers, (std::vector<float>{3, 0.1f}));
+  EXPECT_FLOAT_EQ(level->pieces[3].points[0].y, -0.1f);
+}
+
 TEST(LevelFile, RefusesEachStatementsFaultsNamingFileAndLine) {
   struct Case {
     const char* statement;
@@ -142,6 +158,11 @@ TEST(LevelFile, RefusesEachStatementsFaultsNamingFileAndLine) {
       {"release 0 0 1 1 2", "release needs X Y W H N at TX,TY"},
       {"reset 0 0 1 1 2", "reset needs X Y W H"},
       {"fallingobject 0 0 1 1 0", "fallingobject needs 1 to 20 boxes"},
+      {"pingpong 0 0 3 0.3 2", "pingpong needs X Y W H DX,DY SPEED"},
+      {"sway spin 0 0 1 1 30 1", "sway is turn or move"},
+      {"train 0 0 3 1 0 0.1", "train needs 1 to 20 cars"},
+      {"scroll 0 0 3 1 0.5", "scroll needs X Y W H U,V"},
+      {"gear 0 0 1 1", "gear needs X Y W H DEGREES"},
   };
   for (const Case& c : cases) {
     std::string error;

@@ -13,8 +13,9 @@
 #include "platform/core/scene_object.hpp"
 #include "platform/render/material.hpp"
 #include "platform/storage/store.hpp"
+#include "services/ad_controller.hpp"
 #include "services/ad_manager.hpp"
-#include "services/stand_in_ad_controller.hpp"
+#include "tests/support/ad_networks_script.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace {
@@ -32,7 +33,7 @@ class BikePage : public pf::test::TestWorld {
     LoadingPage::ShowUpgrade = true;
     content::register_all();
     services = content::build_service_object({.menu_load = false});
-    services.networks->video_ready = {false, true, true, true};
+    pf::test::videos_fill_at_once();
     pf::scene::load("Menu");
     frames(2);
     page = Upgradepage::Obj.get();
@@ -87,7 +88,7 @@ TEST_F(BikePage, ShowsPlayForAnOwnedBikeAndBuyWatchAndPriceForALockedOne) {
     EXPECT_TRUE(on(page->Allguns[static_cast<std::size_t>(c.index)]));
     EXPECT_EQ(page->Bikenametext->text, bike.name);
     EXPECT_EQ(page->Alltoprender->material()->main_texture,
-              "Outfit/Jacket " + std::to_string(c.index + 1));
+              "Jersey/jersy" + std::to_string(c.index));
     EXPECT_FLOAT_EQ(page->Previousbutton->color.a, c.index == 0 ? 0.5f : 1);
     EXPECT_FLOAT_EQ(page->Nextbutton->color.a, c.index == 19 ? 0.5f : 1);
   }
@@ -117,7 +118,7 @@ TEST_F(BikePage, AWatchedVideoUnlocksTheShownBikeWithoutCoinsAndASkippedOneOnlyR
     SCOPED_TRACE(watched ? "watched" : "skipped");
     show(2, Upgradepage::Defaultbikesunlocked, 100);
     page->WatchToUnlockNow();
-    ASSERT_TRUE(services.networks->finish_video(watched));
+    ASSERT_TRUE(pf::test::finish_video(engine, watched));
     EXPECT_EQ(Upgradepage::Owned(2), watched);
     EXPECT_EQ(Upgradepage::CheckCash(), 100);
     EXPECT_EQ(on(page->Playbutton), watched);

@@ -17,8 +17,9 @@
 #include "platform/storage/store.hpp"
 #include "platform/ui/ui_controls.hpp"
 #include "ride/game_controller.hpp"
+#include "services/ad_controller.hpp"
 #include "services/ad_manager.hpp"
-#include "services/stand_in_ad_controller.hpp"
+#include "tests/support/ad_networks_script.hpp"
 
 namespace {
 
@@ -59,7 +60,7 @@ class LevelPages : public ::testing::Test {
   pf::Engine engine;
   LevelObjects level;
   AdManager* ads = nullptr;
-  StandInAdController* networks = nullptr;
+  AdController* networks = nullptr;
   std::vector<std::string> built;  // scenes in the order they were built
 
   LevelPages() {
@@ -78,8 +79,9 @@ class LevelPages : public ::testing::Test {
     const content::Services services = content::build_service_object({.menu_load = false});
     ads = services.ads;
     networks = services.networks;
-    networks->video_ready = {false, true, true, true};
+    pf::test::videos_fill_at_once();
     start_in("THEME3");
+    engine.step_frame();  // the networks' first videos arrive
   }
 
   ~LevelPages() override { Upgradepage::OfferedBikes = 1; }
@@ -176,7 +178,7 @@ TEST_F(LevelPages, BikeVideoUnlocksTheLowestBikeNotOwnedAndOpensTheBikePage) {
     EXPECT_EQ(level.watch->interactable, c.button);
 
     level.complete->WatchToUnlockNow();
-    ASSERT_TRUE(networks->finish_video(c.watched));
+    ASSERT_TRUE(pf::test::finish_video(engine, c.watched));
     const bool rewarded = !c.bikes_after.empty();
     EXPECT_EQ(pf::store::get_string(Upgradepage::Bikesunlocked),
               rewarded ? c.bikes_after : c.bikes);
@@ -213,7 +215,7 @@ TEST_F(LevelPages, SkipVideoUnlocksOnlyFromTheNewestLevelAndToastsOnlyARealUnloc
     Missionselectionpage::Levelselectedbyuser = c.played;
     level.fail->Open();
     level.fail->WatchToSkipLevel();
-    ASSERT_TRUE(networks->finish_video(c.watched));
+    ASSERT_TRUE(pf::test::finish_video(engine, c.watched));
     EXPECT_EQ(unlocked(), c.stored_after);
     EXPECT_EQ(toast(), c.toast ? "New Level Unlocked Successfully" : "");
     engine.run_for(0.9);
@@ -233,7 +235,7 @@ TEST_F(LevelPages, VideoAnsweredAfterThePageIsGoneStillPaysAndToastsButLoadsNoth
   level.fail->GoHome();
   engine.run_for(0.2);
   ASSERT_EQ(active(), "Menu");
-  ASSERT_TRUE(networks->finish_video(true));
+  ASSERT_TRUE(pf::test::finish_video(engine, true));
   EXPECT_EQ(pf::store::get_string(Upgradepage::Bikesunlocked), "11110000");
   EXPECT_EQ(toast(), "Unlocked New Bike");
   level = {};
@@ -241,7 +243,7 @@ TEST_F(LevelPages, VideoAnsweredAfterThePageIsGoneStillPaysAndToastsButLoadsNoth
   level.fail->WatchToSkipLevel();
   pf::scene::load("Menu");
   engine.step_frame();
-  ASSERT_TRUE(networks->finish_video(true));
+  ASSERT_TRUE(pf::test::finish_video(engine, true));
   EXPECT_EQ(unlocked(), 6);
   EXPECT_EQ(toast(), "New Level Unlocked Successfully");
   built.clear();

@@ -12,9 +12,10 @@
 #include "platform/storage/store.hpp"
 #include "platform/ui/ui_controls.hpp"
 #include "platform/ui/ui_system.hpp"
+#include "services/ad_controller.hpp"
 #include "services/ad_manager.hpp"
-#include "services/stand_in_ad_controller.hpp"
 #include "tests/ride/ride_fixture.hpp"
+#include "tests/support/ad_networks_script.hpp"
 
 namespace {
 
@@ -24,7 +25,7 @@ using pf::SceneObject;
 class LevelEnd : public pf::test::TestWorld {
  protected:
   AdManager* ads = nullptr;
-  StandInAdController* networks = nullptr;
+  AdController* networks = nullptr;
 
   LevelEnd() {
     content::RunOptions level_one;
@@ -32,8 +33,8 @@ class LevelEnd : public pf::test::TestWorld {
     std::string error;
     EXPECT_TRUE(content::start_run(engine, level_one, &error)) << error;
     ads = AdManager::instance.get();
-    networks = ads->object().get<StandInAdController>();
-    networks->video_ready = {false, true, true, true};
+    networks = ads->object().get<AdController>();
+    pf::test::videos_fill_at_once();
   }
   ~LevelEnd() override { Upgradepage::OfferedBikes = 1; }
 
@@ -76,7 +77,7 @@ TEST_F(LevelEnd, AStraightStartOnAFreshStoreUnlocksLevelTwoAndOffersTheCatalogue
   EXPECT_EQ(Upgradepage::OfferedBikes, 20);
   EXPECT_TRUE(SceneObject::find("WatchToUnlockButton")->get<pf::UiButton>()->interactable);
   click("WatchToUnlockButton");
-  EXPECT_TRUE(networks->finish_video(true));
+  EXPECT_TRUE(pf::test::finish_video(engine, true));
   EXPECT_TRUE(Upgradepage::Owned(1));
 }
 
@@ -87,7 +88,7 @@ TEST_F(LevelEnd, ABikeVideoAnsweredAfterTheLevelIsGoneStillPays) {
   pf::scene::load("Menu");
   frames(2);
   ASSERT_FALSE(SceneObject::find("LevelCompletePage"));
-  ASSERT_TRUE(networks->finish_video(true));
+  ASSERT_TRUE(pf::test::finish_video(engine, true));
   EXPECT_EQ(pf::store::get_string(Upgradepage::Bikesunlocked).substr(0, 2), "11");
   EXPECT_EQ(ads->ToastMsg->text, "Unlocked New Bike");
 }
@@ -98,7 +99,7 @@ TEST_F(LevelEnd, TheSkipPanelSkipsOnlyThroughTheVideo) {
   click("SkipPanelButton");
   click("SkipYesButton");
   EXPECT_EQ(unlocked(), 1);  // nothing yet: the video decides
-  ASSERT_TRUE(networks->finish_video(true));
+  ASSERT_TRUE(pf::test::finish_video(engine, true));
   EXPECT_EQ(unlocked(), 2);
   run_for(1.5);
   EXPECT_EQ(pf::scene::active().name, "Menu");
@@ -116,7 +117,7 @@ TEST_F(LevelEnd, AMissingUnlockedCountReadsAsNoneOnTheFailPageToo) {
   ride_into_the_pool();
   pf::store::set_string(Upgradepage::Totallevelsunlocked, "lost");  // reads as missing
   click("SkipVideoButton");
-  ASSERT_TRUE(networks->finish_video(true));
+  ASSERT_TRUE(pf::test::finish_video(engine, true));
   // From none to one: a level was unlocked, as the level selection would count it.
   EXPECT_EQ(unlocked(), 1);
   EXPECT_EQ(ads->ToastMsg->text, "New Level Unlocked Successfully");

@@ -49,14 +49,14 @@ class RiderLook : public pf::test::TestWorld {
 TEST_F(RiderLook, TheRiderWearsTheChosenBikesOutfitOnEveryPart) {
   start_level_one();
   for (const char* part : {"Hipp", "RightHand", "LeftHand"})
-    EXPECT_EQ(texture_of(part), "Outfit/Jacket 1") << part;
-  for (const char* part : {"RightLeg", "LeftLeg"}) EXPECT_EQ(texture_of(part), "Outfit/Pants 1");
-  EXPECT_EQ(texture_of("Helmet"), "Outfit/Helmet 1");
+    EXPECT_EQ(texture_of(part), "Jersey/jersy0") << part;
+  for (const char* part : {"RightLeg", "LeftLeg"}) EXPECT_EQ(texture_of(part), "Pants/pant0");
+  EXPECT_EQ(texture_of("Helmet"), "Helmets/Helmet0");
   // The ragdoll, hidden until a crash, is dressed the same.
-  EXPECT_EQ(texture_of("Hips001"), "Outfit/Jacket 1");
-  EXPECT_EQ(texture_of("LeftArm001"), "Outfit/Jacket 1");
-  EXPECT_EQ(texture_of("RightLeg001"), "Outfit/Pants 1");
-  EXPECT_EQ(texture_of("Head"), "Outfit/Helmet 1");
+  EXPECT_EQ(texture_of("Hips001"), "Jersey/jersy0");
+  EXPECT_EQ(texture_of("LeftArm001"), "Jersey/jersy0");
+  EXPECT_EQ(texture_of("RightLeg001"), "Pants/pant0");
+  EXPECT_EQ(texture_of("Head"), "Helmets/Helmet0");
 }
 
 TEST_F(RiderLook, EachPoseNumberTurnsTheArmsAndLegs) {

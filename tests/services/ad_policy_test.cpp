@@ -259,10 +259,15 @@ TEST(AdPolicy, TheAfterAdPopUpFollowsTheLastPageEntered) {
     ads.WatchToUnlockPopList_LF = {4};
     ads.LfAdDelay = 10;  // the level-fail page's own attempt comes later
     ads.AdInPages[4] = 5;
-    w.networks->interstitial_ready[1] = c.ready;
+    if (c.ready) {
+      w.sim().script(pf::sdk::Network::IronSource, pf::sdk::AdKind::Interstitial).fill_s = 0;
+      w.networks->LoadIronSourceInterstitial();
+      w.run_for(0.05);
+    }
     ads.RunActions(PageType::LC, 4, 0);
     w.run_for(0.1);
-    EXPECT_EQ(w.networks->full_screen_network(), c.ready ? 1 : 0);
+    EXPECT_EQ(w.sim().full_screen(),
+              c.ready ? pf::sdk::Network::IronSource : pf::sdk::Network::None);
     for (PageType p : c.then) ads.RunActions(p, 4, 0);
     w.run_for(0.1);
     // The panel's close button ends the interstitial.
@@ -286,7 +291,7 @@ TEST(AdPolicy, ABannerShowsAsAStripAndAPageWithoutOneHidesIt) {
   AdManager& ads = *w.ads;
   ads.IsAdsOn = 1;
   ads.RotationBannerAdsList = {2};
-  w.networks->banner_ready[2] = true;
+  w.sim().script(pf::sdk::Network::AdMob, pf::sdk::AdKind::Banner).fill_s = 0;
   ads.RunActions(PageType::InGame, 1, 0);
   w.run_for(1.9);
   EXPECT_FALSE(pf::SceneObject::find("BannerAd"));

@@ -33,10 +33,10 @@ TEST(Rewards, OnlyThePendingCallbackIsAnsweredAndOnlyOnce) {
   w.ads->ShowRewardVideoWithCallback(answers.to_first());
   EXPECT_EQ(w.ads->ToastMsg->text, "Video not available at the moment");
   EXPECT_TRUE(w.ads->ToastObj->active_self());
-  w.networks->video_ready = {false, true, true, true};
+  w.videos_fill_at_once();
   w.ads->ShowRewardVideoWithCallback(answers.to_second());
-  ASSERT_TRUE(w.networks->finish_video(true));
-  EXPECT_FALSE(w.networks->finish_video(true));
+  ASSERT_TRUE(w.finish_video(true));
+  EXPECT_FALSE(w.finish_video(true));
   EXPECT_EQ(answers.first, std::vector<bool>{});
   EXPECT_EQ(answers.second, std::vector<bool>{true});
 }
@@ -44,12 +44,12 @@ TEST(Rewards, OnlyThePendingCallbackIsAnsweredAndOnlyOnce) {
 TEST(Rewards, ARequestWhileAVideoShowsLeavesTheFirstCallerItsAnswer) {
   ServicesWorld w;
   Answers answers;
-  w.networks->video_ready = {false, true, true, true};
+  w.videos_fill_at_once();
   w.ads->ShowRewardVideoWithCallback(answers.to_first());
-  ASSERT_TRUE(w.networks->showing_video());
+  ASSERT_TRUE(w.sim().showing_video());
   w.ads->ShowRewardVideoWithCallback(answers.to_second());  // refused
   w.ads->ShowRewardVideo(300, RewardType::Coins);           // refused too
-  ASSERT_TRUE(w.networks->finish_video(false));
+  ASSERT_TRUE(w.finish_video(false));
   EXPECT_EQ(answers.first, std::vector<bool>{false});
   EXPECT_EQ(answers.second, std::vector<bool>{});
   EXPECT_EQ(w.networks->call_names(), std::vector<std::string>{"ShowIronSourceRewardVideo"});
@@ -79,10 +79,9 @@ TEST(Rewards, TheDefaultVideoRewardPaysOnlyWatchedCoins) {
     pf::store::set_int(Upgradepage::Totalcash, 1000);
     std::optional<bool> answer;
     if (c.callback_pending) w.ads->ShowRewardVideoWithCallback([&](bool r) { answer = r; });
-    w.networks->video_ready = {false, true, true, true};
-    if (c.callback_pending) w.networks->video_ready = {false, false, true, true};
+    w.videos_fill_at_once();
     w.ads->ShowRewardVideo(c.coins, c.type);
-    ASSERT_TRUE(w.networks->finish_video(c.watched));
+    ASSERT_TRUE(w.finish_video(c.watched));
     EXPECT_EQ(Upgradepage::CheckCash(), 1000 + c.paid);
     EXPECT_EQ(answer.has_value(), c.callback_pending);
   }

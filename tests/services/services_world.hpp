@@ -1,5 +1,6 @@
 // A fresh engine with the service object built as a level run builds it (no menu load), online,
-// after its first frame; the stand-in networks record what the policy asks of them.
+// after its first frame; the controller records what the policy asks of it, and the simulated
+// networks fill nothing until a test scripts them.
 #pragma once
 
 #include <string>
@@ -9,8 +10,9 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/time.hpp"
 #include "platform/net/reachability.hpp"
+#include "services/ad_controller.hpp"
 #include "services/ad_manager.hpp"
-#include "services/stand_in_ad_controller.hpp"
+#include "tests/support/ad_networks_script.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace services_test {
@@ -19,7 +21,7 @@ struct ServicesWorld {
   pf::test::TempDir data;
   pf::Engine engine{pf::EngineConfig{data.path(), 1, 60}};
   AdManager* ads = nullptr;
-  StandInAdController* networks = nullptr;
+  AdController* networks = nullptr;
 
   ServicesWorld() {
     engine.system<pf::Reachability>().set_fixed(true);
@@ -29,6 +31,13 @@ struct ServicesWorld {
     engine.step_frame();
   }
   void run_for(double seconds) { engine.run_for(seconds); }
+  pf::sdk::SimulatedNetworks& sim() { return pf::test::ad_sim(); }
+  // Rewarded videos fill at once from now on; a few frames let them arrive.
+  void videos_fill_at_once() {
+    pf::test::videos_fill_at_once();
+    for (int i = 0; i < 3; ++i) engine.step_frame();
+  }
+  bool finish_video(bool watched) { return pf::test::finish_video(engine, watched); }
   // The calls made since game time `since_s`, by name, with their times relative to it.
   std::vector<std::pair<std::string, double>> calls_since(double since_s) const {
     std::vector<std::pair<std::string, double>> out;

@@ -1,0 +1,41 @@
+// Clock-driven movers.
+#include "track/clock_movers.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/time.hpp"
+#include "platform/core/transform.hpp"
+#include "platform/math/scalar.hpp"
+#include "track/pendulum_trigger.hpp"
+
+namespace track {
+float swing_fraction(double clock_s, float speed, float factor) {
+  const double s = std::sin(clock_s * static_cast<double>(speed));
+  return pf::clamp01(static_cast<float>((s * factor + 1) / 2));
+}
+}  // namespace track
+
+void Pend::on_start() {
+  qStart = pf::angle_axis(angle, Angles);
+  qEnd = pf::angle_axis(-angle, Angles);
+}
+
+void Pend::on_frame() {
+  if (pendTrigger && !pendulumTrigger::canMovePend) return;
+  transform().set_rotation(
+      pf::nlerp(qStart, qEnd, track::swing_fraction(pf::time::now(), speed, factor)));
+}
+
+void Boat::on_start() {
+  orgY = transform().position().y;
+}
+
+void Boat::on_frame() {
+  const double phase = pf::time::now() * static_cast<double>(waveSpeed);
+  pf::Vec3 p = transform().position();
+  p.y = orgY + moveDis * static_cast<float>(std::sin(phase));
+  transform().set_position(p);
+  const pf::Vec3 e = transform().local_euler();
+  transform().set_local_euler({e.x, e.y, 3 * static_cast<float>(std::sin(phase + 1.5))});
+}
