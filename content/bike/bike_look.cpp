@@ -76,10 +76,15 @@ void shape(Sketch& s, const Frame& f, std::span<const Vec2> local, Color c) {
   s.fill(std::span<const Vec2>(pts.data(), n), c);
 }
 
-// The colour of a texture near its bottom left corner: the main colour of every outfit pattern.
-Color main_colour(const pf::Texture* t) {
+// A texture's colour at (u, v) (0 to 1 from the bottom left); white without pixels. The outfit
+// patterns keep their main colour near the bottom left corner and their accents (a jersey's chest
+// band, a trouser stripe, a helmet stripe) at fixed places, so a few samples draw them in plain
+// shapes: far cheaper than texturing every limb on the software canvas.
+Color texel(const pf::Texture* t, float u, float v) {
   if (!t || !t->has_pixels() || t->width() <= 0 || t->height() <= 0) return {1, 1, 1, 1};
-  const int x = t->width() / 10, y = t->height() / 10;
+  const int x = std::clamp(static_cast<int>(u * static_cast<float>(t->width())), 0, t->width() - 1);
+  const int y =
+      std::clamp(static_cast<int>(v * static_cast<float>(t->height())), 0, t->height() - 1);
   const size_t i =
       4 * (static_cast<size_t>(y) * static_cast<size_t>(t->width()) + static_cast<size_t>(x));
   const std::vector<uint8_t>& px = t->pixels();
@@ -237,15 +242,16 @@ constexpr float k_upper_arm = 0.29f, k_forearm = 0.28f;
 constexpr float k_thigh = 0.36f, k_shin = 0.36f;
 constexpr float k_helmet_r = 0.19f;
 
-// The outfit with each slot's main colour worked out.
+// The outfit's colours as drawn: each slot's main colour and its accent.
 struct Outfit {
-  RiderPaint paint;
-  Color helmet, jersey, pants;  // main colours
+  Color helmet, helmet_stripe, jersey, jersey_band, pants, pants_stripe;
   explicit Outfit(const RiderPaint& p)
-      : paint(p),
-        helmet(times(p.helmet, main_colour(p.helmet_texture))),
-        jersey(times(p.jersey, main_colour(p.jersey_texture))),
-        pants(times(p.pants, main_colour(p.pants_texture))) {}
+      : helmet(times(p.helmet, texel(p.helmet_texture, 0.1f, 0.1f))),
+        helmet_stripe(times(p.helmet, texel(p.helmet_texture, 0.5f, 0.8f))),
+        jersey(times(p.jersey, texel(p.jersey_texture, 0.1f, 0.1f))),
+        jersey_band(times(p.jersey, texel(p.jersey_texture, 0.5f, 0.5f))),
+        pants(times(p.pants, texel(p.pants_texture, 0.1f, 0.1f))),
+        pants_stripe(times(p.pants, texel(p.pants_texture, 0.8f, 0.5f))) {}
 };
 
 struct Figure {
@@ -269,29 +275,17 @@ Vec2 middle_joint(Vec2 root, Vec2 tip, float upper, float lower, Vec2 bend) {
   return root + u * along + n * out;
 }
 
-// One part of a limb: the slot's texture along it (across the width, bottom at the tip), or its
-// colour, with round ends.
-void limb_part(Sketch& s, Vec2 root, Vec2 tip, float width, Color main, Color tint,
-               const pf::Texture* tex) {
-  if (!tex) {
-    s.stroke(root, tip, width, main);
-    return;
-  }
-  const Vec2 n = perp(unit_or(tip - root, {0, 1})) * (0.5f * width);
-  s.disc(root, 0.5f * width, main);
-  s.disc(tip, 0.5f * width, main);
-  s.texture(*tex, {tip - n, tip + n, root + n, root - n}, tint);
-}
-
 void draw_arm(Sketch& s, const Figure& fig, const Outfit& o, int side) {
   const float f = side == 0 ? k_far_side : 1;
   const Vec2 shoulder = fig.torso.at(k_shoulder);
   const Vec2 elbow =
       middle_joint(shoulder, fig.hands[side], k_upper_arm, k_forearm, -fig.torso.y - fig.torso.x);
   const Vec2 hand = elbow + unit_or(fig.hands[side] - elbow, fig.forward) * k_forearm;
-  const Color main = shade(o.jersey, f), tint = shade(o.paint.jersey, f);
-  limb_part(s, shoulder, elbow, 0.11f, main, tint, o.paint.jersey_texture);
-  limb_part(s, elbow, hand, 0.095f, main, tint, o.paint.jersey_texture);
+  const Color main = shade(o.jersey, f);
+  s.stroke(shoulder, elbow, 0.11f, main);
+  s.stroke(elbow, hand, 0.095f, main);
+  s.bar(pf::lerp(elbow, hand, 0.6f), pf::lerp(elbow, hand, 0.8f), 0.1f,
+        shade(o.jersey_band, f));  // the cuff
   s.disc(hand, 0.055f, shade(k_glove, f));
 }
 
@@ -300,9 +294,10 @@ void draw_leg(Sketch& s, const Figure& fig, const Outfit& o, int side) {
   const Vec2 hip = fig.torso.at(k_pelvis);
   const Vec2 knee = middle_joint(hip, fig.feet[side], k_thigh, k_shin, fig.forward);
   const Vec2 foot = knee + unit_or(fig.feet[side] - knee, -fig.torso.y) * k_shin;
-  const Color main = shade(o.pants, f), tint = shade(o.paint.pants, f);
-  limb_part(s, hip, knee, 0.15f, main, tint, o.paint.pants_texture);
-  limb_part(s, knee, foot, 0.12f, main, tint, o.paint.pants_texture);
+  s.stroke(hip, knee, 0.15f, shade(o.pants, f));
+  s.stroke(knee, foot, 0.12f, shade(o.pants, f));
+  s.bar(hip, knee, 0.035f, shade(o.pants_stripe, f));
+  s.bar(knee, foot, 0.03f, shade(o.pants_stripe, f));
   // The boot: up the shin a little, the toe forward.
   Vec2 toe = perp(unit_or(foot - knee, {0, -1}));
   if (pf::dot(toe, fig.forward) < 0) toe = -toe;
@@ -313,14 +308,13 @@ void draw_leg(Sketch& s, const Figure& fig, const Outfit& o, int side) {
 
 void draw_torso(Sketch& s, const Figure& fig, const Outfit& o) {
   const Frame& f = fig.torso;
-  const Vec2 pelvis = f.at(k_pelvis);
-  s.disc(pelvis, 0.1f, o.pants);
-  const std::array<Vec2, 4> chest = {f.at({-0.15f, -0.3f}), f.at({0.12f, -0.3f}),
-                                     f.at({0.16f, 0.3f}), f.at({-0.12f, 0.33f})};
-  if (o.paint.jersey_texture)
-    s.texture(*o.paint.jersey_texture, chest, o.paint.jersey);
-  else
-    s.fill(chest, o.jersey);
+  s.disc(f.at(k_pelvis), 0.1f, o.pants);
+  static constexpr Vec2 k_chest[] = {
+      {-0.15f, -0.3f}, {0.12f, -0.3f}, {0.16f, 0.3f}, {0.05f, 0.34f}, {-0.12f, 0.33f}};
+  shape(s, f, k_chest, o.jersey);
+  static constexpr Vec2 k_band[] = {
+      {-0.14f, -0.04f}, {0.135f, -0.04f}, {0.145f, 0.08f}, {-0.135f, 0.08f}};
+  shape(s, f, k_band, o.jersey_band);
   s.disc(f.at(k_shoulder), 0.075f, o.jersey);
   s.stroke(f.at({0.02f, 0.3f}), fig.head.o, 0.08f, k_glove);  // the neck
 }
@@ -335,7 +329,7 @@ void draw_helmet(Sketch& s, const Figure& fig, const Outfit& o) {
       {0.07f, -0.03f}, {0.2f, -0.02f}, {0.19f, 0.07f}, {0.06f, 0.08f}};
   shape(s, h, k_visor_shape, k_visor);
   s.bar(h.at({0.09f, 0.06f}), h.at({0.17f, 0.055f}), 0.015f, {0.55f, 0.6f, 0.7f, 1});
-  s.bar(h.at({-0.19f, 0.01f}), h.at({0.05f, 0.185f}), 0.03f, light(o.helmet));  // a stripe
+  s.bar(h.at({-0.17f, 0.08f}), h.at({0.03f, 0.185f}), 0.04f, o.helmet_stripe);
 }
 
 void draw_bike(Sketch& s, const BikeParts& b, const BikePaint& paint, const Figure* fig,

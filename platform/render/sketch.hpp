@@ -1,22 +1,20 @@
 // Sketch: flat drawing in a plane's own units (metres in the world), for looks drawn by code
-// rather than taken from colliders: filled outlines, discs, rings, bars, rounded strokes and
-// textured quads. A sketch maps the plane to canvas pixels either through a camera (the world
-// plane z = const) or by a plain scale and offset (a picture drawn off screen). Untextured shapes
-// are gathered and sent to the canvas in one go; later shapes cover earlier ones.
+// rather than taken from colliders: filled outlines, discs, rings and arcs, bars and rounded
+// strokes. A sketch maps the plane to canvas pixels either through a camera (the world plane
+// z = const) or by a plain scale and offset (a picture drawn off screen). Shapes are gathered and
+// filled into the canvas in one go; later shapes cover earlier ones.
 #pragma once
 
-#include <array>
+#include <cstdint>
 #include <span>
 #include <vector>
 
-#include "platform/math/mat4.hpp"
 #include "platform/math/vec.hpp"
 #include "platform/render/canvas.hpp"
 
 namespace pf {
 
 class Camera;
-class Texture;
 
 class Sketch {
  public:
@@ -39,35 +37,40 @@ class Sketch {
   void bar(Vec2 a, Vec2 b, float width, Color color);
   // The same with round ends (a limb, a tube).
   void stroke(Vec2 a, Vec2 b, float width, Color color);
-  // A texture over four corners (bottom left, bottom right, top right, top left of the image),
-  // multiplied by tint.
-  void texture(const Texture& texture, const std::array<Vec2, 4>& corners, Color tint);
 
-  // Canvas pixels of a plane point.
+  // Canvas pixels of a plane point (far off the canvas when it cannot be seen).
   Vec2 to_pixels(Vec2 p) const;
   // How many pixels one unit spans at p.
   float pixels_per_unit(Vec2 p) const;
-  // Sends what was gathered to the canvas (also done by the destructor).
+  // Fills what was gathered into the canvas (also done by the destructor).
   void flush();
 
  private:
+  // a * x + b * y + c: one row of the plane-to-pixel map.
+  struct Row {
+    float a = 0, b = 0, c = 0;
+    float at(Vec2 p) const { return a * p.x + b * p.y + c; }
+  };
   bool project(Vec2 p, Vec2& px) const;
-  // Whether a pixel box touches the canvas.
-  bool on_canvas(Vec2 lo, Vec2 hi) const;
-  void triangle(Vec2 a, Vec2 b, Vec2 c, Color color);
-  void fan(std::span<const Vec2> px, Color color);
+  // A disc's or an arc's centre and radius in pixels; false when it cannot be seen.
+  bool round_shape(Vec2 centre, float radius, Vec2& c_px, float& r_px) const;
+  // A band between two pixel points, its ends round or square.
+  void band(Vec2 a, Vec2 b, float width_px, bool round, Color color);
+  // Queues a convex outline given in pixels.
+  void polygon(std::span<const Vec2> px, Color color);
 
   Canvas& canvas_;
-  bool camera_ = false;
-  Mat4 view_, proj_;
-  float plane_z_ = 0, near_ = 0;
-  bool ortho_ = true;
-  Vec2 origin_px_;
-  float px_per_unit_ = 1;
-  float w_ = 0, h_ = 0;
-  std::vector<CanvasVertex> verts_;
-  std::vector<Vec2> scratch_;  // outlines being built
-  std::vector<Vec2> px_;       // their pixels
+  // Pixel x = x_.at(p) / w_.at(p), y likewise; depth_ is the distance along the view, checked
+  // against near_ for a perspective camera.
+  Row x_, y_, w_, depth_;
+  bool perspective_ = false;
+  float near_ = 0;
+  float width_px_ = 0, height_px_ = 0;
+  // Queued outlines: their pixels, point counts and colours; and scratch.
+  std::vector<Vec2> points_;
+  std::vector<uint32_t> counts_;
+  std::vector<Color> colors_;
+  std::vector<Vec2> px_;
 };
 
 }  // namespace pf
