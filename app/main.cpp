@@ -101,6 +101,7 @@ int main(int argc, char** argv) {
   cli.add_option("--hold", run.hold, "Touch target pressed from time 0");
   cli.add_option("--level", level_text, "Play level N straight away");
   cli.add_flag("--no-ads", run.no_ads, "No interstitials and no banners");
+  cli.add_flag("--fps", run.fps, "Show the frame rate in a corner of the menu and the levels");
   cli.add_flag("--debug-keys", track::debug_keys,
                "Right Ctrl fires every armed start trigger, Space blows up the walls");
   app::DisplayOptions display;

@@ -30,6 +30,7 @@ namespace content {
 namespace {
 
 int chosen_level = 0;  // the level the run was started in; 0 for none
+bool show_fps = false;
 
 // Chooses level `number` for play, as the level selection does, and returns the scene that
 // holds it; empty (with error set) when the level has no layout.
@@ -91,12 +92,14 @@ void reset_run_state() {
   legacy::reset_run_state();
   track::reset_run_state();
   chosen_level = 0;
+  show_fps = false;
 }
 
 bool start_run(pf::Engine& engine, const RunOptions& options, std::string* error) {
   reset_run_state();
   service_options() = {
       .menu_load = true, .no_ads = options.no_ads, .app_networks = options.app_networks};
+  show_fps = options.fps;
   register_all();
   if (options.bike >= 0 && options.bike < Upgradepage::OfferedBikes) {
     Upgradepage::Bikeindexvalue = options.bike;
@@ -118,6 +121,10 @@ bool start_run(pf::Engine& engine, const RunOptions& options, std::string* error
   if (!options.hold.empty()) input.hold(options.hold);
   pf::scene::load(scene);
   return true;
+}
+
+bool fps_shown() {
+  return show_fps;
 }
 
 int run_level() {

@@ -20,6 +20,7 @@ struct RunOptions {
   std::optional<pf::InputScript> script;  // input played by real time from the start
   std::string hold;                       // a target pressed as soon as it exists, and kept
   bool no_ads = false;                    // no interstitials and no banners
+  bool fps = false;                       // the frame-rate label in the menu and the levels
   // The app's simulated ad networks (they fill and end videos on real-time timers); otherwise
   // nothing is ready until a test says so.
   bool app_networks = false;
@@ -46,6 +47,9 @@ void reset_run_state();
 // the end of the next frame). False, with error set, for a level without a layout or an unknown
 // scene.
 bool start_run(pf::Engine& engine, const RunOptions& options, std::string* error);
+
+// Whether the run shows the frame-rate label (RunOptions::fps).
+bool fps_shown();
 
 // The level the run was started in; 0 when it started in a scene.
 int run_level();

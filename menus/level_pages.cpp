@@ -6,6 +6,7 @@
 #include <string>
 
 #include "menus/missionselectionpage.hpp"
+#include "menus/tween_effects.hpp"
 #include "menus/upgradepage.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/scene.hpp"
@@ -183,19 +184,7 @@ void LevelFail_Zorvak::LoadMenu() {
 
 void SkipLevel_ZK::on_enable() {
   pf::time::set_scale(1);
-  for (const pf::Ref<pf::SceneObject>& o : objectsType1) {
-    if (!o) continue;
-    // UI elements move by their anchored position, so the start is counted from that.
-    const pf::UiRect* rect = o->get<pf::UiRect>();
-    const float x = rect ? rect->position.x : o->transform().position().x;
-    pf::tween::move_from(*o, {{"x", x - val}, {"time", 0.5}, {"delay", 0}});
-  }
-  for (std::size_t i = 0; i < objectsType2.size(); ++i) {
-    if (!objectsType2[i]) continue;
-    pf::tween::scale_from(
-        *objectsType2[i],
-        {{"Scale", 0}, {"time", 1}, {"delay", 0.5 + 0.2 * static_cast<double>(i)}});
-  }
+  SlideAndGrowIn(objectsType1, objectsType2, val);
 }
 
 void SkipLevel_ZK::Open() {

@@ -68,3 +68,7 @@ bool PlayerPrefManager::CHECK_AND_DEDUCTCOINS(int coins) {
   });
   return paid;
 }
+
+void CoinsStatus::updateCoins() {
+  if (txt) txt->text = std::to_string(PlayerPrefManager::GET_COINS());
+}

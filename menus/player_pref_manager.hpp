@@ -9,6 +9,7 @@
 
 #include "platform/core/component.hpp"
 #include "platform/core/ref.hpp"
+#include "platform/ui/ui_graphics.hpp"
 
 class PlayerPrefManager {
  public:
@@ -82,18 +83,20 @@ class gameEnum {
   inline static const std::string Share = "Share";
 };
 
-// The garage coin label: the garage coin API notifies its one instance.
+// The garage coin label: the garage coin API notifies its one instance, which shows the total.
 class CoinsStatus : public pf::Copyable<CoinsStatus> {
  public:
   inline static pf::Ref<CoinsStatus> mee;  // the live label, if any
 
-  // The label's text element, set in the scene; a placeholder until text elements exist.
-  pf::Ref<pf::Component> txt;
+  pf::Ref<pf::UiText> txt;  // the label, set in the scene
 
   void on_create() override { mee = this; }
-  void on_enable() override { mee = this; }
+  void on_enable() override {
+    mee = this;
+    updateCoins();
+  }
 
-  // The label shows nothing yet, so there is nothing to refresh or switch off.
-  void updateCoins() {}
+  // Writes the garage coin total into txt.
+  void updateCoins();
   void Disable() {}
 };

@@ -11,6 +11,22 @@
 #include "platform/ui/ui_graphics.hpp"
 #include "platform/ui/ui_layout.hpp"
 
+void SlideAndGrowIn(const std::vector<pf::Ref<pf::SceneObject>>& slide,
+                    const std::vector<pf::Ref<pf::SceneObject>>& grow, float val) {
+  for (const pf::Ref<pf::SceneObject>& o : slide) {
+    if (!o) continue;
+    // UI elements move by their anchored position, so the start is counted from that.
+    const pf::UiRect* rect = o->get<pf::UiRect>();
+    const float x = rect ? rect->position.x : o->transform().position().x;
+    pf::tween::move_from(*o, {{"x", x - val}, {"time", 0.5}, {"delay", 0}});
+  }
+  for (std::size_t i = 0; i < grow.size(); ++i) {
+    if (!grow[i]) continue;
+    pf::tween::scale_from(
+        *grow[i], {{"Scale", 0}, {"time", 1}, {"delay", 0.5 + 0.2 * static_cast<double>(i)}});
+  }
+}
+
 namespace tw = pf::tween;
 
 void MoveTweenAnim::on_enable() {

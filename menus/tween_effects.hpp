@@ -8,7 +8,14 @@
 
 #include "platform/core/component.hpp"
 #include "platform/core/ref.hpp"
+#include "platform/core/scene_object.hpp"
 #include "platform/math/vec.hpp"
+
+// The pop-up entry of the skip-level panel and the share pop-up: each of `slide` comes in along x
+// from `val` to the left of its place in 0.5 s (canvas units on UI elements, else world units),
+// and each object i of `grow` grows from nothing in 1 s after 0.5 + 0.2 i seconds.
+void SlideAndGrowIn(const std::vector<pf::Ref<pf::SceneObject>>& slide,
+                    const std::vector<pf::Ref<pf::SceneObject>>& grow, float val);
 
 // Where a slide comes from: the panel starts defaultValue away on that side.
 enum class eMOVE_MODE { Up = 0, Down = 1, Left = 2, Right = 3 };

@@ -33,13 +33,16 @@ const pf::Texture* outfit(const std::vector<pf::Ref<pf::Texture>>& list, int ind
 }  // namespace
 
 void BikeUpgrade::ShowChar() {
-  current_pant = current_jacket = current_helmet = Upgradepage::Bikeindexvalue;
+  // The garage's choice wins over the chosen bike's own outfit.
+  const int from = OutfitFromGarage ? 1 : 0;
+  if (!OutfitFromGarage)
+    current_pant = current_jacket = current_helmet = Upgradepage::Bikeindexvalue;
   // A bike that was never made is neither dressed nor made the player's.
   RBike* bike = Bike ? Bike->get_in_children<RBike>() : nullptr;
   if (!bike) return;
-  if (const pf::Texture* t = outfit(helmets, current_helmet)) bike->SetHelmetTexture(*t);
-  if (const pf::Texture* t = outfit(jackets, current_jacket)) bike->SetCharJacketTexture(*t);
-  if (const pf::Texture* t = outfit(pants, current_pant)) bike->SetCharPantTexture(*t);
+  if (const pf::Texture* t = outfit(helmets, current_helmet - from)) bike->SetHelmetTexture(*t);
+  if (const pf::Texture* t = outfit(jackets, current_jacket - from)) bike->SetCharJacketTexture(*t);
+  if (const pf::Texture* t = outfit(pants, current_pant - from)) bike->SetCharPantTexture(*t);
   RBike::obj = bike;
 }
 

@@ -18,8 +18,11 @@ class BikeUpgrade : public pf::Copyable<BikeUpgrade> {
   inline static pf::Vec3 Bikeinstantiationposititon{};  // where the bike is created
   // Holds the player's drive step while set.
   inline static bool IsGamePaused = false;
-  // Outfit indexes (the garage writes them too).
+  // Outfit numbers. Without a garage choice they are the bike index (0-based) of the chosen
+  // bike; once the garage has chosen an outfit (OutfitFromGarage) they hold its 1-based item
+  // numbers, which dress the rider instead.
   inline static int current_bike = 1, current_jacket = 1, current_pant = 1, current_helmet = 1;
+  inline static bool OutfitFromGarage = false;
   inline static pf::Vec3 SafePoint{};
 
   pf::Ref<pf::SceneObject> Bike;                              // the bike created last

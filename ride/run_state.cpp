@@ -22,6 +22,7 @@ void reset_run_state() {
   BikeUpgrade::IsGamePaused = false;
   BikeUpgrade::current_bike = BikeUpgrade::current_jacket = 1;
   BikeUpgrade::current_pant = BikeUpgrade::current_helmet = 1;
+  BikeUpgrade::OutfitFromGarage = false;
   BikeUpgrade::SafePoint = {};
   Camfollow::Instance = {};
   CharController::obj = {};

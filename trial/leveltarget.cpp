@@ -22,45 +22,17 @@
 #include "trial/introcam.hpp"
 #include "trial/levelfail.hpp"
 #include "trial/motorcycle_controller.hpp"
+#include "trial/trial_screen.hpp"
 #include "trial/triggercheck.hpp"
 
 namespace {
 
-pf::ScreenTexture* texture_of(std::string_view name) {
-  pf::Ref<pf::SceneObject> o = pf::SceneObject::find(name);
-  return o ? o->get<pf::ScreenTexture>() : nullptr;
-}
-
-bool hit(std::string_view name, pf::Vec2 pos) {
-  const pf::ScreenTexture* t = texture_of(name);
-  return t && t->hit_test(pos);
-}
-
-// Fits the screen texture of each child of `parent` to the screen width.
-void fit_children(pf::SceneObject* parent) {
-  if (!parent) return;
-  const float sw = static_cast<float>(pf::input::screen_width());
-  for (pf::Transform* child : parent->transform().children())
-    if (auto* t = child->object().get<pf::ScreenTexture>())
-      t->inset = Guitexscale::fit(t->inset, sw);
-}
-
-void move_anchor(std::string_view name, const char* axis, double to, double time, double delay,
-                 const char* ease) {
-  if (pf::Ref<pf::SceneObject> o = pf::SceneObject::find(name))
-    pf::tween::move_to(*o, {{axis, to}, {"time", time}, {"delay", delay}, {"easetype", ease}});
-}
-
-void fade(std::string_view name, double alpha, double time, double delay, const char* ease) {
-  if (pf::Ref<pf::SceneObject> o = pf::SceneObject::find(name))
-    pf::tween::fade_to(*o,
-                       {{"alpha", alpha}, {"time", time}, {"delay", delay}, {"easetype", ease}});
-}
-
-void place_controls(pf::Vec3 at) {
-  if (pf::Ref<pf::SceneObject> controls = pf::SceneObject::find("Controls"))
-    controls->transform().set_position(at);
-}
+using trial_screen::fade;
+using trial_screen::fit_children;
+using trial_screen::hit;
+using trial_screen::move_anchor;
+using trial_screen::place_controls;
+using trial_screen::texture_of;
 
 constexpr const char* k_pause_items[] = {"Pausehome", "Pausemoregames", "Pausereplay", "Pausesound",
                                          "Pausecontinue"};
@@ -149,7 +121,7 @@ void Leveltarget::on_frame() {
     run_help_cards();
     if (helpobj)
       for (pf::Transform* child : helpobj->transform().children())
-        if (auto* t = child->object().get<pf::ScreenTexture>()) t->set_enabled(!ispaused);
+        trial_screen::set_shown(child->object(), !ispaused);
   }
   if (pf::input::button_pressed(0)) clickcontrol(pf::input::pointer());
 }

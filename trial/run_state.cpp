@@ -2,13 +2,17 @@
 #include "trial/run_state.hpp"
 
 #include "trial/body_trigger_cs.hpp"
+#include "trial/crashsetup.hpp"
 #include "trial/finishblast.hpp"
 #include "trial/guitexscale.hpp"
 #include "trial/introcam.hpp"
 #include "trial/leveltarget.hpp"
 #include "trial/motorcycle_controller.hpp"
+#include "trial/smooth_follow_cs.hpp"
+#include "trial/tire_cam_switch.hpp"
 #include "trial/triggercheck.hpp"
 #include "trial/tutorial_check.hpp"
+#include "trial/wheelalignment.hpp"
 
 namespace trial {
 
@@ -21,6 +25,10 @@ void reset_run_state() {
   Introcam::reset_statics();
   TutorialCheck::reset_statics();
   BodyTriggerCs::reset_statics();
+  tireCamSwitch::reset_statics();
+  Crashsetup::reset_statics();
+  SmoothFollowCs::reset_statics();
+  wheelalignment::reset_statics();
 }
 
 }  // namespace trial

@@ -248,6 +248,13 @@ constexpr PieceForm k_piece_forms[] = {
     {"train", 2, 0, false, false, "X Y W H CARS SPEED"},
     {"scroll", 0, 1, false, false, "X Y W H U,V"},
     {"sign", 1, 0, false, false, "X Y W H SPEED"},
+    {"swingbridge", 2, 0, false, true, "X Y W H ANGLE DELAY at TX,TY"},
+    {"glider", 1, 1, false, true, "X Y W H DX,DY DELAY at TX,TY"},
+    {"turngate", 1, 0, false, true, "X Y W H ANGLE at TX,TY"},
+    {"filler", 2, 0, true, true, "x|y X Y W H VALUE TIME at TX,TY"},
+    {"fillers", 4, 0, true, true, "x|y X Y W H N DX VALUE TIME at TX,TY"},
+    {"step", 1, 0, false, false, "X Y W H DX"},
+    {"truck", 1, 0, false, false, "X Y W H TO_X"},
 };
 
 constexpr std::string_view k_dynamic_kinds[] = {"sphere",   "pathbreak", "jump",   "heavyjump",
@@ -287,6 +294,11 @@ bool read_piece(const PieceForm& form, Words w, LevelLayout& level, Refusal& r) 
     return r.fail(usage);
   if (p.verb == "slide" && p.kind != "x" && p.kind != "y") return r.fail("slides along x or y");
   if (p.verb == "sway" && p.kind != "turn" && p.kind != "move") return r.fail("is turn or move");
+  if ((p.verb == "filler" || p.verb == "fillers") && p.kind != "x" && p.kind != "y")
+    return r.fail("slides along x or y");
+  if (p.verb == "fillers" &&
+      (p.numbers[0] < 1 || p.numbers[0] > 20 || p.numbers[0] != std::floor(p.numbers[0])))
+    return r.fail("needs 1 to 20 blocks");
   if (p.verb == "train" &&
       (p.numbers[0] < 1 || p.numbers[0] > 20 || p.numbers[0] != std::floor(p.numbers[0])))
     return r.fail("needs 1 to 20 cars");
@@ -366,6 +378,13 @@ constexpr StatementReader k_readers[] = {
     {"train", read_piece_form<form_of("train")>},
     {"scroll", read_piece_form<form_of("scroll")>},
     {"sign", read_piece_form<form_of("sign")>},
+    {"swingbridge", read_piece_form<form_of("swingbridge")>},
+    {"glider", read_piece_form<form_of("glider")>},
+    {"turngate", read_piece_form<form_of("turngate")>},
+    {"filler", read_piece_form<form_of("filler")>},
+    {"fillers", read_piece_form<form_of("fillers")>},
+    {"step", read_piece_form<form_of("step")>},
+    {"truck", read_piece_form<form_of("truck")>},
     {"star", read_star},
     {"pickup", read_pickup},
     {"bomb", read_bomb},

@@ -76,6 +76,20 @@
 //   train X Y W H CARS SPEED       CARS cars W x H rolling SPEED m a frame, behind the track
 //   scroll X Y W H U,V             running water, its texture moving U,V texture sizes a second
 //   sign X Y W H SPEED             a sign with arrows running SPEED sign widths a second
+// Pieces the player's bike sets moving by touching them (front wheel entering a volume at TX,TY,
+// the bike's body for turngate):
+//   swingbridge X Y W H ANGLE DELAY at TX,TY  a deck hinged at its left end, standing raised at
+//                        ANGLE degrees, that lowers flat onto X,Y from DELAY s after the touch
+//   glider X Y W H DX,DY DELAY at TX,TY  a platform gliding by DX,DY from DELAY s after the
+//                        touch, for 3 + DELAY s, and stopping where it is
+//   turngate X Y W H ANGLE at TX,TY  a flap W long hanging across the track from a hinge at X,Y
+//                        that swings up to ANGLE degrees (0: pointing ahead) in 1 s
+//   filler x|y X Y W H VALUE TIME at TX,TY  a block springing along x or y to VALUE in TIME s
+//   fillers x|y X Y W H N DX VALUE TIME at TX,TY  N blocks DX apart, each going along x or y to
+//                        VALUE in TIME s, 0.2 s after the one before
+//   step X Y W H DX      a block that slips DX m along x in 0.3 s at the first touch
+//   truck X Y W H TO_X   a flatbed (its bed W x H at X,Y) that takes the bike on, closes its rear
+//                        gate, drives 0.1 m a frame until past TO_X and opens its front gate
 // Numbers are finite: coordinates within 10000 m of the origin, sizes up to 1000 m, angles up
 // to 360 degrees either way. A statement that breaks a rule is refused as `FILE:LINE: why`.
 #pragma once

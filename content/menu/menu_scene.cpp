@@ -5,6 +5,7 @@
 
 #include "content/bike/bike_catalogue.hpp"
 #include "content/bike/outfits.hpp"
+#include "content/menu/garage_page.hpp"
 #include "content/sound/level_sound.hpp"
 #include "content/ui/ui_kit.hpp"
 #include "menus/loading.hpp"
@@ -182,7 +183,9 @@ void build_menu_scene() {
   on_click(button("SettingsButton", main, k_centre, k_button, {0, -140}, "SETTINGS"), menu,
            &Menupage::ShowSettingsnow);
 
-  build_bike_page(page("BikePage", root, k_menu_page, true));
+  SceneObject& bike = page("BikePage", root, k_menu_page, true);
+  build_bike_page(bike);
+  build_garage(root, bg, button("BikeGarageButton", bike, {0.1f, 0.22f}, {180, 60}, {}, "GARAGE"));
 
   SceneObject& levels = page("LevelSelection", root, k_menu_page, true);
   auto& selection = levels.add<Missionselectionpage>();
@@ -248,6 +251,7 @@ void build_menu_scene() {
   SceneObject& load = loading_screen("LoadingScreen", root).object();
   menu.Loadingset = &load;
   selection.Loadinset = &load;
+  fps_corner();
 }
 
 }  // namespace content

@@ -25,7 +25,9 @@ using pf::Ref;
 using pf::SceneObject;
 using pf::Vec2;
 
-constexpr float k_behind = 1.5f;  // m behind the track plane, for scenery
+constexpr float k_behind = 1;  // m behind the track plane, for scenery
+// Posts and masts reach this far down: the ground, drawn over the scenery, hides what is below.
+constexpr float k_post = 12;
 
 constexpr pf::Color k_steel{0.55f, 0.58f, 0.62f, 1};
 constexpr pf::Color k_dark{0.25f, 0.25f, 0.28f, 1};
@@ -98,7 +100,7 @@ void build_rocker(const LevelPiece& p, pf::Transform* parent) {
   rock.startPos = {0, 0, -p.numbers[0]};
   rock.endPos = {0, 0, p.numbers[0]};
   rock.speed = p.numbers[1];
-  prop("RockerFoot", p.box.centre - Vec2{0, 0.6f}, {0.6f, 1.2f}, k_dark, parent);
+  prop("RockerFoot", p.box.centre - Vec2{0, k_post / 2}, {0.6f, k_post}, k_dark, parent);
 }
 
 void build_sway(const LevelPiece& p, pf::Transform* parent) {
@@ -128,7 +130,7 @@ void build_ropejar(const LevelPiece& p, pf::Transform* parent) {
   auto& jar = pivot->add<RopeJarAnimScript>();
   jar.axis = "z";
   jar.time = p.numbers[0];
-  hang(*pivot, p.box.centre, p.box.size.y, 0.06f, k_rope, {p.box.size.x, p.box.size.x * 1.2f},
+  hang(*pivot, p.box.centre, p.box.size.y, 0.09f, k_rope, {p.box.size.x, p.box.size.x * 1.2f},
        {0.7f, 0.4f, 0.25f, 1}, disc_sprite());
 }
 
@@ -148,8 +150,7 @@ void build_weight(const LevelPiece& p, pf::Transform* parent) {
 }
 
 void build_spinner(const LevelPiece& p, pf::Transform* parent) {
-  prop("SpinnerMast", p.box.centre - Vec2{0, p.box.size.y / 2}, {0.3f, p.box.size.y}, k_dark,
-       parent);
+  prop("SpinnerMast", p.box.centre - Vec2{0, k_post / 2}, {0.3f, k_post}, k_dark, parent);
   Ref<SceneObject> o =
       prop("Spinner", p.box.centre, p.box.size, {0.95f, 0.95f, 0.9f, 1}, parent, blades_sprite());
   auto& spin = o->add<Rotateobj>();
@@ -160,7 +161,7 @@ void build_spinner(const LevelPiece& p, pf::Transform* parent) {
 
 void build_swingarm(const LevelPiece& p, pf::Transform* parent) {
   const Vec2 hinge = p.box.centre - Vec2{p.box.size.x / 2, 0};
-  prop("ArmPost", hinge - Vec2{0, 1}, {0.25f, 2}, k_dark, parent);
+  prop("ArmPost", hinge - Vec2{0, k_post / 2}, {0.25f, k_post}, k_dark, parent);
   Ref<SceneObject> pivot = object("SwingArm", hinge, k_behind, parent);
   auto& swing = pivot->add<Rotateobj>();
   swing.Value = p.numbers[0];
@@ -188,7 +189,8 @@ void build_tumbler(const LevelPiece& p, pf::Transform* parent) {
   if (!pf::res::exists(mesh))
     pf::add_mesh(
         pf::Mesh::prism(mesh, {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}}, p.box.size.x));
-  Ref<SceneObject> o = object("Tumbler", p.box.centre, k_behind, parent);
+  prop("TumblerPost", p.box.centre - Vec2{0, k_post / 2}, {0.12f, k_post}, k_dark, parent);
+  Ref<SceneObject> o = object("Tumbler", p.box.centre, k_behind - 0.5f, parent);
   auto& r = o->add<pf::MeshRenderer>();
   r.mesh = mesh;
   r.set_shared_materials({pf::make_material("Tumbler", {0.3f, 0.6f, 0.9f, 1})});
@@ -259,7 +261,7 @@ void build_scroll(const LevelPiece& p, pf::Transform* parent) {
 }
 
 void build_sign(const LevelPiece& p, pf::Transform* parent) {
-  prop("SignPost", p.box.centre - Vec2{0, p.box.size.y / 2 + 1}, {0.15f, 2}, k_dark, parent);
+  prop("SignPost", p.box.centre - Vec2{0, k_post / 2}, {0.15f, k_post}, k_dark, parent);
   Ref<SceneObject> o = object("ArrowSign", p.box.centre, k_behind - 0.01f, parent);
   scrolling(*o, p.box.size, k_arrows_texture);
   o->add<Forscrolling>().speed = -p.numbers[0];  // the arrows run towards the way to go

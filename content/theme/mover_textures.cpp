@@ -95,16 +95,16 @@ pf::Ref<pf::Sprite> blades_sprite() {
 }
 
 void make_scroll_textures() {
-  // Deep blue with two lighter crests across, wrapping seamlessly left to right.
+  // Deep blue with eight lighter crests along its top, wrapping seamlessly left to right.
   make_texture(k_waves_texture, 64, 16, [](float u, float v) {
-    const float crest = std::sin((u * 2 + v * 0.5f) * 2 * pf::k_pi) * 0.12f + 0.72f;
+    const float crest = std::sin((u * 8 + v * 0.5f) * 2 * pf::k_pi) * 0.05f + 0.85f;
     const float foam = pf::clamp01(1 - std::fabs(v - crest) * 14);
     return pf::Color{0.15f + 0.7f * foam, 0.4f + 0.5f * foam, 0.8f + 0.2f * foam, 0.85f};
   });
   // Two black chevrons pointing right on yellow, with a dark edge top and bottom.
   make_texture(k_arrows_texture, 64, 16, [](float u, float v) {
     if (v < 0.1f || v > 0.9f) return pf::Color{0.15f, 0.15f, 0.15f, 1};
-    const float w = std::fmod(u * 2 - std::fabs(v - 0.5f) * 0.9f + 10, 1.0f);
+    const float w = std::fmod(u * 2 + std::fabs(v - 0.5f) * 0.9f, 1.0f);
     const bool black = w > 0.45f && w < 0.75f;
     return black ? pf::Color{0.1f, 0.1f, 0.1f, 1} : pf::Color{1, 0.8f, 0.1f, 1};
   });

@@ -10,6 +10,7 @@
 #include "content/levels/level_file.hpp"
 #include "content/sound/level_sound.hpp"
 #include "content/theme/level_ui.hpp"
+#include "content/theme/motion_content.hpp"
 #include "content/theme/mover_content.hpp"
 #include "content/theme/track_content.hpp"
 #include "content/ui/ui_kit.hpp"
@@ -337,6 +338,7 @@ void build_layout(const LevelLayout& level, pf::Transform* parent) {
   finish->add<LevelFinishTrigger>();
   build_track_pieces(level, parent);
   build_movers(level, parent);
+  build_motions(level, parent);
   build_opponent(level, parent);
   Ref<SceneObject> marker = SceneObject::create("Bikeinstantiationpos", parent);
   marker->transform().set_position({level.start.x, level.start.y, 0});
@@ -372,6 +374,7 @@ void build_theme(const char* theme, int first_level) {
   Ref<SceneObject> controller = SceneObject::create("GameController");
   auto& gc = controller->add<GameController>();
   build_level_pages(gc);
+  ui::fps_corner();
 
   // The spawner before the layouts: a layout's spawn point spawns the bike when it is shown.
   Ref<SceneObject> spawner = SceneObject::create("BikeUpgrade");

@@ -16,21 +16,13 @@
 #include "platform/render/material.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/render/renderer.hpp"
+#include "trial/body_trigger_cs.hpp"
 #include "trial/motorcycle_controller.hpp"
+#include "trial/tire_cam_switch.hpp"
+#include "trial/triggercheck.hpp"
 
 namespace content {
 namespace {
-
-// The rider's trunk meeting the track crashes the ride. A stand-in for the rider trigger of the
-// trial triggers, which will take the crash over.
-class TrunkContact : public pf::Copyable<TrunkContact> {
- public:
-  void on_contact_3d(pf::ContactPhase phase, const pf::Contact3D& c) override {
-    if (phase != pf::ContactPhase::Begin || c.other->object().tag() != "Ground") return;
-    if (Motorcycle_Controller::crash || !Motorcycle_Controller::isControllable) return;
-    Motorcycle_Controller::crash = true;
-  }
-};
 
 using pf::Ref;
 using pf::SceneObject;
@@ -99,6 +91,7 @@ SceneObject& build_trial_bike() {
 
   Ref<SceneObject> frame = child("body", *root, t::k_frame_centre);
   frame->set_tag("Player");
+  frame->add<triggercheck>();
   auto& frame_body =
       part(*frame, t::k_layer_bike, t::k_frame_mass, t::k_frame_size, t::k_frame_friction, true);
   frame_body.set_inertia(t::k_frame_inertia);
@@ -138,13 +131,19 @@ SceneObject& build_trial_bike() {
   };
   Ref<SceneObject> front = wheel("front wheel", "Frontwheel", front_axle);
   Ref<SceneObject> rear = wheel("rear wheel", "Rearwheel", rear_axle);
+  rear->add<tireCamSwitch>();
 
   // The rider. The trunk's own z runs along the bike, so its pushes read back and up.
   Ref<SceneObject> trunk = child("hips", *root, t::k_trunk_centre);
   trunk->transform().set_local_rotation(pf::angle_axis(90, {0, 1, 0}));
   part(*trunk, t::k_layer_rider, t::k_trunk_mass, t::k_trunk_size, t::k_rider_friction, true);
   paint(*trunk, "Jacket", {0.15f, 0.35f, 0.8f, 1});
-  trunk->add<TrunkContact>();
+  // The rider's trigger body, a little larger than the trunk: what it meets decides the ride.
+  Ref<SceneObject> rider = SceneObject::create("body trigger", &trunk->transform());
+  rider->set_layer(t::k_layer_rider);
+  rider->add<pf::BoxCollider3D>(t::k_trunk_size + t::k_rider_trigger_margin).set_trigger(true);
+  rider->add<BodyTriggerCs>();
+  rider->add<pf::MeshRenderer>().set_enabled(false);  // felt, not seen
 
   auto limb = [&](const char* name, Vec3 top, Vec3 bottom, float z, float thickness, float mass,
                   Limits on_trunk, pf::Color colour) {
@@ -197,11 +196,19 @@ SceneObject& build_flip_effect() {
   return *root;
 }
 
+SceneObject& build_fireworks() {
+  Ref<SceneObject> root = SceneObject::create("FireworksEffect");
+  auto& burst = root->add<pf::ParticleSystem>();
+  burst.duration_s = 2;
+  return *root;
+}
+
 }  // namespace
 
 void register_trial_bike() {
   pf::res::add_template("TrialBike", build_trial_bike);
   pf::res::add_template("FlipEffect", build_flip_effect);
+  pf::res::add_template("FireworksEffect", build_fireworks);
 }
 
 void configure_trial_physics() {

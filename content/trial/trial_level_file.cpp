@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace content {
 namespace {
@@ -40,6 +41,15 @@ std::vector<std::string> words(std::string line) {
   return out;
 }
 
+std::optional<TrialMark::Kind> mark_kind(std::string_view verb) {
+  using K = TrialMark::Kind;
+  for (auto [name, kind] : {std::pair{"booster", K::Booster}, std::pair{"dynamite", K::Dynamite},
+                            std::pair{"timescale", K::TimeScale}, std::pair{"boost", K::BoostCard},
+                            std::pair{"helpfinish", K::HelpFinish}})
+    if (verb == name) return kind;
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<TrialLevel> parse_trial_level(std::string_view text, std::string* error) {
@@ -65,6 +75,17 @@ std::optional<TrialLevel> parse_trial_level(std::string_view text, std::string* 
       if (verb == "start") level.start = p, has_start = true;
       if (verb == "finish") level.finish = p, has_finish = true;
       if (verb == "save") level.saves.push_back(p);
+    } else if (const std::optional<TrialMark::Kind> kind = mark_kind(verb)) {
+      pf::Vec2 p;
+      if (!point(p)) return fail(verb + " needs X Y");
+      level.marks.push_back({*kind, p});
+    } else if (verb == "intro") {
+      for (size_t i = 1; i < w.size(); ++i) {
+        pf::Vec2 p;
+        if (!parse_point(w[i], p)) return fail("bad point '" + w[i] + "'");
+        level.intro.push_back(p);
+      }
+      if (level.intro.empty()) return fail("intro needs at least one point");
     } else if (verb == "ground") {
       std::vector<pf::Vec2> points;
       for (size_t i = 1; i < w.size(); ++i) {

@@ -9,7 +9,15 @@
 //                        at least 2 m thick, its back and front faces vertical (a kicker's lip
 //                        is the end of one ground line); several lines make gaps
 //   block X Y W H [ANGLE]  a solid box centred at X,Y, ANGLE in degrees counter-clockwise
-//   save X Y             a save point "Savepoint1" (a trigger)
+//   save X Y             a save point (the triggers "Savepoint1" and "savePoint"); a bike that
+//                        crashed after it and is replayed from the failed screen starts there
+//   booster X Y          a booster: the wheel through it pushes the bike on for a second
+//   dynamite X Y         a dynamite stick: a wheel touching it blows the bike up
+//   timescale X Y        a volume that sets the time scale back to 1
+//   boost X Y            the help level's boost card shows as the bike passes
+//   helpfinish X Y       the help level's end: the screen fades out and the help level restarts
+//   intro X,Y X,Y ...    the intro flight's waypoints (the flying camera's path, 22 m in front
+//                        of the track); none: the ride starts at once
 //   score N              the level's score, credited by the won screen
 //   targettime N         seconds the won screen compares with the time left
 //   countdown S          length of the level countdown in seconds
@@ -34,12 +42,21 @@ struct TrialBlock {
   float angle_deg = 0;
 };
 
+// A trigger placed on the track, its foot at `at`.
+struct TrialMark {
+  enum class Kind { Booster, Dynamite, TimeScale, BoostCard, HelpFinish };
+  Kind kind;
+  pf::Vec2 at;
+};
+
 struct TrialLevel {
   pf::Vec2 start;
   pf::Vec2 finish;
   std::vector<std::vector<pf::Vec2>> ground;
   std::vector<TrialBlock> blocks;
   std::vector<pf::Vec2> saves;
+  std::vector<TrialMark> marks;
+  std::vector<pf::Vec2> intro;  // the intro flight's waypoints
   int score = 0;
   int targettime = 0;
   float countdown = 0;

@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <tuple>
 #include <vector>
 
 #include "content/sound/level_sound.hpp"
 #include "content/trial/trial_bike.hpp"
 #include "content/trial/trial_tuning.hpp"
+#include "content/ui/ui_kit.hpp"
+#include "menus/level_pages.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
@@ -24,14 +27,20 @@
 #include "platform/physics3d/physics3d.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/material.hpp"
+#include "platform/render/particle_system.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/ui/screen_elements.hpp"
-#include "trial/finish_line.hpp"
+#include "trial/body_trigger_cs.hpp"
 #include "trial/finishblast.hpp"
+#include "trial/gamewin.hpp"
 #include "trial/introcam.hpp"
 #include "trial/levelfail.hpp"
 #include "trial/leveltarget.hpp"
 #include "trial/motorcycle_controller.hpp"
+#include "trial/smooth_follow_cs.hpp"
+#include "trial/tire_cam_switch.hpp"
+#include "trial/trial_screen.hpp"
+#include "trial/triggercheck.hpp"
 
 namespace content {
 namespace {
@@ -41,6 +50,12 @@ using pf::SceneObject;
 using pf::Vec2;
 using pf::Vec3;
 namespace t = trial_tuning;
+
+constexpr float k_intro_flight_s = 6;     // how long an intro flight takes at its own speed
+constexpr float k_kill_plane_depth = 15;  // m below the lowest ground
+constexpr float k_chase_distance = 11;    // m the chase camera trails the frame
+constexpr float k_chase_height = 2.2f;    // m above it
+constexpr float k_level_end_lead = 2;     // m the level end stands before the finish line
 
 // The trial world's settings while a trial level is loaded; the previous ones come back with
 // the next scene.
@@ -57,35 +72,6 @@ class TrialWorld : public pf::Copyable<TrialWorld> {
 
  private:
   pf::Fresh<pf::Physics3DSettings> saved;
-};
-
-// A side view that follows the frame. Until the intro flight exists it also marks the intro as
-// over at the level's first frame, so the countdown and the help cards start.
-class TrialView : public pf::Copyable<TrialView> {
- public:
-  Vec3 offset{3, 1.2f, -14};  // from the frame, m
-
-  void on_start() override {
-    Introcam::isskiped = true;
-    Introcam::nowstart = true;
-    Leveltarget::ResetTimer();
-    // The controls come on when the intro ends, as the flight would show them.
-    if (Ref<SceneObject> controls = SceneObject::find("Controls"))
-      for (pf::ScreenElement* e : controls->get_all_in_children<pf::ScreenElement>(true))
-        e->set_enabled(true);
-    follow(1);
-  }
-  void on_late_frame() override { follow(std::min(1.0f, pf::time::delta() * 4)); }
-
- private:
-  Ref<SceneObject> bike_;  // the trial bike's frame, which the view follows
-  void follow(float f) {
-    if (!bike_) bike_ = SceneObject::find("body");  // looked up again only once it is gone
-    if (!bike_) return;
-    const Vec3 want = bike_->transform().position() + offset;
-    const Vec3 at = transform().position();
-    transform().set_position(at + (want - at) * f);
-  }
 };
 
 void paint(SceneObject& o, pf::Color c) {
@@ -146,13 +132,20 @@ void build_block(const TrialBlock& b) {
   prism(outline, {0.55f, 0.5f, 0.45f, 1});
 }
 
-Ref<SceneObject> trigger_box(const char* name, const char* tag, Vec2 foot, Vec3 size) {
+// A trigger volume standing on `foot`: the object's position is the foot. It shows in `colour`,
+// or not at all without one.
+Ref<SceneObject> trigger_box(const char* name, const char* tag, Vec2 foot, Vec3 size,
+                             std::optional<pf::Color> colour = std::nullopt) {
   Ref<SceneObject> o = SceneObject::create(name);
   o->set_tag(tag);
-  o->transform().set_position({foot.x, foot.y + size.y / 2, 0});
-  o->add<pf::BoxCollider3D>(size).set_trigger(true);
+  o->transform().set_position({foot.x, foot.y, 0});
+  o->add<pf::BoxCollider3D>(size, Vec3{0, size.y / 2, 0}).set_trigger(true);
+  paint(*o, colour.value_or(pf::Color{}));
+  if (!colour) o->get<pf::MeshRenderer>()->set_enabled(false);
   return o;
 }
+
+std::string active_trial_scene;  // the trial level a run is in; empty for none
 
 // ---- Screen textures, laid out in design pixels of a 1280x720 screen --------------------------
 
@@ -192,9 +185,7 @@ void build_controls() {
         screen_texture(b.name, &controls->transform(), {b.x, 0.04f}, {0, 0, 150, 150}, pad, 2);
     caption(*o, {150, 150}, b.label, 36);
   }
-  // Hidden until the intro is over.
-  for (pf::ScreenElement* e : controls->get_all_in_children<pf::ScreenElement>(true))
-    e->set_enabled(false);
+  trial_screen::show_controls(false);  // until the intro is over
 }
 
 void build_pause_menu(Leveltarget& level) {
@@ -238,58 +229,301 @@ void build_help_cards() {
   }
 }
 
+// The design pixels of this screen: sizes of screens that nothing fits follow its width.
+float design_scale() {
+  return static_cast<float>(pf::input::screen_width()) / 1280;
+}
+
+// A screen text of `design_px` design pixels at the anchor `at` (fractions of the screen).
+pf::ScreenText& screen_text(const std::string& name, pf::Transform* parent, Vec2 at,
+                            const std::string& text, int design_px, pf::TextAlign align,
+                            float depth) {
+  Ref<SceneObject> o = SceneObject::create(name, parent);
+  o->transform().set_position({at.x, at.y, depth});
+  auto& label = o->add<pf::ScreenText>();
+  label.text = text;
+  label.font_size = std::max(8, static_cast<int>(static_cast<float>(design_px) * design_scale()));
+  label.align = align;
+  return label;
+}
+
+// The failed screen: a title, and three 3D buttons with a dimming plate in front of a camera of
+// their own, far out of the ride's way. Home and Replay go through a level-fail page of the
+// current game, with its loading screen.
 void build_fail_screen() {
   Ref<SceneObject> fail = SceneObject::create("Levelfail");
+  auto& music = fail->add<pf::AudioSource>();
+  music.clip = sound_clip("Sound/Jingle1");
   auto& screen = fail->add<Levelfail>();
   screen.set_enabled(false);
   pf::Transform* p = &fail->transform();
-  const float sw = static_cast<float>(pf::input::screen_width());
-  const float sh = static_cast<float>(pf::input::screen_height());
-  screen_texture("Failbg", p, {0, 0}, {0, 0, sw, sh}, {0.3f, 0, 0, 0.45f}, 8);
-  Ref<SceneObject> title = screen_texture("Failtitle", p, {0.3f, 0.55f}, {0, 0, 0, 0}, {}, 9);
-  caption(*title, {512, 120}, "YOU CRASHED", 64);
-  // Fitted by nothing: the failed screen's own sizes follow the screen width here.
-  const float k = sw / 1280;
-  for (auto [name, label, x] :
-       {std::tuple{"LevelReplay", "REPLAY", 0.36f}, std::tuple{"LevelHome", "HOME", 0.54f}}) {
-    Ref<SceneObject> o =
-        screen_texture(name, p, {x, 0.3f}, {0, 0, 160 * k, 90 * k}, {0.95f, 0.7f, 0.1f, 1}, 9);
-    caption(*o, {160, 90}, label, 28);
+
+  screen_text("Failtitle", p, {0.5f, 0.72f}, "YOU CRASHED", 72, pf::TextAlign::MiddleCenter, 30);
+
+  Ref<SceneObject> rig = SceneObject::create("FailRig", p);
+  rig->transform().set_position({0, 0, 990});
+  auto& cam = rig->add<pf::Camera>();
+  cam.field_of_view_deg = 50;
+  cam.depth = 10;
+  Ref<SceneObject> bg = SceneObject::create("Failbg", &rig->transform());
+  bg->transform().set_position({0, 0, 1010});
+  bg->transform().set_local_scale({60, 40, 0.1f});
+  bg->add<pf::BoxCollider3D>(Vec3{1, 1, 1});  // the plate is drawn from its box
+  paint(*bg, {0.15f, 0, 0, 0.55f});
+  screen.Bg = bg;
+  screen.targetCamera = &cam;
+
+  Ref<SceneObject> labels = SceneObject::create("Faillabels", p);
+  struct Button {
+    const char* name;
+    const char* label;
+    float x;
+  };
+  for (const Button& b : {Button{"Home", "HOME", -4.2f}, Button{"Levelreplay", "REPLAY", 0},
+                          Button{"Moregames", "MORE", 4.2f}}) {
+    Ref<SceneObject> o = SceneObject::create(b.name, &rig->transform());
+    o->transform().set_position({b.x, -1.6f, 1000});
+    o->add<pf::BoxCollider3D>(Vec3{3.2f, 1.4f, 0.4f});
+    paint(*o, {0.95f, 0.7f, 0.1f, 1});
+    const Vec3 px = cam.world_to_screen(o->transform().position());
+    const float sw = static_cast<float>(pf::input::screen_width());
+    const float sh = static_cast<float>(pf::input::screen_height());
+    screen_text(std::string(b.name) + " label", &labels->transform(), {px.x / sw, px.y / sh},
+                b.label, 40, pf::TextAlign::MiddleCenter, 31);
   }
-  for (pf::ScreenElement* e : fail->get_all_in_children<pf::ScreenElement>(true))
-    e->set_enabled(false);
+  screen.Home = pf::SceneObject::find("Home");
+  screen.Replay = pf::SceneObject::find("Levelreplay");
+  screen.Moregames = pf::SceneObject::find("Moregames");
+  for (pf::Transform* child : p->children()) child->object().set_active(false);
+
+  // The current game's level-fail page carries out Home and Replay; it is never shown here.
+  SceneObject& canvas = ui::canvas("TrialCanvas", 50);
+  SceneObject& page = ui::page("LevelFailPage", canvas, ui::k_page_colour, false);
+  auto& zk = page.add<LevelFail_Zorvak>();
+  LoadingPage& loading = ui::loading_screen("LoadingPage", canvas);
+  loading.object().set_active(false);
+  zk.Loadingset = &loading;
+  screen.levelFail_ZKRef = &zk;
 }
 
-std::string active_trial_scene;  // the trial level a run is in; empty for none
+// Shows the won screen 2 s after the rider reached the level end, and reloads the level from
+// its Replay button once the screen answers presses.
+class WonScreenCue : public pf::Copyable<WonScreenCue> {
+ public:
+  static constexpr float k_delay_s = 2;
+  Ref<SceneObject> screen;  // the won screen, off until then
+
+  void on_frame() override {
+    if (!screen) return;
+    if (!screen->active_self()) {
+      if (!BodyTriggerCs::Islevelcompleted || Motorcycle_Controller::crashed) return;
+      if (*due_ < 0) due_ = pf::time::now() + k_delay_s;
+      if (pf::time::now() >= *due_) screen->set_active(true);
+      return;
+    }
+    const Gamewin* won = screen->get<Gamewin>();
+    if (won && won->answering() && pf::input::button_pressed(0) &&
+        trial_screen::hit("Replay", pf::input::pointer()))
+      pf::scene::load(pf::scene::active().name);
+  }
+
+ private:
+  pf::Fresh<double> due_ = -1;  // game time the screen comes up, s
+};
+
+void build_won_screen() {
+  Ref<SceneObject> won = SceneObject::create("Gamewin");
+  auto& jingle = won->add<pf::AudioSource>();
+  jingle.clip = sound_clip("Sound/Jingle0");
+  won->add<Gamewin>();
+  pf::Transform* p = &won->transform();
+  const pf::Color gold{0.95f, 0.7f, 0.1f, 1};
+  screen_texture("Bg", p, {0, 0}, {0, 0, 1280, 720}, {0, 0, 0, 0}, 20);
+  screen_texture("Box", p, {0.25f, 0.2f}, {0, 0, 640, 430}, {0.1f, 0.15f, 0.3f, 0}, 21);
+  screen_texture("Footerup", p, {0, 1.5f}, {0, 0, 1280, 80}, {0.05f, 0.07f, 0.12f, 0.9f}, 21);
+  struct Item {
+    const char* name;
+    const char* label;
+    Vec2 at, size;
+  };
+  for (const Item& i : {Item{"Title", "LEVEL COMPLETE", {0.33f, 1.5f}, {420, 64}},
+                        Item{"Home", "HOME", {0.02f, 1.5f}, {130, 64}},
+                        Item{"Replay", "REPLAY", {0.42f, -1.5f}, {220, 90}},
+                        Item{"Moregames", "MORE GAMES", {0.62f, -1.5f}, {220, 90}},
+                        Item{"Fb", "SHARE", {-1.5f, 0}, {220, 90}}}) {
+    Ref<SceneObject> o = screen_texture(i.name, p, i.at, {0, 0, i.size.x, i.size.y}, gold, 22);
+    caption(*o, i.size, i.label, 30);
+  }
+  screen_texture("Coins", p, {0.76f, 1.5f}, {0, 0, 44, 44}, {1, 0.85f, 0.2f, 1}, 22);
+  Ref<SceneObject> cash =
+      screen_texture("Cash", p, {0.8f, 1.5f}, {0, 0, 220, 36}, {0, 0, 0, 0.35f}, 22);
+  auto& cash_text = cash->add<pf::ScreenText>();
+  cash_text.align = pf::TextAlign::MiddleLeft;
+  cash_text.offset = {0, 18 * design_scale()};
+
+  // The sums, on a plate of their own so that the box's fade leaves them clear.
+  Ref<SceneObject> sums = screen_texture("Scores", p, {0.25f, 0.2f}, {0, 0, 0, 0}, {}, 23);
+  struct Row {
+    const char* label;
+    const char* value;
+    float y;
+  };
+  for (const Row& r :
+       {Row{"LEVEL SCORE", "Scorelevel", 0.52f}, Row{"FLIPS", "Flipsscore", 0.44f},
+        Row{"TIME BONUS", "Timebonus", 0.36f}, Row{"TOTAL", "Totallevelscore", 0.26f}}) {
+    screen_text(std::string(r.value) + " label", &sums->transform(), {0.3f, r.y}, r.label, 30,
+                pf::TextAlign::MiddleLeft, 24);
+    screen_text(r.value, &sums->transform(), {0.58f, r.y}, "", 30, pf::TextAlign::MiddleLeft, 24);
+  }
+  won->set_active(false);
+  SceneObject::create("WonScreenCue")->add<WonScreenCue>().screen = won;
+}
+
+// A camera of the level on an object named and tagged `name`.
+Ref<SceneObject> level_camera(const char* name) {
+  Ref<SceneObject> o = SceneObject::create(name);
+  o->set_tag(name);
+  auto& cam = o->add<pf::Camera>();
+  cam.field_of_view_deg = 50;
+  cam.far_clip = 400;
+  return o;
+}
+
+// The intro flight: a second camera over the track along the level's waypoints, 22 m in front
+// of it, and the Skip button.
+void build_intro(const TrialLevel& level) {
+  Ref<SceneObject> flyer = level_camera("Cam2");
+  auto& intro = flyer->add<Introcam>();
+  Ref<SceneObject> path = SceneObject::create("Introwaypoints");
+  float length = 0;
+  for (size_t i = 0; i < level.intro.size(); ++i) {
+    Ref<SceneObject> w = SceneObject::create("Waypoint" + std::to_string(i), &path->transform());
+    w->transform().set_position({level.intro[i].x, level.intro[i].y, -22});
+    if (i > 0) length += pf::length(level.intro[i] - level.intro[i - 1]);
+    intro.waypoints.push_back(w);
+  }
+  if (!level.intro.empty())
+    flyer->transform().set_position({level.intro[0].x, level.intro[0].y, -22});
+  intro.waypointRadius = 0.5f;
+  intro.speed = std::max(10.0f, length / k_intro_flight_s);
+  const float k = design_scale();
+  Ref<SceneObject> skip = screen_texture("Skip", nullptr, {0.02f, 0.86f}, {0, 0, 170 * k, 70 * k},
+                                         {0.95f, 0.7f, 0.1f, 1}, 9);
+  caption(*skip, {170, 70}, "SKIP >>", 30);
+  trial_screen::set_shown(*skip, false);
+}
+// A trigger on the track: the frame meets it, the rider (a metre up) does not.
+void build_mark(const TrialMark& m) {
+  using K = TrialMark::Kind;
+  switch (m.kind) {
+    case K::Booster:
+      trigger_box("Booster", "Booster", m.at, {2, 0.5f, 3}, pf::Color{0.1f, 0.9f, 0.4f, 0.5f});
+      break;
+    case K::Dynamite:
+      trigger_box("Dynamite", "Dynamite", m.at, {0.5f, 0.8f, 0.5f}, pf::Color{0.9f, 0.1f, 0.1f, 1});
+      break;
+    case K::TimeScale:
+      trigger_box("Timescale", "Trigger", m.at, {1, 0.7f, 3});
+      break;
+    case K::BoostCard:
+      trigger_box("Boost", "Untagged", m.at, {1, 0.7f, 3});
+      break;
+    case K::HelpFinish:
+      trigger_box("Helpfinish", "Helpfinish", m.at, {1, 0.7f, 3});
+      break;
+  }
+}
+
+// The blast a dynamite stick shows: one explosion, moved to the stick that went off.
+void build_explosion() {
+  Ref<SceneObject> o = SceneObject::create("Explosion");
+  auto& blast = o->add<pf::ParticleSystem>();
+  blast.play_on_enable = false;
+  blast.duration_s = 1.5f;
+  tireCamSwitch::objex = &blast;
+}
+
+// Two rows of firework marks above the finish.
+Ref<SceneObject> firework_row(const char* name, Vec2 finish, float up, float spread) {
+  Ref<SceneObject> row = SceneObject::create(name);
+  for (int i = -1; i <= 1; ++i) {
+    Ref<SceneObject> mark =
+        SceneObject::create(std::string(name) + std::to_string(i + 1), &row->transform());
+    mark->transform().set_position({finish.x + spread * static_cast<float>(i), finish.y + up, 2});
+  }
+  return row;
+}
+
+// The kill plane, under the lowest ground.
+void build_kill_plane(const TrialLevel& level) {
+  float lo = level.start.y, left = level.start.x, right = level.finish.x;
+  for (const auto& line : level.ground)
+    for (Vec2 p : line) {
+      lo = std::min(lo, p.y);
+      left = std::min(left, p.x);
+      right = std::max(right, p.x);
+    }
+  trigger_box("Crash", "Untagged", {(left + right) / 2, lo - k_kill_plane_depth},
+              {right - left + 200, 2, t::k_track_depth});
+}
+
+Ref<SceneObject> child_named(SceneObject& root, std::string_view name) {
+  for (pf::Transform* c : root.transform().children())
+    if (c->object().name() == name) return Ref<SceneObject>(&c->object());
+  return {};
+}
 
 }  // namespace
 
 void build_trial_level(const std::string& scene, const TrialLevel& level) {
+  // A save point belongs to the level it was passed in.
+  if (scene != active_trial_scene) triggercheck::savepos = {};
   active_trial_scene = scene;
   SceneObject::create("TrialWorld")->add<TrialWorld>();
 
-  Ref<SceneObject> camera = SceneObject::create("MainCamera");
-  camera->set_tag("MainCamera");
-  auto& cam = camera->add<pf::Camera>();
-  cam.field_of_view_deg = 50;
-  cam.far_clip = 400;
-  camera->add<TrialView>();
-  camera->transform().set_position({level.start.x, level.start.y, -14});
-  Ref<SceneObject> particle_point = SceneObject::create("Particlepoint", &camera->transform());
-
   for (const auto& line : level.ground) build_ground(line);
   for (const TrialBlock& b : level.blocks) build_block(b);
-  trigger_box("LevelComplete_End", "Finish", level.finish, {1, 8, t::k_track_depth})
-      ->add<FinishLine>();
-  for (Vec2 s : level.saves) trigger_box("Savepoint1", "Savepoint1", s, {1, 6, t::k_track_depth});
+  // The rider meets the level end just before the bike reaches the finish line, which takes
+  // the rider's crash tests away.
+  trigger_box("LevelComplete_End", "Untagged", level.finish - Vec2{k_level_end_lead, 0},
+              {1, 8, t::k_track_depth});
+  Ref<SceneObject> finish = trigger_box("Finishline", "Finish", level.finish,
+                                        {1, 8, t::k_track_depth}, pf::Color{1, 1, 1, 0.35f});
+  auto& blast = finish->add<Finishblast>();
+  blast.blastobj = firework_row("Blastmarks1", level.finish, 9, 4);
+  blast.blastobj2 = firework_row("Blastmarks2", level.finish, 12, 6);
+  for (Vec2 s : level.saves) {
+    trigger_box("Savepoint1", "Savepoint1", s, {1, 6, t::k_track_depth},
+                pf::Color{0.3f, 0.6f, 1, 0.25f});
+    trigger_box("savePoint", "Savepoint1", s, {1, 6, t::k_track_depth});
+  }
+  for (const TrialMark& m : level.marks) build_mark(m);
+  build_kill_plane(level);
+  build_explosion();
 
   Ref<SceneObject> start = SceneObject::create("Playerpos");
   start->transform().set_position({level.start.x, level.start.y, 0});
-  pf::res::create("TrialBike", {level.start.x, level.start.y + t::k_wheel_radius, 0}, {});
+  // A replay after a crash past a save point starts there (a reset starts at the start).
+  Vec3 spawn = start->transform().position();
+  if (triggercheck::savepos != Vec3{} && !Leveltarget::isreset) spawn = triggercheck::savepos;
+  Ref<SceneObject> bike =
+      pf::res::create("TrialBike", {spawn.x, spawn.y + t::k_wheel_radius, 0}, {});
+
+  Ref<SceneObject> main = level_camera("MainCamera");
+  auto& chase = main->add<SmoothFollowCs>();
+  chase.player = bike ? child_named(*bike, "body") : Ref<SceneObject>{};
+  chase.distance = k_chase_distance;
+  chase.height = k_chase_height;
+  main->transform().set_position({spawn.x, spawn.y + k_chase_height, -k_chase_distance});
+  SceneObject::create("Particlepoint", &main->transform());
 
   build_controls();
+  build_intro(level);
   build_fail_screen();
+  build_won_screen();
   if (Leveltarget::scene_tail(scene) == "1") build_help_cards();
+  screen_texture("Alpha", nullptr, {0, 0}, {0, 0, 1280 * design_scale(), 720 * design_scale()},
+                 {0, 0, 0, 0}, 60);
 
   Ref<SceneObject> target = SceneObject::create("Leveltarget");
   auto& music = target->add<pf::AudioSource>();
@@ -338,11 +572,15 @@ bool trial_level_active() {
 }
 
 std::string trial_report() {
-  const char* result = Finishblast::isfinished          ? "finished"
-                       : Motorcycle_Controller::crashed ? "crashed"
-                                                        : "unfinished";
-  return "trial " + pf::scene::active().name + ": " + result +
-         "\nscore: " + std::to_string(Motorcycle_Controller::score);
+  Ref<Gamewin> won = SceneObject::find_of_type<Gamewin>();
+  const auto* fail =
+      Leveltarget::Levelfailobj ? Leveltarget::Levelfailobj->get<Levelfail>() : nullptr;
+  const char* result = won                       ? "won"
+                       : fail && fail->enabled() ? "failed"
+                       : Finishblast::isfinished ? "finished"
+                                                 : "unfinished";
+  const int score = won ? won->total() : Motorcycle_Controller::score;
+  return "trial " + pf::scene::active().name + ": " + result + "\nscore: " + std::to_string(score);
 }
 
 }  // namespace content

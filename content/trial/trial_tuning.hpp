@@ -44,6 +44,8 @@ inline constexpr float k_small_angular_drag = 0.05f;  // 1/s, wheels and rider
 inline constexpr pf::Vec3 k_trunk_centre{-0.20f, 1.00f, 0};
 inline constexpr pf::Vec3 k_trunk_size{0.28f, 0.72f, 0.32f};  // local, z along the bike's x
 inline constexpr float k_trunk_mass = 8;
+// The rider's trigger body is the trunk grown by this (m on each axis, local).
+inline constexpr pf::Vec3 k_rider_trigger_margin{0.08f, 0.08f, 0.08f};
 inline constexpr pf::Vec3 k_shoulder{-0.12f, 1.24f, 0};
 inline constexpr float k_arm_z = 0.22f, k_arm_thickness = 0.09f, k_arm_mass = 1.5f;
 inline constexpr float k_arm_swing_deg = 50;  // either way from the built pose

@@ -1,6 +1,8 @@
 // The page building blocks.
 #include "content/ui/ui_kit.hpp"
 
+#include "content/run.hpp"
+#include "menus/fps_display.hpp"
 #include "menus/tween_effects.hpp"
 #include "platform/core/resources.hpp"
 #include "platform/ui/animation.hpp"
@@ -68,6 +70,15 @@ pf::UiButton& button(const std::string& name, pf::SceneObject& parent, pf::Vec2 
   face.object().add<Buttoneffect>();  // punches on press; the handlers play the click
   label(name + "Label", face.object(), {0.5f, 0.5f}, size, {}, text, size.y * 0.45f);
   return b;
+}
+
+void fps_corner() {
+  if (!fps_shown()) return;
+  pf::SceneObject& c = canvas("FpsCanvas", 100);
+  pf::UiText& t =
+      label("FPSLabel", c, {0, 1}, {320, 36}, {170, -24}, "", 24, pf::TextAlign::MiddleLeft);
+  t.raycast_target = false;
+  t.object().add<FPSDisplay>().Fpstxtt = &t;
 }
 
 LoadingPage& loading_screen(const std::string& name, pf::SceneObject& parent) {

@@ -47,6 +47,10 @@ pf::UiButton& button(const std::string& name, pf::SceneObject& parent, pf::Vec2 
 void slide_in(pf::SceneObject& o, eMOVE_MODE from, float delay_s = 0);
 void fade_in(pf::SceneObject& page, float alpha);
 
+// The frame-rate label in the top left corner, on a canvas of its own over everything; built
+// only when the run shows it (--fps).
+void fps_corner();
+
 // A full-screen loading screen: a LoadingPage with its progress bar and percentage text.
 LoadingPage& loading_screen(const std::string& name, pf::SceneObject& parent);
 

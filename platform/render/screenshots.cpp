@@ -1,5 +1,5 @@
-// Screenshots: PNG encoding through stb_image_write (its one implementation lives here) and the
-// schedule of requested game times.
+// Screenshots: PNG encoding through stb_image_write (its one implementation lives here, with
+// stb_image's PNG reader) and the schedule of requested game times.
 #include "platform/render/screenshots.hpp"
 
 #include <algorithm>
@@ -19,8 +19,14 @@
 #pragma GCC diagnostic ignored "-Wpedantic"
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wunused-function"
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
+// The PNG reader of screen_capture.cpp.
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_NO_STDIO
+#include <stb/stb_image.h>
 #pragma GCC diagnostic pop
 
 namespace pf {

@@ -1,6 +1,8 @@
 // Screenshots: request parsing, the frame each one is taken at, and the PNG that comes out.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "platform/core/scene_object.hpp"
@@ -9,18 +11,9 @@
 #include "platform/render/camera.hpp"
 #include "platform/render/canvas.hpp"
 #include "platform/render/renderer.hpp"
+#include "platform/render/screen_capture.hpp"
 #include "platform/render/screenshots.hpp"
 #include "tests/support/test_world.hpp"
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wall"
-#pragma GCC diagnostic ignored "-Wextra"
-#pragma GCC diagnostic ignored "-Wpedantic"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
-#pragma GCC diagnostic pop
 
 namespace pf {
 namespace {
@@ -108,21 +101,23 @@ TEST_F(ScreenshotTest, EachIsTakenAtTheFirstFrameReachingItsTimeAndDecodesToTheS
   }
   EXPECT_TRUE(tap.contains("screenshot " + (data.path() / "later.png").string() + " at 0.517"));
 
-  int w = 0, h = 0, n = 0;
-  unsigned char* img = stbi_load((data.path() / "sub" / "same.png").c_str(), &w, &h, &n, 3);
-  ASSERT_NE(img, nullptr);
-  EXPECT_EQ(w, 64);
-  EXPECT_EQ(h, 36);
-  // File rows run from the top; the middle is the box, the top left the sky.
-  const unsigned char* mid = img + (18 * 64 + 32) * 3;
+  std::ifstream file(data.path() / "sub" / "same.png", std::ios::binary);
+  const std::vector<uint8_t> png{std::istreambuf_iterator<char>(file), {}};
+  std::string error;
+  const std::unique_ptr<Texture> img = decode_png("same", png, &error);
+  ASSERT_TRUE(img) << error;
+  EXPECT_EQ(img->width(), 64);
+  EXPECT_EQ(img->height(), 36);
+  // The middle is the box, the top left the sky (texture rows count from the bottom).
+  auto at = [&](int x, int y) { return &img->pixels()[static_cast<size_t>(y * 64 + x) * 4]; };
+  const uint8_t* mid = at(32, 17);
   EXPECT_EQ(mid[0], 255);
   EXPECT_EQ(mid[1], 0);
   EXPECT_EQ(mid[2], 0);
   const Rgba8 sky = canvas.pixel(0, 35);
-  EXPECT_EQ(img[0], sky.r);
-  EXPECT_EQ(img[1], sky.g);
-  EXPECT_EQ(img[2], sky.b);
-  stbi_image_free(img);
+  EXPECT_EQ(at(0, 35)[0], sky.r);
+  EXPECT_EQ(at(0, 35)[1], sky.g);
+  EXPECT_EQ(at(0, 35)[2], sky.b);
 }
 
 TEST_F(ScreenshotTest, AnUnwritableFileIsReportedAndTheRestGoOn) {

@@ -34,20 +34,20 @@ constexpr std::array<PinnedEnd, k_levels> k_pinned_ends{{
     {1265, 0x70ac217303e39557},  // level 2
     {1521, 0xdf3a2bc8c1e57304},  // level 3
     {1726, 0x842b225f760c665d},  // level 4
-    {2069, 0xf0bddfcef87e363c},  // level 5
+    {2296, 0x7983b53667b5c8ab},  // level 5
     {2067, 0x6f1886be8ac27000},  // level 6
-    {2294, 0xfc9e0bb990f15dd1},  // level 7
+    {2294, 0x5fe77528417f6238},  // level 7
     {2541, 0xc40eeec84779f86e},  // level 8
-    {2577, 0xbfd816a12871365f},  // level 9
+    {2580, 0x2ec1b0fe715b0d5a},  // level 9
     {2771, 0x4d758de1c0c28f90},  // level 10
     {2940, 0xc73869c7d5b335ab},  // level 11
-    {3096, 0xaad2fa895243d57a},  // level 12
+    {3096, 0xdfa045ed6ef83016},  // level 12
     {3089, 0x0e636412ec224767},  // level 13
-    {3453, 0xee7d6f31a49ace94},  // level 14
+    {3064, 0xd879045307e804c7},  // level 14
     {3844, 0xfda5bf2d6c1b2270},  // level 15
     {3663, 0xd8a2064785bf3233},  // level 16
     {4035, 0x317dfb54153c1d22},  // level 17
-    {4436, 0x02ec7fd921f778c9},  // level 18
+    {4444, 0x6ffa16fe09a804d5},  // level 18
     {4350, 0xfb71c45d3b97a092},  // level 19
     {4948, 0x72ea2455c5db3e54},  // level 20
 }};

@@ -13,6 +13,7 @@
 #include "tests/trial/trial_fixture.hpp"
 #include "trial/body_trigger_cs.hpp"
 #include "trial/guitexscale.hpp"
+#include "trial/introcam.hpp"
 #include "trial/leveltarget.hpp"
 #include "trial/timer_script.hpp"
 #include "trial/triggercheck.hpp"
@@ -150,26 +151,38 @@ TEST_F(TrialSessionTest, MutedMusicStaysSilentAfterContinue) {
 }
 
 TEST_F(TrialSessionTest, PauseReplayMarksAResetAtThePlayerPosition) {
-  ride(flat());
+  content::TrialLevel level = flat();
+  level.intro = {{50, 4}, {0, 3}};
+  ride(level);
+  tap("Skip");
   run_more(1);
   tap_pause();
   until_time_stops();
+  Introcam::isskiped = true;
   tap("Pausereplay");
-  EXPECT_TRUE(Leveltarget::isreset);
   EXPECT_FALSE(Leveltarget::skipIt);
   EXPECT_EQ(triggercheck::savepos, (pf::Vec3{0, 0, 0}));  // Playerpos of this track
   EXPECT_EQ(engine.time_scale(), 1);
   EXPECT_FALSE(Leveltarget::ispaused);  // the reloaded level's first frame
+  // The reloaded level's chase camera took the reset: the intro plays again.
+  EXPECT_FALSE(Leveltarget::isreset);
+  EXPECT_FALSE(Introcam::isskiped);
 }
 
-TEST_F(TrialSessionTest, FailedScreenReplaySkipsTheNextIntro) {
-  ride(flat());
-  Motorcycle_Controller::crash = true;
-  run_more(1);
-  tap("LevelReplay");
-  EXPECT_TRUE(Leveltarget::skipIt);
-  EXPECT_FALSE(Motorcycle_Controller::crashed);
-  EXPECT_FALSE(Leveltarget::ispaused);
+TEST_F(TrialSessionTest, ReplayButtonSkipsTheNextIntro) {
+  content::TrialLevel level = flat();
+  level.intro = {{50, 4}, {0, 3}};
+  pf::scene::add("REPLAYTEST", [level] {
+    content::build_trial_level("REPLAYTEST", level);
+    pf::SceneObject::create("LevelReplay")->add<pf::ScreenTexture>().inset = {0, 0, 100, 100};
+  });
+  pf::scene::load("REPLAYTEST");
+  frames(3);
+  EXPECT_FALSE(Introcam::nowstart);  // flying
+  tap(pf::Vec2{50, 50});
+  EXPECT_TRUE(Introcam::isskiped);  // the reloaded level's first frame update ends the flight
+  EXPECT_TRUE(Introcam::nowstart);
+  EXPECT_FALSE(Leveltarget::skipIt);
 }
 
 TEST_F(TrialSessionTest, CountdownRunsFromTheRideStartAndReportsItsEnd) {
@@ -186,7 +199,7 @@ TEST_F(TrialSessionTest, CountdownRunsFromTheRideStartAndReportsItsEnd) {
 
 // The help level's cards follow the tutorial steps the buttons advance.
 TEST_F(TrialSessionTest, HelpCardsFollowTheStepsInOrder) {
-  ride(flat(), "LEVEL1");
+  ride(flat(), "TRIAL1");  // a help level (its tail is "1") without an intro flight
   EXPECT_EQ(Leveltarget::count, 0);
   EXPECT_FLOAT_EQ(anchor_y("Accelhelp"), -1.5f);
   run_more(3);  // requested every frame with a 2 s delay: it still arrives
