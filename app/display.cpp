@@ -138,8 +138,19 @@ bool run_display(pf::Engine& engine, const DisplayOptions& options, double secon
   const bool until_last = !seconds_given && !schedule.empty();
   const double run_s = until_last ? schedule.last_time_s() + k_screenshot_grace_s : seconds;
   const int64_t until = engine.real_now_us() + std::llround(run_s * 1e6);
+  const bool may_end_early = !seconds_given && schedule.empty() && options.over;
+  int64_t over_since_us = -1;  // game time from which the run has been over
   while (engine.real_now_us() < until) {
     engine.step_frame();
+    if (may_end_early) {
+      if (!options.over()) {
+        over_since_us = -1;
+      } else if (over_since_us < 0) {
+        over_since_us = engine.now_us();
+      } else if (engine.now_us() - over_since_us >= std::llround(k_after_end_s * 1e6)) {
+        break;
+      }
+    }
     if (schedule.due(engine.now_us())) {
       if (!canvas) canvas = std::make_unique<pf::Canvas>(parsed->width, parsed->height);
       schedule.take_due(engine, *canvas);

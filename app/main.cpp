@@ -153,6 +153,11 @@ int main(int argc, char** argv) {
     if (!run.script) return refuse(error);
   }
   if (!content::start_run(engine, run, &error)) return refuse(error);
+  if (run.level > 0) {
+    display.over = [&engine] {
+      return content::level_ended() && engine.system<pf::Input>().script_idle();
+    };
+  }
   const bool delivered = app::run_display(engine, display, seconds, seconds_given);
   for (const std::string& target : engine.system<pf::Input>().waiting_holds()) {
     pf::log::warn("--hold " + target + ": no target of that name appeared during the run");

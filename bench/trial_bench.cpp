@@ -1,5 +1,6 @@
-// Cost of a trial level as bikegame plays it: level 2 on the held throttle, from the scene load to
-// past the finish, frame by frame (the trial bike is nine Bullet bodies on eight hinges).
+// Cost of a trial level as bikegame plays it: level 2 on the held throttle, from the scene load
+// through the intro flight and most of the ride, frame by frame (the trial bike is nine Bullet
+// bodies on eight hinges).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr double k_ride_s = 15;  // the finish comes at about 13 s
+constexpr double k_ride_s = 15;  // the flight takes 6 s, the finish comes at about 19 s
 
 void BM_TrialLevelTwoRide(benchmark::State& state) {
   std::vector<double> frame_us;

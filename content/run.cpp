@@ -131,6 +131,10 @@ int run_level() {
   return chosen_level;
 }
 
+bool level_ended() {
+  return GameController::isLevelCompleted || GameController::isLevelFail;
+}
+
 void report_end() {
   if (trial_level_active()) {
     std::printf("%s\n", trial_report().c_str());

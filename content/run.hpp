@@ -54,6 +54,10 @@ bool fps_shown();
 // The level the run was started in; 0 when it started in a scene.
 int run_level();
 
+// Whether the level being played has ended, completed or failed (a failed level that is
+// continued has not ended any more).
+bool level_ended();
+
 // Prints the run's closing lines (called once when a run ends): the level's result and the
 // stored coins, or where the demonstration rig ended up.
 void report_end();

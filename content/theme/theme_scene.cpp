@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "content/bike/bike_template.hpp"
 #include "content/bike/bike_tuning.hpp"
@@ -12,6 +13,7 @@
 #include "content/theme/level_ui.hpp"
 #include "content/theme/motion_content.hpp"
 #include "content/theme/mover_content.hpp"
+#include "content/theme/theme_look.hpp"
 #include "content/theme/track_content.hpp"
 #include "content/ui/ui_kit.hpp"
 #include "menus/level_components.hpp"
@@ -288,18 +290,37 @@ void build_track_items(const LevelLayout& level, pf::Transform* parent) {
   }
 }
 
+// The highest ground of the layout under (x, below_y), or nothing: how roofs are told from
+// blocks (a roof has room to ride under it).
+std::optional<float> ground_under(const LevelLayout& level, float x, float below_y) {
+  std::optional<float> best;
+  for (const auto& line : level.ground)
+    for (size_t i = 0; i + 1 < line.size(); ++i) {
+      const pf::Vec2 a = line[i], b = line[i + 1];
+      if (x < std::min(a.x, b.x) || x > std::max(a.x, b.x) || a.x == b.x) continue;
+      const float y = a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+      if (y <= below_y && (!best || y > *best)) best = y;
+    }
+  return best;
+}
+
 // One level's layout under `parent`: its track, its pieces, its finish line and its spawn point.
-void build_layout(const LevelLayout& level, pf::Transform* parent) {
-  const auto ground_look = pf::make_material("Ground", {0.35f, 0.55f, 0.25f, 1});
+void build_layout(const LevelLayout& level, pf::Transform* parent, const ThemeLook& theme) {
+  constexpr float k_roof_clearance = 1.5f;  // m of room under a block that makes it a roof
+  const auto ground_look = ground_material(theme);
   build_drop_sets(level, parent);
-  for (const auto& line : level.ground) build_ground(line, parent);
+  for (const auto& line : level.ground) build_ground(line, parent, ground_look);
   for (const LevelBox& b : level.boxes) {
     Ref<SceneObject> o = SceneObject::create("Block", parent);
     o->transform().set_position({b.centre.x, b.centre.y, 0});
     o->transform().set_euler({0, 0, b.angle_deg});
     o->add<pf::BoxCollider2D>(b.size).set_friction(tuning::k_ground_friction);
     o->add<pf::BoxCollider3D>(pf::Vec3{b.size.x, b.size.y, k_slab_depth});
-    o->add<pf::MeshRenderer>().set_shared_materials({ground_look});
+    const float underside = b.centre.y - b.size.y / 2;
+    const std::optional<float> floor = ground_under(level, b.centre.x, underside);
+    const bool roof = floor && underside - *floor >= k_roof_clearance;
+    o->add<pf::MeshRenderer>().set_shared_materials(
+        {roof ? roof_material(theme, b.size) : block_material(theme, b.size)});
   }
   for (const std::vector<pf::Vec2>& outline : level.solids) {
     // Meshes are shared by outline, so a layout read again reuses its own.
@@ -315,16 +336,14 @@ void build_layout(const LevelLayout& level, pf::Transform* parent) {
     r.mesh = mesh_name;
     r.set_shared_materials({ground_look});
   }
-  const auto wood = pf::make_material("Wood", {0.55f, 0.35f, 0.15f, 1});
-  for (const LevelBox& b : level.planks) build_plank(b, wood, parent);
-  const auto pool = pf::make_material("Water", {0.2f, 0.45f, 0.9f, 0.6f});
+  for (const LevelBox& b : level.planks) build_plank(b, plank_material(theme, b.size), parent);
   for (const LevelBox& b : level.water) {
     Ref<SceneObject> o = SceneObject::create("waterTrigger", parent);
     o->transform().set_position({b.centre.x, b.centre.y, 0});
     o->add<pf::BoxCollider2D>(b.size).set_trigger(true);
-    o->add<pf::MeshRenderer>().set_shared_materials({pool});
+    o->add<pf::MeshRenderer>().set_shared_materials({water_material(theme, b.size)});
   }
-  const auto steel = pf::make_material("Chain", {0.5f, 0.5f, 0.55f, 1});
+  const auto steel = chain_material(theme);
   for (const LevelChain& c : level.chains) build_chain(c, steel, parent);
   build_track_items(level, parent);
   // The line is tall, and its origin stands well above the ground, where the celebration
@@ -333,9 +352,9 @@ void build_layout(const LevelLayout& level, pf::Transform* parent) {
   finish->transform().set_position({level.finish.x, level.finish.y + 7, 0});
   auto& line = finish->add<pf::BoxCollider2D>(pf::Vec2{1, 16});
   line.set_trigger(true);
-  finish->add<pf::MeshRenderer>().set_shared_materials(
-      {pf::make_material("Finish", {1, 1, 1, 0.5f})});
+  finish->add<pf::MeshRenderer>().set_enabled(false);  // the banner shows where it is
   finish->add<LevelFinishTrigger>();
+  build_finish_banner(level.finish, parent);
   build_track_pieces(level, parent);
   build_movers(level, parent);
   build_motions(level, parent);
@@ -357,6 +376,8 @@ void build_theme(const char* theme, int first_level) {
   lens->transform().set_local_position({0, 0, -k_lens_back_m});
   auto& camera = lens->add<pf::Camera>();
   camera.field_of_view_deg = k_camera_fov_deg;
+  const ThemeLook& look = theme_look(first_level % 2 == 1 ? Theme::Canyon : Theme::City);
+  add_backdrop(*lens, look);
 
   build_level_sound();
 
@@ -400,7 +421,7 @@ void build_theme(const char* theme, int first_level) {
     Ref<SceneObject> layout =
         SceneObject::create("Level" + std::to_string(number), &levels->transform());
     layout->set_active(false);
-    build_layout(*level, &layout->transform());
+    build_layout(*level, &layout->transform(), look);
     enabler.Alllevels.emplace_back(&layout->transform());
   }
   build_help_and_info();
@@ -409,8 +430,10 @@ void build_theme(const char* theme, int first_level) {
 
 }  // namespace
 
-pf::Ref<pf::SceneObject> build_ground(const std::vector<pf::Vec2>& line, pf::Transform* parent) {
-  static const auto look = pf::make_material("Ground", {0.35f, 0.55f, 0.25f, 1});
+pf::Ref<pf::SceneObject> build_ground(const std::vector<pf::Vec2>& line, pf::Transform* parent,
+                                      std::shared_ptr<pf::Material> look) {
+  static const auto plain = pf::make_material("Ground", {0.35f, 0.55f, 0.25f, 1});
+  if (!look) look = plain;
   Ref<SceneObject> g = SceneObject::create("Ground", parent);
   g->add<pf::EdgeChainCollider2D>(line).set_friction(tuning::k_ground_friction);
   add_ground_3d(*g, line);

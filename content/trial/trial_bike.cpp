@@ -17,6 +17,7 @@
 #include "platform/render/particle_system.hpp"
 #include "platform/render/renderer.hpp"
 #include "trial/body_trigger_cs.hpp"
+#include "trial/dont_go_through_things.hpp"
 #include "trial/motorcycle_controller.hpp"
 #include "trial/tire_cam_switch.hpp"
 #include "trial/triggercheck.hpp"
@@ -92,6 +93,8 @@ SceneObject& build_trial_bike() {
   Ref<SceneObject> frame = child("body", *root, t::k_frame_centre);
   frame->set_tag("Player");
   frame->add<triggercheck>();
+  // A hard landing at speed never takes the frame through a slab of the track.
+  frame->add<DontGoThroughThings>().layerMask = 1u << t::k_layer_track;
   auto& frame_body =
       part(*frame, t::k_layer_bike, t::k_frame_mass, t::k_frame_size, t::k_frame_friction, true);
   frame_body.set_inertia(t::k_frame_inertia);

@@ -417,7 +417,7 @@ void build_mark(const TrialMark& m) {
   using K = TrialMark::Kind;
   switch (m.kind) {
     case K::Booster:
-      trigger_box("Booster", "Booster", m.at, {2, 0.5f, 3}, pf::Color{0.1f, 0.9f, 0.4f, 0.5f});
+      trigger_box("Booster", "Booster", m.at, {2, 0.35f, 1.2f}, pf::Color{0.1f, 0.9f, 0.4f, 1});
       break;
     case K::Dynamite:
       trigger_box("Dynamite", "Dynamite", m.at, {0.5f, 0.8f, 0.5f}, pf::Color{0.9f, 0.1f, 0.1f, 1});

@@ -14,6 +14,7 @@ inline constexpr float k_gravity = 9.81f;       // m/s^2, along -y
 inline constexpr int k_bullet_iterations = 20;  // fewer let hinges stretch on landings
 inline constexpr int k_layer_bike = 8;          // "Motorcycle"
 inline constexpr int k_layer_rider = 11;        // "Ragdoll"
+inline constexpr int k_layer_track = 0;         // the ground and the blocks
 inline constexpr float k_linear_drag = 0.25f;   // 1/s on every body; top speed about 18 m/s
 inline constexpr float k_default_max_spin = 7;  // rad/s, bodies other than the wheels
 

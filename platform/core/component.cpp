@@ -14,6 +14,11 @@ int64_t to_us(float seconds) {
 }
 }  // namespace
 
+int detail::next_component_type_id() {
+  static int next = 0;
+  return next++;
+}
+
 Component::~Component() = default;
 
 Transform& Component::transform() const {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/fresh.hpp"
@@ -23,6 +24,15 @@ struct Contact2D;
 struct Contact3D;
 
 enum class ContactPhase { Begin, Stay, End };
+
+// Callbacks that are called on many components but overridden by few. The frame loop keeps,
+// for each of the first k_listed_hooks, the objects holding a component that overrides it, so
+// the rest cost nothing; contact delivery skips what no component on either side handles.
+enum class Hook { PhysicsStep, Frame, LateFrame, Gui, Contact2D, Trigger2D, Contact3D, Trigger3D };
+constexpr int k_listed_hooks = 4;
+constexpr unsigned hook_bit(Hook h) {
+  return 1u << static_cast<unsigned>(h);
+}
 
 using RoutineId = uint64_t;
 
@@ -43,6 +53,11 @@ class Component : public Tracked {
   // copied and before the copy wakes: the place to take new identities or rebuild engine
   // state that a field-by-field copy cannot carry.
   virtual void on_copied() {}
+  // A small number naming the component's most derived class (from Copyable<>), for get<T>.
+  virtual int type_id() const = 0;
+  // The Hook bits of the callbacks the class overrides (from Copyable<>).
+  virtual unsigned hooks() const = 0;
+  bool overrides(Hook h) const { return (hooks_ & hook_bit(h)) != 0; }
 
   SceneObject& object() const { return *owner_; }
   Transform& transform() const;
@@ -132,7 +147,82 @@ class Component : public Tracked {
   Fresh<bool> enable_ran_ = false;  // on_enable ran and on_disable has not yet
   Fresh<bool> destroy_pending_ = false;
   std::vector<std::pair<std::string, Exposed>> exposed_;
+  unsigned hooks_ = 0;  // hooks(), read once when the component joins its object
 };
+
+namespace detail {
+int next_component_type_id();
+template <class T>
+int component_type_id() {
+  static const int id = next_component_type_id();
+  return id;
+}
+// Whether `c` is a T (or derived from one). A dynamic_cast answers once per class, then a
+// table does: object queries run every frame on every object, and a failing dynamic_cast
+// walks the class tree comparing type names each time.
+template <class T>
+bool is_a(const Component& c) {
+  if constexpr (std::is_same_v<T, Component>) {
+    return true;
+  } else {
+    static std::vector<signed char> known;  // by type id: 0 not asked yet, 1 yes, -1 no
+    const auto id = static_cast<size_t>(c.type_id());
+    if (id >= known.size()) known.resize(id + 1, 0);
+    signed char& k = known[id];
+    if (k == 0) k = dynamic_cast<const T*>(&c) ? 1 : -1;
+    return k > 0;
+  }
+}
+// A callback counts as overridden unless its member pointer plainly names Component's own
+// (an override the check cannot see, such as a private one, counts as overridden).
+template <class T>
+constexpr bool keeps_on_physics_step = requires {
+  requires std::is_same_v<decltype(&T::on_physics_step), void (Component::*)()>;
+};
+template <class T>
+constexpr bool keeps_on_frame = requires {
+  requires std::is_same_v<decltype(&T::on_frame), void (Component::*)()>;
+};
+template <class T>
+constexpr bool keeps_on_late_frame = requires {
+  requires std::is_same_v<decltype(&T::on_late_frame), void (Component::*)()>;
+};
+template <class T>
+constexpr bool keeps_on_gui = requires {
+  requires std::is_same_v<decltype(&T::on_gui), void (Component::*)(Gui&)>;
+};
+template <class T>
+constexpr bool keeps_on_contact_2d = requires {
+  requires std::is_same_v<decltype(&T::on_contact_2d),
+                          void (Component::*)(ContactPhase, const Contact2D&)>;
+};
+template <class T>
+constexpr bool keeps_on_trigger_2d = requires {
+  requires std::is_same_v<decltype(&T::on_trigger_2d),
+                          void (Component::*)(ContactPhase, Collider2D&)>;
+};
+template <class T>
+constexpr bool keeps_on_contact_3d = requires {
+  requires std::is_same_v<decltype(&T::on_contact_3d),
+                          void (Component::*)(ContactPhase, const Contact3D&)>;
+};
+template <class T>
+constexpr bool keeps_on_trigger_3d = requires {
+  requires std::is_same_v<decltype(&T::on_trigger_3d),
+                          void (Component::*)(ContactPhase, Collider3D&)>;
+};
+template <class T>
+constexpr unsigned overridden_hooks() {
+  return (keeps_on_physics_step<T> ? 0 : hook_bit(Hook::PhysicsStep)) |
+         (keeps_on_frame<T> ? 0 : hook_bit(Hook::Frame)) |
+         (keeps_on_late_frame<T> ? 0 : hook_bit(Hook::LateFrame)) |
+         (keeps_on_gui<T> ? 0 : hook_bit(Hook::Gui)) |
+         (keeps_on_contact_2d<T> ? 0 : hook_bit(Hook::Contact2D)) |
+         (keeps_on_trigger_2d<T> ? 0 : hook_bit(Hook::Trigger2D)) |
+         (keeps_on_contact_3d<T> ? 0 : hook_bit(Hook::Contact3D)) |
+         (keeps_on_trigger_3d<T> ? 0 : hook_bit(Hook::Trigger3D));
+}
+}  // namespace detail
 
 // Base for game and engine components: supplies the copy operations from the class's own
 // (defaulted) copy constructor and copy assignment.
@@ -146,6 +236,8 @@ class Copyable : public Base {
   void assign_from(const Component& other) override {
     static_cast<Derived&>(*this) = static_cast<const Derived&>(other);
   }
+  int type_id() const override { return detail::component_type_id<Derived>(); }
+  unsigned hooks() const override { return detail::overridden_hooks<Derived>(); }
 };
 
 }  // namespace pf

@@ -104,18 +104,48 @@ void Engine::each_system(F&& fn) {
 }
 
 template <class F>
-void Engine::each_running_component(F&& fn) {
-  // Objects and components made during the pass are left for the next frame.
-  const size_t count = objects_.size();
+void Engine::each_running_component(Hook hook, F&& fn) {
+  // Objects and components made during the pass are left for the next frame (they have not
+  // started yet anyway).
+  const std::vector<SceneObject*>& objects = objects_with(hook);
+  const unsigned bit = hook_bit(hook);
+  const size_t count = objects.size();
   for (size_t i = 0; i < count; ++i) {
-    SceneObject* o = objects_[i].get();
+    SceneObject* o = objects[i];
     if (!o->active_in_hierarchy_ || o->dead_) continue;
     const size_t n = o->components_.size();
     for (size_t j = 0; j < n && o->active_in_hierarchy_; ++j) {
       Component* c = o->components_[j].get();
-      if (c->enabled_ && c->started_ && !c->destroy_pending_) fn(*c);
+      if ((c->hooks_ & bit) && c->enabled_ && c->started_ && !c->destroy_pending_) fn(*c);
     }
   }
+}
+
+const std::vector<SceneObject*>& Engine::objects_with(Hook hook) {
+  const auto h = static_cast<size_t>(hook);
+  std::vector<SceneObject*>& list = hooked_[h];
+  std::vector<SceneObject*>& added = hooked_new_[h];
+  if (!added.empty()) {
+    auto by_creation = [](const SceneObject* a, const SceneObject* b) {
+      return a->serial_ < b->serial_;
+    };
+    std::sort(added.begin(), added.end(), by_creation);
+    const auto middle = static_cast<std::ptrdiff_t>(list.size());
+    list.insert(list.end(), added.begin(), added.end());
+    std::inplace_merge(list.begin(), list.begin() + middle, list.end(), by_creation);
+    added.clear();
+  }
+  return list;
+}
+
+void Engine::note_hooks(SceneObject& object, Component& component) {
+  component.hooks_ = component.hooks();
+  if (object.is_template_) return;
+  const unsigned fresh = component.hooks_ & ~object.hooked_;
+  if (!fresh) return;
+  object.hooked_ |= fresh;
+  for (int h = 0; h < k_listed_hooks; ++h)
+    if (fresh & hook_bit(static_cast<Hook>(h))) hooked_new_[h].push_back(&object);
 }
 
 void Engine::run_start_pass() {
@@ -148,7 +178,7 @@ void Engine::run_frame(FrameTick tick) {
   const float dt = static_cast<float>(FrameClock::k_step_us) * 1e-6f;
   for (int i = 0; i < tick.steps; ++i) {
     in_step_ = true;
-    each_running_component([](Component& c) { c.on_physics_step(); });
+    each_running_component(Hook::PhysicsStep, [](Component& c) { c.on_physics_step(); });
     each_system([&](EngineSystem& s) { s.before_step(dt); });
     each_system([&](EngineSystem& s) { s.step(dt); });
     each_system([&](EngineSystem& s) { s.write_back(); });
@@ -158,11 +188,11 @@ void Engine::run_frame(FrameTick tick) {
   }
 
   each_system([&](EngineSystem& s) { s.before_frame_callbacks(); });
-  each_running_component([](Component& c) { c.on_frame(); });
+  each_running_component(Hook::Frame, [](Component& c) { c.on_frame(); });
   if (time_scale_ > 0) scheduler_.run_due();
   scheduler_.resume_routines(false);
   each_system([&](EngineSystem& s) { s.update(delta()); });
-  each_running_component([](Component& c) { c.on_late_frame(); });
+  each_running_component(Hook::LateFrame, [](Component& c) { c.on_late_frame(); });
   each_system([&](EngineSystem& s) { s.draw(); });
   scheduler_.resume_routines(true);
   flush_destroys();
@@ -252,6 +282,7 @@ SceneObject& Engine::copy_tree(const SceneObject& original, bool rename) {
     dst.transform_.local_pos_ = src.transform_.local_pos_;
     dst.transform_.local_rot_ = src.transform_.local_rot_;
     dst.transform_.local_scale_ = src.transform_.local_scale_;
+    dst.transform_.invalidate();
     map[&src] = &dst;
     map[&src.transform_] = &dst.transform_;
     pairs.emplace_back(&src, &dst);
@@ -264,6 +295,7 @@ SceneObject& Engine::copy_tree(const SceneObject& original, bool rename) {
     root.transform_.local_pos_ = original.transform_.position();
     root.transform_.local_rot_ = original.transform_.rotation();
     root.transform_.local_scale_ = original.transform_.lossy_scale();
+    root.transform_.invalidate();
   }
   // Components next, then a second pass that copies their fields again with the map in force,
   // so references into the original tree land on the copy.
@@ -276,6 +308,7 @@ SceneObject& Engine::copy_tree(const SceneObject& original, bool rename) {
       Component* raw = copy.get();
       raw->owner_ = dst;
       dst->components_.push_back(std::move(copy));
+      note_hooks(*dst, *raw);
       map[c.get()] = raw;
       comps.emplace_back(c.get(), raw);
     }
@@ -315,7 +348,14 @@ void Engine::flush_destroys() {
   }
   const size_t before = objects_.size();
   std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->dead_; });
-  if (objects_.size() != before) live_view_dirty_ = true;
+  if (objects_.size() != before) {
+    live_view_dirty_ = true;
+    auto dead = [](const SceneObject* o) { return o->dead_; };
+    for (int h = 0; h < k_listed_hooks; ++h) {
+      std::erase_if(hooked_[h], dead);
+      std::erase_if(hooked_new_[h], dead);
+    }
+  }
 }
 
 void Engine::destroy_component_now(Component& c) {

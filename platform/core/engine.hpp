@@ -94,6 +94,9 @@ class Engine {
   void mark_destroy(Component& component);
   // Live objects (not templates) in creation order, including inactive and kept ones.
   const std::vector<SceneObject*>& live_objects();
+  // The live objects, in creation order, that hold (or held) a component overriding the
+  // callback of `hook`; the frame loop and the GUI pass visit only these.
+  const std::vector<SceneObject*>& objects_with(Hook hook);
   // While building a scene or a template, created objects stay dormant.
   bool building() const { return build_depth_ > 0; }
   void begin_build();
@@ -129,7 +132,9 @@ class Engine {
   void run_frame(FrameTick tick);
   void add_system(std::type_index type, std::unique_ptr<EngineSystem> s);
   template <class F>
-  void each_running_component(F&& fn);
+  void each_running_component(Hook hook, F&& fn);
+  // Lists the object under the hooks the component overrides (once per object and hook).
+  void note_hooks(SceneObject& object, Component& component);
   template <class F>
   void each_system(F&& fn);
   void run_start_pass();
@@ -159,6 +164,10 @@ class Engine {
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<std::unique_ptr<SceneObject>> template_objects_;
   std::vector<SceneObject*> live_view_;
+  // By hook: the objects listed, and those noted since the list was last read (merged in
+  // creation order before the next pass, so a pass never sees its list change).
+  std::vector<SceneObject*> hooked_[k_listed_hooks];
+  std::vector<SceneObject*> hooked_new_[k_listed_hooks];
   bool live_view_dirty_ = true;
   uint64_t serial_ = 0;
   int build_depth_ = 0;

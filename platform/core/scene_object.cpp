@@ -160,6 +160,7 @@ void SceneObject::attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->owner_ = this;
   components_.push_back(std::move(c));
+  engine_->note_hooks(*this, *raw);
   if (!active_in_hierarchy_) return;
   raw->created_ = true;
   raw->on_create();

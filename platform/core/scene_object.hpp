@@ -60,6 +60,8 @@ class SceneObject : public Tracked {
   // off runs disable callbacks at once and ends the routines of the object's components.
   void set_active(bool on);
   bool is_template() const { return is_template_; }
+  // Creation order: an object made later has a larger number.
+  uint64_t serial() const { return serial_; }
   bool kept_across_loads() const;
   bool destroy_pending() const { return destroy_pending_; }
   // What the find queries see: active (or, while its scene is built, about to be) and not dying.
@@ -81,14 +83,14 @@ class SceneObject : public Tracked {
   template <class T>
   T* get() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroy_pending_) return t;
+      if (!c->destroy_pending_ && detail::is_a<T>(*c)) return static_cast<T*>(c.get());
     return nullptr;
   }
   template <class T>
   std::vector<T*> get_all() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroy_pending_) out.push_back(t);
+      if (!c->destroy_pending_ && detail::is_a<T>(*c)) out.push_back(static_cast<T*>(c.get()));
     return out;
   }
   // This object first, then its descendants depth-first; inactive objects are skipped unless
@@ -115,6 +117,8 @@ class SceneObject : public Tracked {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Whether a component it holds or held overrides the callback of `h`.
+  bool may_handle(Hook h) const { return (hooked_ & hook_bit(h)) != 0; }
 
   // ---- Messages by method name: synchronous; reach every component of an active object,
   // enabled or not. A message already being delivered to an object is not delivered again
@@ -136,7 +140,7 @@ class SceneObject : public Tracked {
   void collect_in_children(std::vector<T*>& out, bool include_inactive) const {
     if (!include_inactive && !active_in_hierarchy_ && !is_template_) return;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroy_pending_) out.push_back(t);
+      if (!c->destroy_pending_ && detail::is_a<T>(*c)) out.push_back(static_cast<T*>(c.get()));
     for (Transform* child : transform_.children())
       child->object().collect_in_children(out, include_inactive);
   }
@@ -159,6 +163,7 @@ class SceneObject : public Tracked {
   bool destroy_pending_ = false;
   bool dead_ = false;
   uint64_t serial_ = 0;  // creation order
+  unsigned hooked_ = 0;  // the Hook bits of every component it has held
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
 };

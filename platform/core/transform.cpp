@@ -1,4 +1,5 @@
-// Transform hierarchy maths: world poses are derived on demand from the local chain.
+// Transform hierarchy maths: world poses are derived from the local chain and kept until it
+// changes.
 #include "platform/core/transform.hpp"
 
 #include <algorithm>
@@ -7,17 +8,31 @@
 
 namespace pf {
 
-Mat4 Transform::local_to_world() const {
-  Mat4 local = Mat4::trs(local_pos_, local_rot_, local_scale_);
-  return parent_ ? parent_->local_to_world() * local : local;
+const Mat4& Transform::local_to_world() const {
+  if (stale_ & k_matrix) {
+    const Mat4 local = Mat4::trs(local_pos_, local_rot_, local_scale_);
+    world_ = parent_ ? parent_->local_to_world() * local : local;
+    stale_ &= ~k_matrix;
+  }
+  return world_;
 }
 
-Mat4 Transform::world_to_local() const {
-  return inverse(local_to_world());
+const Mat4& Transform::world_to_local() const {
+  if (stale_ & k_inverse) {
+    world_inverse_ = inverse(local_to_world());
+    stale_ &= ~k_inverse;
+  }
+  return world_inverse_;
 }
 
+// A top-level transform keeps its values too: a child's read of them is what tells
+// invalidate() that something below may be cached.
 Vec3 Transform::position() const {
-  return parent_ ? transform_point(parent_->local_to_world(), local_pos_) : local_pos_;
+  if (stale_ & k_position) {
+    world_position_ = parent_ ? transform_point(parent_->local_to_world(), local_pos_) : local_pos_;
+    stale_ &= ~k_position;
+  }
+  return world_position_;
 }
 
 void Transform::set_position(Vec3 p) {
@@ -26,7 +41,11 @@ void Transform::set_position(Vec3 p) {
 }
 
 Quat Transform::rotation() const {
-  return parent_ ? parent_->rotation() * local_rot_ : local_rot_;
+  if (stale_ & k_rotation) {
+    world_rotation_ = parent_ ? parent_->rotation() * local_rot_ : local_rot_;
+    stale_ &= ~k_rotation;
+  }
+  return world_rotation_;
 }
 
 void Transform::set_rotation(Quat q) {
@@ -132,6 +151,7 @@ void Transform::set_parent(Transform* parent, bool keep_world) {
 
 void Transform::detach_quietly() {
   if (!parent_) return;
+  invalidate();
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
@@ -151,6 +171,15 @@ bool Transform::is_child_of(const Transform& ancestor) const {
 
 void Transform::touched() {
   ++version_;
+  invalidate();
+}
+
+void Transform::invalidate() {
+  // Whatever was read below a transform was read through it, so a transform with nothing
+  // cached has nothing cached below it either.
+  if (stale_ == k_all) return;
+  stale_ = k_all;
+  for (Transform* child : children_) child->invalidate();
 }
 
 }  // namespace pf

@@ -58,8 +58,8 @@ class Transform : public Tracked {
   Vec3 to_world(Vec3 local_point) const;
   Vec3 to_local(Vec3 world_point) const;
   Vec3 direction_to_world(Vec3 local_dir) const;
-  Mat4 local_to_world() const;
-  Mat4 world_to_local() const;
+  const Mat4& local_to_world() const;
+  const Mat4& world_to_local() const;
 
   Transform* parent() const { return parent_; }
   // Re-parents; with keep_world the world pose stays as it was. nullptr detaches.
@@ -78,6 +78,8 @@ class Transform : public Tracked {
   friend class Engine;
   void touched();
   void detach_quietly();
+  // Forgets the cached world values here and below (they are remade on the next read).
+  void invalidate();
 
   SceneObject* owner_;
   Transform* parent_ = nullptr;
@@ -86,6 +88,15 @@ class Transform : public Tracked {
   Quat local_rot_{};
   Vec3 local_scale_{1, 1, 1};
   uint64_t version_ = 0;
+
+  // World values, each made on first read and kept while nothing up the chain changes: one
+  // parent walk per change instead of one per read.
+  enum Stale : unsigned { k_matrix = 1, k_inverse = 2, k_rotation = 4, k_position = 8, k_all = 15 };
+  mutable unsigned stale_ = k_all;
+  mutable Mat4 world_;
+  mutable Mat4 world_inverse_;
+  mutable Quat world_rotation_;
+  mutable Vec3 world_position_;
 };
 
 }  // namespace pf

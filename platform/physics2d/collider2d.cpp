@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "internal2d.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/scene_object.hpp"
-#include "internal2d.hpp"
 
 namespace pf {
 namespace {

@@ -1,6 +1,7 @@
 // The 2D world: per-step syncing between transforms and bodies, the contact queue and its
 // delivery after the step, and ray and point queries.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "internal2d.hpp"
@@ -265,10 +266,29 @@ void World2D::write_back() {
 
 // ---- Contact delivery ------------------------------------------------------------------------
 
+namespace {
+
+// The objects a collider's contacts go to: its own and its body's.
+std::array<SceneObject*, 2> contact_targets(const Collider2D& c) {
+  Body2D* host = c.body();
+  SceneObject* second = host && &host->object() != &c.object() ? &host->object() : nullptr;
+  return {&c.object(), second};
+}
+
+}  // namespace
+
+bool World2D::handled(const Collider2D& c, bool trigger) {
+  const Hook hook = trigger ? Hook::Trigger2D : Hook::Contact2D;
+  for (SceneObject* o : contact_targets(c))
+    if (o && o->may_handle(hook)) return true;
+  return false;
+}
+
 void World2D::deliver(const PairEvent& ev, bool first_side) {
   Collider2D* self = first_side ? ev.a.get() : ev.b.get();
   Collider2D* other = first_side ? ev.b.get() : ev.a.get();
   if (!self || !other) return;
+  const Hook hook = ev.trigger ? Hook::Trigger2D : Hook::Contact2D;
   Contact2D contact;
   contact.self = self;
   contact.other = other;
@@ -277,16 +297,17 @@ void World2D::deliver(const PairEvent& ev, bool first_side) {
   contact.normal = first_side ? -ev.data.normal : ev.data.normal;
   contact.relative_velocity = first_side ? ev.data.rel_vel : -ev.data.rel_vel;
 
-  std::vector<Ref<SceneObject>> targets{Ref<SceneObject>(&self->object())};
-  if (Body2D* host = self->body(); host && &host->object() != &self->object())
-    targets.emplace_back(&host->object());
+  const std::array<SceneObject*, 2> objects = contact_targets(*self);
+  const std::array<Ref<SceneObject>, 2> targets{Ref<SceneObject>(objects[0]),
+                                                Ref<SceneObject>(objects[1])};
   const Ref<Collider2D> other_ref = first_side ? ev.b : ev.a;
   for (auto& target : targets) {
-    if (!target) continue;
-    std::vector<Ref<Component>> comps;
-    for (auto& c : target->components()) comps.emplace_back(c.get());
-    for (auto& r : comps) {
-      Component* c = r.get();
+    if (!target || !target->may_handle(hook)) continue;
+    receivers.clear();
+    for (auto& c : target->components())
+      if (c->overrides(hook)) receivers.emplace_back(c.get());
+    for (size_t i = 0; i < receivers.size(); ++i) {
+      Component* c = receivers[i].get();
       if (!c || !c->active_and_enabled()) continue;
       if (!other_ref) return;
       if (ev.trigger) {
@@ -321,6 +342,8 @@ void World2D::dispatch() {
       continue;
     }
     if (std::binary_search(begun.begin(), begun.end(), key)) continue;
+    // A Stay that no component on either side would hear is not made at all.
+    if (!handled(*a, st.trigger) && !handled(*b, st.trigger)) continue;
     st.data = read_contact(st.contacts.front(), a);
     evs.push_back({key, ContactPhase::Stay, st.a, st.b, st.trigger, st.data});
   }

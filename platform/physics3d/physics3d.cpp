@@ -42,6 +42,11 @@ int depth_of(const SceneObject& o) {
 
 Physics3D::Impl::Impl(Physics3D& o) : owner(o) {
   world.setInternalTickCallback(&Impl::post_tick, this, false);
+  // Only awake objects move, and every other move (a teleport, a shape or layer change, a
+  // static collider set moving) refreshes its bounds itself; refreshing the resting ground's
+  // bounds every step was most of what the broadphase did. The bounds a resting object keeps
+  // are made as a refresh would make them (see add_to_world and step).
+  world.setForceUpdateAllAabbs(false);
 }
 
 Physics3D::Impl::~Impl() {
@@ -80,6 +85,8 @@ void Physics3D::Impl::add_to_world(Entry3D& e) {
   const uint32_t mask = owner.masks_[static_cast<size_t>(e.layer)];
   world.addRigidBody(e.rigid.get(), static_cast<int>(group), static_cast<int>(mask));
   e.in_world = true;
+  // Insertion leaves out the contact margin that every refresh adds.
+  world.updateSingleAabb(e.rigid.get());
   // A sleeping body re-inserted would find no contacts until something woke it.
   if (e.kind == Entry3D::Kind::Body && !e.body->kinematic_) e.rigid->activate(true);
 }
@@ -447,6 +454,19 @@ void Physics3D::before_step(float /*dt*/) {
 
 void Physics3D::step(float dt) {
   impl_->world.stepSimulation(dt, 0);
+  // A body falls asleep after its bounds were made for the step, before it moved: once more
+  // where it came to rest.
+  btAlignedObjectArray<btRigidBody*>& moving = impl_->world.getNonStaticRigidBodies();
+  for (int i = 0; i < moving.size(); ++i) {
+    btRigidBody* r = moving[i];
+    auto* e = static_cast<Entry3D*>(r->getUserPointer());
+    if (r->isActive()) {
+      e->asleep_bounds = false;
+    } else if (!e->asleep_bounds) {
+      e->asleep_bounds = true;
+      impl_->world.updateSingleAabb(r);
+    }
+  }
 }
 
 void Physics3D::write_back() {

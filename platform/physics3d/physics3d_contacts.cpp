@@ -2,7 +2,7 @@
 // and End.
 #include "platform/physics3d/physics3d.hpp"
 
-#include <map>
+#include <array>
 #include <vector>
 
 #include "internal3d.hpp"
@@ -19,6 +19,21 @@ namespace {
 // Solid pairs count as touching while their gap is below this (m): Bullet keeps points a little
 // before they touch, and resting contacts hover around zero.
 constexpr float k_touch_slop = 0.005f;
+
+// The objects a collider's contacts go to: its own and its body's.
+std::array<SceneObject*, 2> contact_targets(const Collider3D& c) {
+  const Body3D* body = c.body();
+  SceneObject* second = body && &body->object() != &c.object() ? &body->object() : nullptr;
+  return {&c.object(), second};
+}
+
+bool handled(const Collider3D* c, bool trigger) {
+  if (!c) return false;
+  const Hook hook = trigger ? Hook::Trigger3D : Hook::Contact3D;
+  for (SceneObject* o : contact_targets(*c))
+    if (o && o->may_handle(hook)) return true;
+  return false;
+}
 
 }  // namespace
 
@@ -39,7 +54,6 @@ void Physics3D::Impl::post_tick(btDynamicsWorld* w, btScalar dt) {
 
 void Physics3D::Impl::collect_contacts() {
   for (auto& [key, state] : pairs) state.seen = false;
-  std::map<PairKey, float> best;
   const int n = dispatcher.getNumManifolds();
   for (int i = 0; i < n; ++i) {
     const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -58,16 +72,17 @@ void Physics3D::Impl::collect_contacts() {
       Collider3D* a = first ? c0 : c1;
       Collider3D* b = first ? c1 : c0;
       const PairKey key{a->serial_, b->serial_, trigger};
-      auto [bit, fresh] = best.try_emplace(key, gap);
-      if (!fresh && gap >= bit->second) continue;
-      bit->second = gap;
+      // The closest point of the pair this step stands for it.
+      auto found = pairs.find(key);
+      if (found != pairs.end() && found->second.seen && gap >= found->second.gap) continue;
       auto vel = [](const Entry3D& e) {
         const bool dynamic = e.kind == Entry3D::Kind::Body && !e.body->kinematic_;
         return from_bt(dynamic ? e.pre_step_velocity : e.rigid->getLinearVelocity());
       };
       const Vec3 n0 = from_bt(pt.m_normalWorldOnB);  // from body1 towards body0
       const Vec3 rel0 = vel(*e0) - vel(*e1);
-      PairState& s = pairs[key];
+      PairState& s = found != pairs.end() ? found->second : pairs[key];
+      s.gap = gap;
       if (!s.a) {
         s.a = Ref<Collider3D>(a);
         s.b = Ref<Collider3D>(b);
@@ -93,8 +108,10 @@ void Physics3D::dispatch_contacts() {
   for (auto it = im.pairs.begin(); it != im.pairs.end();) {
     auto& [key, s] = *it;
     if (s.seen) {
-      events.push_back({s.reported ? ContactPhase::Stay : ContactPhase::Begin, key.trigger, s.a,
-                        s.b, s.point, s.normal, s.relative_velocity});
+      // A Stay that no component on either side would hear is not made at all.
+      if (!s.reported || handled(s.a.get(), key.trigger) || handled(s.b.get(), key.trigger))
+        events.push_back({s.reported ? ContactPhase::Stay : ContactPhase::Begin, key.trigger, s.a,
+                          s.b, s.point, s.normal, s.relative_velocity});
       s.reported = true;
       ++it;
     } else {
@@ -105,17 +122,18 @@ void Physics3D::dispatch_contacts() {
     }
   }
   // Handlers may create, move or destroy anything: everything is re-checked through Refs.
-  auto deliver = [](const Event& ev, const Ref<Collider3D>& self_ref,
-                    const Ref<Collider3D>& other_ref, bool flip) {
+  std::vector<Ref<Component>>& receivers = im.receivers;
+  auto deliver = [&receivers](const Event& ev, const Ref<Collider3D>& self_ref,
+                              const Ref<Collider3D>& other_ref, bool flip) {
     Collider3D* self = self_ref.get();
     Collider3D* other = other_ref.get();
     if (!self || !other || !self->live()) return;
-    std::vector<Ref<SceneObject>> targets{Ref<SceneObject>(&self->object())};
-    if (self->body() && &self->body()->object() != &self->object())
-      targets.emplace_back(&self->body()->object());
-    std::vector<Ref<Component>> receivers;
-    for (auto& o : targets)
-      for (auto& c : o->components()) receivers.emplace_back(c.get());
+    const Hook hook = ev.trigger ? Hook::Trigger3D : Hook::Contact3D;
+    receivers.clear();
+    for (SceneObject* o : contact_targets(*self))
+      if (o && o->may_handle(hook))
+        for (auto& c : o->components())
+          if (c->overrides(hook)) receivers.emplace_back(c.get());
     Contact3D contact{self,
                       other,
                       other->body(),

@@ -119,7 +119,9 @@ struct World2D : b2ContactListener, b2ContactFilter, b2DestructionListener {
 
   // Touching data of a Box2D contact, seen from `first`.
   static PairData read_contact(b2Contact* c, const Collider2D* first);
-  static void deliver(const PairEvent& ev, bool first_side);
+  // Whether a component on the collider's object or its body's handles this kind of contact.
+  static bool handled(const Collider2D& c, bool trigger);
+  void deliver(const PairEvent& ev, bool first_side);
 
   b2World world{b2Vec2(0, -9.81f)};
   Physics2DSettings settings;
@@ -138,6 +140,7 @@ struct World2D : b2ContactListener, b2ContactFilter, b2DestructionListener {
   std::map<PairKey, PairState> kinematic_triggers;  // overlapping now, found by hand
   std::vector<PairEvent> events;                    // since the last dispatch
   std::vector<std::pair<int, Body2D*>> write_order;
+  std::vector<Ref<Component>> receivers;  // deliver()'s list, kept for its storage
 };
 
 }  // namespace pf::detail

@@ -69,6 +69,7 @@ struct Entry3D {
   Vec3 last_pos;        // object pose the layer last read or wrote
   Quat last_rot;
   btVector3 pre_step_velocity{0, 0, 0};
+  bool asleep_bounds = false;  // Body: its bounds were refreshed once since it fell asleep
 
   Collider3D* collider_at(int child_index) const {
     if (children.empty()) return nullptr;
@@ -107,10 +108,12 @@ struct Physics3D::Impl {
     Ref<Collider3D> a, b;
     Vec3 point, normal;      // normal points from b to a
     Vec3 relative_velocity;  // a minus b
+    float gap = 0;           // of the closest point seen this step
     bool seen = false;
     bool reported = false;
   };
   std::map<PairKey, PairState> pairs;
+  std::vector<Ref<Component>> receivers;  // contact delivery's list, kept for its storage
 
   // ---- Structure.
   detail::Entry3D& new_entry(detail::Entry3D::Kind kind, SceneObject& object);

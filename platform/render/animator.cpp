@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/engine.hpp"
+#include "platform/core/scene_object.hpp"
+
 namespace pf {
 namespace {
 
@@ -23,6 +26,29 @@ void write(Table& table, std::string_view name, T value) {
 }
 
 }  // namespace
+
+void Animator::on_enable() {
+  Animators& all = Engine::current().system<Animators>();
+  all.list_.emplace_back(this);
+  all.sorted_ = false;
+}
+
+void Animator::on_disable() {
+  std::erase_if(Engine::current().system<Animators>().list_,
+                [this](const Ref<Animator>& a) { return !a || a.get() == this; });
+}
+
+const std::vector<Ref<Animator>>& Animators::enabled() {
+  if (!sorted_) {
+    std::erase_if(list_, [](const Ref<Animator>& a) { return !a; });
+    std::stable_sort(list_.begin(), list_.end(),
+                     [](const Ref<Animator>& a, const Ref<Animator>& b) {
+                       return a->object().serial() < b->object().serial();
+                     });
+    sorted_ = true;
+  }
+  return list_;
+}
 
 void Animator::set_int(std::string_view name, int value) {
   write(ints_, name, value);

@@ -8,11 +8,15 @@
 #include <vector>
 
 #include "platform/core/component.hpp"
+#include "platform/core/engine_system.hpp"
 
 namespace pf {
 
 class Animator : public Copyable<Animator> {
  public:
+  void on_enable() override;
+  void on_disable() override;
+
   // Parameters come into being when first set; reading one never set gives 0 or false.
   void set_int(std::string_view name, int value);
   int get_int(std::string_view name) const;
@@ -51,6 +55,19 @@ class Animator : public Copyable<Animator> {
   Table<bool> bools_;
   Table<bool> triggers_;
   std::vector<std::string> history_;
+};
+
+// The enabled animators of an engine, in their objects' creation order: the clip player plays
+// these and never walks the objects that have none.
+class Animators : public EngineSystem {
+ public:
+  explicit Animators(Engine& /*engine*/) {}
+  const std::vector<Ref<Animator>>& enabled();
+
+ private:
+  friend class Animator;
+  std::vector<Ref<Animator>> list_;
+  bool sorted_ = true;
 };
 
 }  // namespace pf

@@ -86,6 +86,19 @@ struct Canvas::Impl {
   };
   std::unordered_map<const Texture*, CachedTexture> textures;
 
+  // A texture's texels as backdrops use them: rows from the top in the picture's byte order,
+  // alpha all or nothing, and what each row holds, so that a row which covers everything is a
+  // copy and one which shows everything costs nothing.
+  enum class RowKind : uint8_t { Clear, Mixed, Opaque };
+  struct BandTexels {
+    std::weak_ptr<const char> alive;
+    int w = 0, h = 0;
+    std::vector<uint32_t> texels;
+    std::vector<RowKind> rows;
+  };
+  std::unordered_map<const Texture*, BandTexels> band_texels;
+  std::vector<int> band_columns;  // scratch: the texel column of each screen column, per band
+
   bool ttf_started = false;
   bool font_unusable = false;
   std::filesystem::path font_file = font_file_setting();
@@ -120,6 +133,7 @@ struct Canvas::Impl {
   void release_picture() {
     for (auto& [key, t] : textures) SDL_DestroyTexture(t.texture);
     textures.clear();
+    band_texels.clear();
     for (auto& [key, t] : texts) SDL_DestroyTexture(t.texture);
     texts.clear();
     if (renderer) SDL_DestroyRenderer(renderer);
@@ -248,6 +262,40 @@ struct Canvas::Impl {
     return tex;
   }
 
+  const BandTexels* band_texels_for(const Texture& t) {
+    if (!t.has_pixels() || t.width() <= 0 || t.height() <= 0) return nullptr;
+    BandTexels& b = band_texels[&t];
+    if (!b.alive.expired()) return &b;
+    b.alive = t.token();
+    b.w = t.width();
+    b.h = t.height();
+    b.texels.resize(static_cast<size_t>(b.w) * static_cast<size_t>(b.h));
+    b.rows.assign(static_cast<size_t>(b.h), RowKind::Mixed);
+    const uint8_t* src = t.pixels().data();
+    for (int y = 0; y < b.h; ++y) {
+      // Asset rows run from the bottom.
+      const uint8_t* from = src + static_cast<size_t>(b.h - 1 - y) * static_cast<size_t>(b.w) * 4;
+      uint32_t* to = b.texels.data() + static_cast<size_t>(y) * static_cast<size_t>(b.w);
+      int opaque = 0;
+      for (int x = 0; x < b.w; ++x) {
+        const uint8_t* p = from + static_cast<size_t>(x) * 4;
+        const bool solid = p[3] >= 128;
+        opaque += solid;
+        to[x] = solid ? pack(p[0], p[1], p[2]) : 0;
+      }
+      b.rows[static_cast<size_t>(y)] = opaque == 0     ? RowKind::Clear
+                                       : opaque == b.w ? RowKind::Opaque
+                                                       : RowKind::Mixed;
+    }
+    return &b;
+  }
+
+  // An opaque pixel in the picture's memory order (R, G, B, A bytes).
+  static uint32_t pack(uint8_t r, uint8_t g, uint8_t b) {
+    return static_cast<uint32_t>(r) | static_cast<uint32_t>(g) << 8 |
+           static_cast<uint32_t>(b) << 16 | 0xff000000u;
+  }
+
   TTF_Font* font(int size) {
     if (font_unusable) return nullptr;
     if (!ttf_started) {
@@ -357,6 +405,22 @@ void Canvas::fill_triangles(std::span<const CanvasVertex> vertices) {
   Impl& m = *impl_;
   for (const CanvasVertex& v : vertices) m.push(v.px, to_sdl(v.color));
   m.submit();
+}
+
+void Canvas::fill_textured_triangles(const Texture& texture, std::span<const CanvasVertex> vertices,
+                                     std::span<const Vec2> uv) {
+  Impl& m = *impl_;
+  SDL_Texture* tex = m.texture_for(texture);
+  if (!tex || uv.size() != vertices.size()) {
+    fill_triangles(vertices);
+    return;
+  }
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
+  for (size_t i = 0; i < vertices.size(); ++i)
+    m.push(vertices[i].px, to_sdl(vertices[i].color),
+           {std::clamp(uv[i].x, 0.0f, 1.0f), 1 - std::clamp(uv[i].y, 0.0f, 1.0f)});
+  m.submit(tex);
 }
 
 void Canvas::fill_triangles(std::span<const Vec2> points, std::span<const uint32_t> indices,
@@ -535,6 +599,142 @@ void Canvas::draw_rect(const Rect& px, float width_px, Color color) {
                            {px.xmax(), px.ymax()},
                            {px.xmin(), px.ymax()}};
   draw_polyline(corners, width_px, color, true);
+}
+
+namespace {
+
+// Four pixels at a time, in the compiler's portable vectors (loads and stores through memcpy,
+// so nothing needs to be aligned); two of them a step.
+using Pixels4 = uint32_t __attribute__((vector_size(16)));
+
+Pixels4 load4(const uint32_t* p) {
+  Pixels4 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+void store4(uint32_t* p, Pixels4 v) {
+  std::memcpy(p, &v, sizeof v);
+}
+
+void fill_pixels(uint32_t* out, int n, uint32_t value) {
+  int i = 0;
+  const Pixels4 v = {value, value, value, value};
+  for (; i + 8 <= n; i += 8) {
+    store4(out + i, v);
+    store4(out + i + 4, v);
+  }
+  for (; i < n; ++i) out[i] = value;
+}
+
+void cover4(uint32_t* out, const uint32_t* src) {
+  const Pixels4 t = load4(src);
+  const Pixels4 keep = (t >> 31) - 1;  // all ones where the texel is see-through
+  store4(out, (load4(out) & keep) | (t & ~keep));
+}
+
+// Texels over pixels: an opaque row is copied, a mixed one covers where its alpha is set (the
+// top bit of the packed texel).
+void put_texels(uint32_t* out, const uint32_t* src, int n, bool opaque) {
+  if (opaque) {
+    std::memcpy(out, src, static_cast<size_t>(n) * sizeof(uint32_t));
+    return;
+  }
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    cover4(out + i, src + i);
+    cover4(out + i + 4, src + i + 4);
+  }
+  for (; i < n; ++i) {
+    const uint32_t t = src[i];
+    if (t >> 31) out[i] = t;
+  }
+}
+
+void put_texels(uint32_t* out, const uint32_t* src, const int* columns, int n, bool opaque) {
+  for (int i = 0; i < n; ++i) {
+    const uint32_t t = src[columns[i]];
+    if (opaque || (t >> 31)) out[i] = t;
+  }
+}
+
+}  // namespace
+
+void Canvas::fill_backdrop(Color top, Color bottom, std::span<const BackdropBand> bands) {
+  Impl& m = *impl_;
+  if (!m.surface || !m.renderer) return;
+  SDL_RenderFlush(m.renderer);
+  const int w = m.width, h = m.height;
+  struct Live {
+    const Impl::BandTexels* t;
+    float bottom_px;
+    float inv_scale;
+    int shift;           // texel column under screen column 0, when texels are pixels
+    const int* columns;  // else the texel column of every screen column
+  };
+  std::vector<Live> live;
+  m.band_columns.resize(bands.size() * static_cast<size_t>(w));
+  for (const BackdropBand& b : bands) {
+    const Impl::BandTexels* t = b.texture ? m.band_texels_for(*b.texture) : nullptr;
+    if (!t || !(b.scale > 0) || !std::isfinite(b.scroll_px) || !std::isfinite(b.bottom_px))
+      continue;
+    const float scroll = std::round(b.scroll_px);
+    Live l{t, b.bottom_px, 1 / b.scale, 0, nullptr};
+    if (b.scale == 1) {
+      l.shift = static_cast<int>(std::fmod(-scroll, static_cast<float>(t->w)));
+      if (l.shift < 0) l.shift += t->w;
+    } else {
+      int* cols = m.band_columns.data() + live.size() * static_cast<size_t>(w);
+      for (int x = 0; x < w; ++x) {
+        const float tx = std::floor((static_cast<float>(x) + 0.5f - scroll) * l.inv_scale);
+        int c = static_cast<int>(std::fmod(tx, static_cast<float>(t->w)));
+        cols[x] = c < 0 ? c + t->w : c;
+      }
+      l.columns = cols;
+    }
+    live.push_back(l);
+  }
+  std::vector<int> row_of(live.size());
+  uint8_t* pixels = static_cast<uint8_t*>(m.surface->pixels);
+  for (int r = 0; r < h; ++r) {
+    uint32_t* out = reinterpret_cast<uint32_t*>(pixels + static_cast<size_t>(r) *
+                                                             static_cast<size_t>(m.surface->pitch));
+    const float y = static_cast<float>(h - r) - 0.5f;  // the row's middle, from the bottom
+    // Each band's texel row here (-1: the band is below this row); behind the nearest band
+    // that covers the whole row nothing shows.
+    size_t first = 0;
+    for (size_t i = 0; i < live.size(); ++i) {
+      const Live& l = live[i];
+      const float ty = std::floor((y - l.bottom_px) * l.inv_scale);
+      row_of[i] =
+          ty >= static_cast<float>(l.t->h) ? -1 : l.t->h - 1 - static_cast<int>(std::max(0.0f, ty));
+      if (row_of[i] >= 0 && l.t->rows[static_cast<size_t>(row_of[i])] == Impl::RowKind::Opaque)
+        first = i + 1;
+    }
+    if (first == 0) {
+      const Color c =
+          lerp(top, bottom, h > 1 ? static_cast<float>(r) / static_cast<float>(h - 1) : 0);
+      fill_pixels(out, w, Impl::pack(to_byte(c.r), to_byte(c.g), to_byte(c.b)));
+    }
+    for (size_t i = first == 0 ? 0 : first - 1; i < live.size(); ++i) {
+      if (row_of[i] < 0) continue;
+      const Live& l = live[i];
+      const Impl::RowKind kind = l.t->rows[static_cast<size_t>(row_of[i])];
+      if (kind == Impl::RowKind::Clear) continue;
+      const bool opaque = kind == Impl::RowKind::Opaque;
+      const uint32_t* src =
+          l.t->texels.data() + static_cast<size_t>(row_of[i]) * static_cast<size_t>(l.t->w);
+      if (l.columns) {
+        put_texels(out, src, l.columns, w, opaque);
+        continue;
+      }
+      for (int x = 0, tx = l.shift; x < w; tx = 0) {
+        const int run = std::min(w - x, l.t->w - tx);
+        put_texels(out + x, src + tx, run, opaque);
+        x += run;
+      }
+    }
+  }
 }
 
 void Canvas::draw_texture(const Texture& texture, const Rect& dst_px, const Rect& uv, Color tint) {

@@ -25,6 +25,14 @@ struct CanvasVertex {
   Color color;
 };
 
+// A band of scenery for Canvas::fill_backdrop.
+struct BackdropBand {
+  const Texture* texture = nullptr;
+  float scroll_px = 0;  // screen x where texel column 0 lands (the texture repeats both ways)
+  float bottom_px = 0;  // screen y of the texture's bottom row
+  float scale = 1;      // screen pixels per texel
+};
+
 struct Rgba8 {
   uint8_t r = 0, g = 0, b = 0, a = 0;
   friend bool operator==(const Rgba8&, const Rgba8&) = default;
@@ -63,6 +71,10 @@ class Canvas {
 
   // Every three vertices make a triangle; colours blend across it.
   void fill_triangles(std::span<const CanvasVertex> vertices);
+  // Textured: uv are texture coordinates (from the bottom left, 0..1) of each vertex, whose
+  // colour multiplies the texture. Without pixels the triangles are filled in their colours.
+  void fill_textured_triangles(const Texture& texture, std::span<const CanvasVertex> vertices,
+                               std::span<const Vec2> uv);
   // The same with one colour for all; indices pick three points per triangle.
   void fill_triangles(std::span<const Vec2> points, std::span<const uint32_t> indices, Color color);
   // Many convex outlines filled straight into the picture, row by row: outline i is the next
@@ -84,6 +96,12 @@ class Canvas {
   // Many upright rectangles in one go; SDL fills these much faster than triangles.
   void fill_rects(std::span<const Rect> px, Color color);
   void draw_rect(const Rect& px, float width_px, Color color);
+  // Paints every pixel, whatever the clip: a gradient from `top` on the top row to `bottom` on
+  // the lowest, and over it each band's texture repeated sideways, later bands in front. Texels
+  // of alpha below one half are see-through; the rest cover what is behind them, and a band's
+  // bottom row goes on down to the bottom edge. Costs about as much as a clear where no band
+  // has see-through texels.
+  void fill_backdrop(Color top, Color bottom, std::span<const BackdropBand> bands);
 
   // A texture (or the part of it in uv, texture coordinates from its bottom left, 1 = full size)
   // stretched over a rectangle and multiplied by tint. Coordinates beyond [0, 1] repeat the

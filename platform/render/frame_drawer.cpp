@@ -39,7 +39,7 @@ std::vector<std::string> FrameDrawer::pass_names() const {
 
 void FrameDrawer::draw_frame(Canvas& canvas) {
   canvas.begin_frame();
-  canvas.clear(background);
+  if (!scene_->backdrop_first()) canvas.clear(background);
   // A pass may add or remove passes while it draws; those changes count from the next frame.
   const std::vector<Pass> passes = passes_;
   for (const Pass& p : passes) {

@@ -39,7 +39,8 @@ class FrameDrawer : public EngineSystem {
   // Pass names in drawing order.
   std::vector<std::string> pass_names() const;
 
-  // Clears the canvas to the background and runs every pass. Draws at the canvas size; cameras
+  // Clears the canvas to the background (unless the first camera paints a backdrop) and runs
+  // every pass. Draws at the canvas size; cameras
   // project with Input's screen size, so keep the two equal (the window and screenshots do).
   void draw_frame(Canvas& canvas);
 

@@ -21,6 +21,9 @@ struct Material {
   Color color;               // tint, opaque white by default
   std::string main_texture;  // texture asset name; empty for none
   int render_queue = k_default_render_queue;
+  // The colour of upward faces and of the band along a ground line's top (grass on soil);
+  // clear means a darker shade of `color`.
+  Color top_color{0, 0, 0, 0};
 
   // Offset of a texture property in texture coordinates (1 = the texture's full size); zero
   // for a property never set. Scrolling belts and water animate these.

@@ -15,6 +15,7 @@
 #include "platform/physics2d/physics2d.hpp"
 #include "platform/physics3d/body3d.hpp"
 #include "platform/physics3d/collider3d.hpp"
+#include "platform/render/backdrop.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/canvas.hpp"
 #include "platform/render/material.hpp"
@@ -79,6 +80,15 @@ const Texture* main_texture_of(const Material& m) {
 uint32_t name_hash(std::string_view s) {
   uint32_t h = 2166136261u;  // FNV-1a
   for (char ch : s) h = (h ^ static_cast<uint8_t>(ch)) * 16777619u;
+  return h;
+}
+
+// A well-mixed number for a whole number (a cell of the world), the same in every frame.
+uint32_t cell_hash(int cell) {
+  uint32_t h = static_cast<uint32_t>(cell) * 0x9e3779b1u;
+  h ^= h >> 15;
+  h *= 0x85ebca77u;
+  h ^= h >> 13;
   return h;
 }
 
@@ -174,6 +184,7 @@ struct Item {
   bool outline_only = false;
   const Texture* texture = nullptr;  // the material's main texture: boxes wear it, others its mean
   Vec2 texture_offset;               // where that texture starts, in texture sizes (it repeats)
+  Color top{0, 0, 0, 0};             // upward faces and ground tops, when not clear
 };
 
 bool draws_before(const Item& a, const Item& b) {
@@ -211,6 +222,18 @@ struct SceneDrawer::Cache {
   std::vector<Rect> rects;
   std::vector<CanvasVertex> verts;
   std::unordered_map<const SceneObject*, Camera*> camera_of_root;
+  // Mean colours of textures, for the faces that do not wear them.
+  struct Mean {
+    std::weak_ptr<const char> alive;
+    Color colour;
+  };
+  std::unordered_map<const Texture*, Mean> means;
+
+  Color mean_of(const Texture& t) {
+    Mean& m = means[&t];
+    if (m.alive.expired()) m = {t.token(), mean_colour(t)};
+    return m.colour;
+  }
 
   const std::vector<uint32_t>& loop_triangles(const Component& c, const std::vector<Vec2>& local) {
     Loop& l = loops[&c];
@@ -358,9 +381,20 @@ class Painter {
         from = project_front_run(world, from, cache_.pts);
         draw_ground_line(it);
       }
+      if (!it.outline_only) draw_ground_detail(world, it);
       return;
     }
     if (world.size() < 3 || !project_all(world, cache_.pts)) return;
+    if (it.texture && !it.outline_only && cache_.pts.size() == 4) {
+      // A box that wears a texture shows the picture itself, edges and all.
+      const auto [lo, hi] = bounds_of(cache_.pts);
+      if (!v_.on_canvas(lo, hi)) return;
+      canvas_.draw_texture_quad(*it.texture,
+                                {cache_.pts[0], cache_.pts[1], cache_.pts[2], cache_.pts[3]},
+                                worn_uv(it), it.color);
+      ++drawn;
+      return;
+    }
     filled_outline(cache_.pts, it);
   }
 
@@ -428,13 +462,74 @@ class Painter {
       idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }
     const Color fill = it.material ? it.color : pal_.ground;
-    const Color band = it.material ? shade(it.color, 0.7f) : pal_.ground_surface;
+    const Color band = !it.material   ? pal_.ground_surface
+                       : it.top.a > 0 ? it.top
+                                      : shade(it.color, 0.7f);
     if (!it.outline_only) {
       canvas_.fill_rects(rects, fill);
       canvas_.fill_triangles(tops, idx, fill);
     }
-    canvas_.draw_polyline(p, std::max(2.0f, 5 * v_.line_scale), band, false);
+    canvas_.draw_polyline(p, std::max(2.0f, (it.top.a > 0 ? 8.0f : 5.0f) * v_.line_scale), band,
+                          false);
     ++drawn;
+  }
+
+  // The soil under a ground line: a darker layer a little below the surface and stones strewn
+  // through it, fixed to the world so they pass by with the ground. Stones sit on a grid of
+  // world x, each cell deciding from its own number whether it holds one, how deep and how big.
+  void draw_ground_detail(std::span<const Vec3> world, const Item& it) {
+    constexpr float k_cell_m = 0.9f;
+    constexpr float k_layer_m = 0.3f;  // depth of the darker layer's middle
+    constexpr int k_max_cells = 4096;
+    std::vector<Vec2>& layer = cache_.pts2;
+    layer.clear();
+    std::vector<Rect>& dark = cache_.rects;
+    dark.clear();
+    std::vector<Rect> light;
+    for (size_t i = 0; i + 1 < world.size(); ++i) {
+      const Vec3 a = world[i], b = world[i + 1];
+      const Vec3 pa = v_.project(a), pb = v_.project(b);
+      if (!v_.visible_depth(pa.z) || !v_.visible_depth(pb.z)) continue;
+      // Only stretches that reach the screen; steep walls carry no layer.
+      if (std::max(pa.x, pb.x) < 0 || std::min(pa.x, pb.x) > v_.w) continue;
+      const float dx = b.x - a.x;
+      if (std::fabs(dx) < 1e-3f || std::fabs(b.y - a.y) > 2 * std::fabs(dx)) continue;
+      const Vec3 below{0, -k_layer_m, 0};
+      const Vec3 la = v_.project(a + below), lb = v_.project(b + below);
+      if (!layer.empty() && (layer.back().x != la.x || layer.back().y != la.y)) {
+        draw_soil_layer(layer, it);
+        layer.clear();
+      }
+      if (layer.empty()) layer.push_back({la.x, la.y});
+      layer.push_back({lb.x, lb.y});
+      const float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x);
+      const int c0 = clamp_to_int(std::ceil(x0 / k_cell_m), -(1 << 24), 1 << 24);
+      const int c1 = clamp_to_int(std::floor(x1 / k_cell_m), -(1 << 24), 1 << 24);
+      for (int c = c0; c <= c1 && c - c0 < k_max_cells; ++c) {
+        const uint32_t h = cell_hash(c);
+        if ((h & 3) == 0) continue;
+        const float x = static_cast<float>(c) * k_cell_m;
+        const float y = a.y + (b.y - a.y) * (x - a.x) / dx;
+        const float depth = 0.9f + 2.6f * static_cast<float>((h >> 4) & 255) / 255;
+        const float size = 0.1f + 0.16f * static_cast<float>((h >> 12) & 255) / 255;
+        const Vec3 at{x, y - depth, a.z};
+        const Vec3 q = v_.project(at);
+        if (!v_.visible_depth(q.z)) continue;
+        const float r = v_.pixels_for(at, size);
+        if (r < 0.75f) continue;
+        ((h >> 20) & 1 ? dark : light)
+            .push_back({std::round(q.x - r), std::round(q.y - 0.6f * r), std::round(2 * r),
+                        std::round(1.2f * r)});
+      }
+    }
+    draw_soil_layer(layer, it);
+    canvas_.fill_rects(dark, shade(it.color, 0.78f));
+    canvas_.fill_rects(light, shade(it.color, 1.18f));
+  }
+
+  void draw_soil_layer(std::span<const Vec2> line, const Item& it) {
+    if (line.size() < 2) return;
+    canvas_.draw_polyline(line, std::max(2.0f, 7 * v_.line_scale), shade(it.color, 0.8f), false);
   }
 
   void draw_loop(const EdgeChainCollider2D& chain, const Item& it) {
@@ -446,9 +541,16 @@ class Painter {
     const std::vector<uint32_t>& tris = cache_.loop_triangles(chain, chain.points());
     const Color fill = it.material ? it.color : pal_.ground;
     if (!it.outline_only) canvas_.fill_triangles(p, tris, fill);
-    const Color edge = it.material ? shade(it.color, 0.7f) : pal_.ground_surface;
+    const Color edge = !it.material   ? pal_.ground_surface
+                       : it.top.a > 0 ? it.top
+                                      : shade(it.color, 0.7f);
     canvas_.draw_polyline(p, std::max(2.0f, 3 * v_.line_scale), edge, true);
     ++drawn;
+  }
+
+  // What a shape shows where it does not wear its texture.
+  Color flat_colour(const Item& it) const {
+    return it.texture ? multiply(it.color, cache_.mean_of(*it.texture)) : it.color;
   }
 
   // Faces turned towards the eye are lit fully; grazing ones darken, tops a little less.
@@ -467,7 +569,7 @@ class Painter {
       }
       case Shape3D::Sphere: {
         const auto& s = static_cast<const SphereCollider3D&>(c);
-        const Color col = it.texture ? multiply(it.color, mean_colour(*it.texture)) : it.color;
+        const Color col = flat_colour(it);
         disc(pose.to_world(s.centre()), s.radius() * pose.max_scale(), pose.rot * k_right, col,
              spoke_on(col), it.outline_only);
         break;
@@ -508,8 +610,9 @@ class Painter {
       const std::array<Vec2, 4> face = {
           s[static_cast<size_t>(k_faces[f][0])], s[static_cast<size_t>(k_faces[f][1])],
           s[static_cast<size_t>(k_faces[f][2])], s[static_cast<size_t>(k_faces[f][3])]};
-      const Color col = lit(it.color, n, mid);
-      if (!it.outline_only && it.texture)
+      const bool top = it.top.a > 0 && n.y > 0.7f;
+      const Color col = lit(top ? it.top : it.color, n, mid);
+      if (!it.outline_only && it.texture && !top)
         canvas_.draw_texture_quad(*it.texture, face, worn_uv(it), col);
       else if (!it.outline_only)
         canvas_.fill_convex(face, col);
@@ -573,13 +676,40 @@ class Painter {
               [](const Tri& x, const Tri& y) { return x.depth > y.depth; });
     std::vector<CanvasVertex>& verts = cache_.verts;
     verts.clear();
+    // A textured mesh wears its texture on the faces that look at the eye along the mesh's own
+    // z (a slab's front), stretched over the mesh's extent in x and y.
+    std::vector<CanvasVertex> front;
+    std::vector<Vec2> uv;
+    Vec2 lo_local{1e30f, 1e30f}, hi_local{-1e30f, -1e30f};
+    if (it.texture && !it.outline_only)
+      for (const Vec3& p : local) {
+        lo_local = {std::min(lo_local.x, p.x), std::min(lo_local.y, p.y)};
+        hi_local = {std::max(hi_local.x, p.x), std::max(hi_local.y, p.y)};
+      }
+    const Vec2 extent{std::max(1e-6f, hi_local.x - lo_local.x),
+                      std::max(1e-6f, hi_local.y - lo_local.y)};
+    const Color flat = flat_colour(it);
     for (const Tri& t : order) {
       const Vec3 n = normalized(cross(world[t.b] - world[t.a], world[t.c] - world[t.a]));
-      const Color col =
-          it.outline_only ? Color{0, 0, 0, 0} : lit(it.color, n, (world[t.a] + world[t.b]) * 0.5f);
+      const Vec3 mid = (world[t.a] + world[t.b]) * 0.5f;
+      // The side of the triangle that the eye sees decides whether it is a top: an open ribbon
+      // of ground winds either way, and a slab's underside seen from below is no top.
+      const float seen_y = dot(n, v_.look_dir(mid)) > 0 ? -n.y : n.y;
+      const bool top = it.top.a > 0 && seen_y > 0.7f;
+      const Color col = it.outline_only ? Color{0, 0, 0, 0} : lit(top ? it.top : flat, n, mid);
       for (uint32_t k : {t.a, t.b, t.c}) verts.push_back({{screen[k].x, screen[k].y}, col});
+      const Vec3 n_local = normalized(cross(local[t.b] - local[t.a], local[t.c] - local[t.a]));
+      if (it.texture && !it.outline_only && std::fabs(n_local.z) > 0.9f &&
+          dot(n, v_.look_dir(mid)) < 0) {
+        for (uint32_t k : {t.a, t.b, t.c}) {
+          front.push_back({{screen[k].x, screen[k].y}, lit(it.color, n, mid)});
+          uv.push_back(
+              {(local[k].x - lo_local.x) / extent.x, (local[k].y - lo_local.y) / extent.y});
+        }
+      }
     }
     canvas_.fill_triangles(verts);
+    if (!front.empty()) canvas_.fill_textured_triangles(*it.texture, front, uv);
     ++drawn;
   }
 
@@ -673,6 +803,7 @@ struct ItemCollector {
       base.color = multiply(mat->color, tint);
       base.texture = main_texture_of(*mat);
       base.texture_offset = mat->main_texture_offset();
+      if (mat->top_color.a > 0) base.top = multiply(mat->top_color, tint);
     }
     base.seq = seq_base;
     // A look drawn by code stands in for everything else of its object.
@@ -786,6 +917,13 @@ struct ItemCollector {
 
 }  // namespace
 
+bool SceneDrawer::backdrop_first() const {
+  const std::vector<Camera*> cameras = Camera::all_active();
+  if (cameras.empty()) return false;
+  const Backdrop* b = cameras.front()->object().get<Backdrop>();
+  return b && b->enabled();
+}
+
 Camera* SceneDrawer::camera_for(const SceneObject& o, Camera* fallback) {
   const SceneObject* root = &o;
   while (root->parent()) root = root->parent();
@@ -811,6 +949,8 @@ void SceneDrawer::draw(Canvas& canvas) {
   cache.camera_of_root.clear();
   const std::vector<SceneObject*>& objects = Engine::current().live_objects();
   for (Camera* cam : cameras) {
+    if (const Backdrop* backdrop = cam->object().get<Backdrop>(); backdrop && backdrop->enabled())
+      backdrop->draw(canvas, *cam);
     const View view(*cam, canvas);
     cache.items.clear();
     ItemCollector collector{view, palette, cache.items};

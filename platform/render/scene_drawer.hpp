@@ -13,6 +13,7 @@
 // whose first renderer is disabled draws nothing; one with a visible renderer draws its colliders
 // even while they are disabled. A mesh renderer naming a known mesh (mesh.hpp) draws that mesh
 // instead of the object's colliders, and a sketch renderer draws its own look instead of them.
+// A camera with a Backdrop on its object paints it first.
 #pragma once
 
 #include <cstdint>
@@ -52,6 +53,9 @@ class SceneDrawer {
 
   // Draws the current engine's active objects from every active camera.
   void draw(Canvas& canvas);
+  // Whether the first camera paints a backdrop over the whole screen before anything else, so
+  // that clearing the screen first would be wasted.
+  bool backdrop_first() const;
   // Shapes drawn by the last draw, all cameras together.
   int shapes_drawn() const { return shapes_drawn_; }
 

@@ -93,10 +93,15 @@ void apply_clip(const AnimationClip& clip, float t, SceneObject& object) {
 }
 
 void ClipPlayer::update(float dt) {
-  for (SceneObject* o : engine_->live_objects()) {
-    if (!o->active_in_hierarchy() || o->destroy_pending()) continue;
-    Animator* anim = o->get<Animator>();
-    if (!anim || !anim->enabled() || anim->trigger_clips.empty()) continue;
+  // Only an object's first animator plays clips.
+  playing_.assign(engine_->system<Animators>().enabled().begin(),
+                  engine_->system<Animators>().enabled().end());
+  for (const Ref<Animator>& listed : playing_) {
+    Animator* anim = listed.get();
+    if (!anim) continue;
+    SceneObject* o = &anim->object();
+    if (!o->active_in_hierarchy() || o->destroy_pending() || o->get<Animator>() != anim) continue;
+    if (!anim->enabled() || anim->trigger_clips.empty()) continue;
     for (const auto& [trigger, clip] : anim->trigger_clips)
       if (anim->consume_trigger(trigger)) {
         anim->playing_clip = clip;

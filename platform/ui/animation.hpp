@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/engine_system.hpp"
+#include "platform/core/ref.hpp"
 #include "platform/core/resources.hpp"
 #include "platform/math/vec.hpp"
 
@@ -54,6 +55,7 @@ class ClipPlayer : public EngineSystem {
 
  private:
   Engine* engine_;
+  std::vector<Ref<Animator>> playing_;  // this frame's list (a clip may change the engine's)
 };
 
 // Applies `clip` at time t to `object` (exposed for tests and editors).

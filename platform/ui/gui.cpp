@@ -29,7 +29,8 @@ std::optional<Vec2> Gui::to_matrix_space(Vec2 gui_px) const {
 
 void Gui::reset_state() {
   color_ = Color{};
-  set_matrix(Mat4::identity());
+  matrix_ = Mat4::identity();
+  inverse_ = matrix_;
   font_size_ = k_default_font_size;
 }
 
@@ -44,20 +45,21 @@ void Gui::draw() {
 
   // on_gui may switch things on or off, or make and destroy objects: take the list first and
   // skip what stopped running on the way.
-  std::vector<Ref<Component>> running;
-  for (SceneObject* o : engine_->live_objects()) {
+  running_.clear();
+  for (SceneObject* o : engine_->objects_with(Hook::Gui)) {
     if (!o->active_in_hierarchy() || o->destroy_pending()) continue;
     for (const auto& c : o->components())
-      if (c->active_and_enabled()) running.emplace_back(c.get());
+      if (c->overrides(Hook::Gui) && c->active_and_enabled()) running_.emplace_back(c.get());
   }
   in_pass_ = true;
-  for (auto& r : running) {
+  for (auto& r : running_) {
     Component* c = r.get();
     if (!c || !c->active_and_enabled()) continue;
     reset_state();
     c->on_gui(*this);
   }
   in_pass_ = false;
+  running_.clear();
   reset_state();
   if (released_) has_press_ = false;
 }

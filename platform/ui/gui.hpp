@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/component.hpp"
 #include "platform/core/engine_system.hpp"
 #include "platform/math/mat4.hpp"
 #include "platform/math/rect.hpp"
@@ -83,6 +84,7 @@ class Gui : public EngineSystem {
 
   Engine* engine_;
   std::vector<GuiItem> items_;
+  std::vector<Ref<Component>> running_;  // the pass's callees, kept to reuse the storage
   Color color_;
   Mat4 matrix_ = Mat4::identity();
   std::optional<Mat4> inverse_ = Mat4::identity();  // of matrix_

@@ -110,4 +110,21 @@ TEST(CommandLine, ARunThatCannotDeliverARequestedOutputExitsWithOne) {
   }
 }
 
+TEST(CommandLine, ALevelRunEndsTwoSecondsAfterTheLevelEndsUnlessGivenALength) {
+  pf::test::TempDir dir;
+  const std::string crash = std::string(BIKEGAME_CONTENT) + "/crash_level1.input";
+  // The level fails at 7.98 s; the camera lets go of the wreck 1.7 s later; the opponent rides
+  // on and takes its second star at 14.25 s.
+  const Outcome short_run =
+      run_bikegame({"--level", "1", "--input", crash}, (dir.path() / "a").string());
+  EXPECT_EQ(short_run.status, 0);
+  EXPECT_NE(short_run.output.find("camera released"), std::string::npos) << short_run.output;
+  EXPECT_EQ(short_run.output.find("star collected (2)"), std::string::npos) << short_run.output;
+  EXPECT_NE(short_run.output.find("level 1: failed\ncoins: 0\n"), std::string::npos);
+  const Outcome fixed = run_bikegame({"--level", "1", "--input", crash, "--seconds", "15"},
+                                     (dir.path() / "b").string());
+  EXPECT_NE(fixed.output.find("star collected (2)"), std::string::npos) << fixed.output;
+  EXPECT_NE(fixed.output.find("level 1: failed\ncoins: 0\n"), std::string::npos);
+}
+
 }  // namespace

@@ -36,9 +36,9 @@ constexpr std::array<PinnedEnd, k_levels> k_pinned_ends{{
     {1726, 0x842b225f760c665d},  // level 4
     {2296, 0x7983b53667b5c8ab},  // level 5
     {2067, 0x6f1886be8ac27000},  // level 6
-    {2294, 0x5fe77528417f6238},  // level 7
+    {2295, 0x3b821ba8ea20898f},  // level 7
     {2541, 0xc40eeec84779f86e},  // level 8
-    {2580, 0x2ec1b0fe715b0d5a},  // level 9
+    {2578, 0x97c970fefa232c53},  // level 9
     {2771, 0x4d758de1c0c28f90},  // level 10
     {2940, 0xc73869c7d5b335ab},  // level 11
     {3096, 0xdfa045ed6ef83016},  // level 12

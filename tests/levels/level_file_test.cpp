@@ -163,6 +163,10 @@ TEST(LevelFile, RefusesEachStatementsFaultsNamingFileAndLine) {
       {"train 0 0 3 1 0 0.1", "train needs 1 to 20 cars"},
       {"scroll 0 0 3 1 0.5", "scroll needs X Y W H U,V"},
       {"gear 0 0 1 1", "gear needs X Y W H DEGREES"},
+      {"filler z 0 0 1 1 2 1 at 1,1", "filler slides along x or y"},
+      {"fillers y 0 0 1 1 0 1 2 1 at 1,1", "fillers needs 1 to 20 blocks"},
+      {"swingbridge 0 0 8 0.3 70 0", "swingbridge needs X Y W H ANGLE DELAY at TX,TY"},
+      {"truck 0 0 8 0.4", "truck needs X Y W H TO_X"},
   };
   for (const Case& c : cases) {
     std::string error;

@@ -67,14 +67,7 @@ TEST(TrialCountdown, MinutesAndSecondsOfTheRestRoundedUp) {
 
 class TrialSessionTest : public TrialTest {
  protected:
-  // A press and release of the primary pointer at px (pixels from the bottom left).
-  void tap(pf::Vec2 px) {
-    auto& in = engine.system<pf::Input>();
-    in.touch_down(0, px);
-    frames(1);
-    in.touch_up(0);
-    frames(1);
-  }
+  using TrialTest::tap;
   void tap(const char* element) {
     const auto px = pf::ui::element_center(element);
     ASSERT_TRUE(px) << element;

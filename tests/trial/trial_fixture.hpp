@@ -57,6 +57,15 @@ class TrialTest : public pf::test::TestWorld {
     }
   }
 
+  // A press and release of the primary pointer at px (pixels from the bottom left), a frame each.
+  void tap(pf::Vec2 px) {
+    auto& in = engine.system<pf::Input>();
+    in.touch_down(0, px);
+    frames(1);
+    in.touch_up(0);
+    frames(1);
+  }
+
   pf::Body3D& frame() {
     pf::Ref<pf::SceneObject> b = pf::SceneObject::find("body");
     EXPECT_TRUE(b);

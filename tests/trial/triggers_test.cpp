@@ -3,7 +3,9 @@
 // and save points, the save points a level start forgets, and the tunnelling guard.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "menus/loading.hpp"
 #include "platform/core/resources.hpp"
@@ -229,23 +231,32 @@ TEST(TunnellingGuard, PlacesInFrontOfTheHitAndNeverBehindThePreviousPosition) {
   }
 }
 
+// Where the ball is after the guard's step and before the world moves it.
+class StepPositions : public pf::Copyable<StepPositions> {
+ public:
+  std::vector<float> x;
+  void on_physics_step() override { x.push_back(object().get<pf::Body3D>()->position().x); }
+};
+
 class GuardTest : public pf::test::TestWorld {
  protected:
-  // A 0.5 m ball shot at 150 m/s (3 m a step) toward a 5 cm wall at x 10; returns where it ends.
-  float shoot(bool guarded) {
+  // A 0.5 m ball shot at 150 m/s (3 m a step) toward a 5 cm wall at x 10. Returns where it ends
+  // and, in `steps`, where each step left it before the world moved it.
+  float shoot(bool guarded, std::vector<float>* steps = nullptr) {
     pf::Ref<pf::SceneObject> wall = pf::SceneObject::create("wall");
     wall->set_layer(3);
     wall->transform().set_position({10, 0, 0});
     wall->add<pf::BoxCollider3D>(pf::Vec3{0.05f, 4, 4});
     pf::Ref<pf::SceneObject> ball = pf::SceneObject::create("ball");
-    ball->transform().set_position({0, 0, 0});
     ball->add<pf::SphereCollider3D>(0.25f);
     auto& body = ball->add<pf::Body3D>();
     body.set_gravity(false);
     body.set_velocity({150, 0, 0});
     if (guarded) ball->add<DontGoThroughThings>().layerMask = 1u << 3;
+    auto& seen = ball->add<StepPositions>();
     frames(20);
     const float x = body.position().x;
+    if (steps) *steps = seen.x;
     pf::SceneObject::destroy(*wall);
     pf::SceneObject::destroy(*ball);
     frames(1);
@@ -255,7 +266,14 @@ class GuardTest : public pf::test::TestWorld {
 
 TEST_F(GuardTest, AFastBodyNeverPassesAThinWall) {
   EXPECT_GT(shoot(false), 10);  // without the guard it tunnels through
-  EXPECT_LT(shoot(true), 10);
+  std::vector<float> steps;
+  EXPECT_LT(shoot(true, &steps), 10);
+  // Put back just in front of the wall (its skin short of it), never behind where it was.
+  const auto back =
+      std::find_if(steps.begin(), steps.end(), [](float x) { return x < 9.99f && x > 9.5f; });
+  ASSERT_NE(back, steps.end());
+  EXPECT_NEAR(*back, 9.975f - 0.25f * 0.9f, 1e-3);
+  for (size_t i = 1; i < steps.size() && steps[i - 1] < 9; ++i) EXPECT_GE(steps[i], steps[i - 1]);
 }
 
 }  // namespace

@@ -1,0 +1,76 @@
+// World poses read after a change anywhere up the chain are the new ones, though transforms
+// keep their world values between changes.
+#include <gtest/gtest.h>
+
+#include "platform/core/scene_object.hpp"
+#include "tests/support/test_world.hpp"
+
+namespace pf {
+namespace {
+
+void expect_near(Vec3 a, Vec3 b) {
+  EXPECT_NEAR(a.x, b.x, 1e-4f);
+  EXPECT_NEAR(a.y, b.y, 1e-4f);
+  EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+class TransformCache : public test::TestWorld {};
+
+TEST_F(TransformCache, EveryChangeUpTheChainReachesWhatWasReadBelow) {
+  auto root = SceneObject::create("root");
+  auto mid = SceneObject::create("mid", &root->transform());
+  auto leaf = SceneObject::create("leaf", &mid->transform());
+  Transform& t = leaf->transform();
+  mid->transform().set_local_position({1, 0, 0});
+  t.set_local_position({1, 0, 0});
+  // Read everything once so each level holds its values, then change one level at a time.
+  auto read_all = [&] {
+    (void)t.position();
+    (void)t.rotation();
+    (void)t.to_local({0, 0, 0});
+  };
+  read_all();
+  expect_near(t.position(), {2, 0, 0});
+
+  root->transform().set_position({0, 5, 0});  // a top-level move (only rotations read before)
+  expect_near(t.position(), {2, 5, 0});
+  read_all();
+  root->transform().set_euler({0, 0, 90});
+  expect_near(t.position(), {0, 7, 0});
+  expect_near(t.up(), {-1, 0, 0});
+  read_all();
+  root->transform().set_local_scale({2, 2, 2});
+  expect_near(t.position(), {0, 9, 0});
+  expect_near(t.to_local({0, 9, 0}), {0, 0, 0});
+  read_all();
+  mid->transform().set_parent(nullptr);  // keeps its world pose; the leaf follows
+  expect_near(t.position(), {0, 9, 0});
+  mid->transform().set_position({0, 0, 0});
+  expect_near(t.position(), {0, 2, 0});
+  read_all();
+  mid->transform().set_parent(&root->transform(), false);
+  expect_near(t.position(), {-4, 5, 0});
+}
+
+TEST_F(TransformCache, ATurnOfTheRootReachesARotationReadAlone) {
+  auto root = SceneObject::create("root");
+  auto leaf = SceneObject::create("leaf", &root->transform());
+  expect_near(leaf->transform().up(), {0, 1, 0});
+  root->transform().set_euler({0, 0, 90});
+  expect_near(leaf->transform().up(), {-1, 0, 0});
+}
+
+TEST_F(TransformCache, ACopiedTreeStandsWhereTheOriginalDoes) {
+  auto root = SceneObject::create("root");
+  auto child = SceneObject::create("child", &root->transform());
+  child->transform().set_local_position({0, 1, 0});
+  root->transform().set_position({3, 0, 0});
+  expect_near(child->transform().position(), {3, 1, 0});
+  auto copy = SceneObject::copy(child->transform().object());
+  expect_near(copy->transform().position(), {3, 1, 0});
+  auto moved = SceneObject::copy(*root, {0, 0, 4}, Quat{});
+  expect_near(moved->transform().child(0).position(), {0, 1, 4});
+}
+
+}  // namespace
+}  // namespace pf
