@@ -82,7 +82,9 @@ class GarageView : public pf::Copyable<GarageView> {
     object().set_active(true);
     if (Setanim) Setanim->set_trigger("Setin");
     if (Showroom) Showroom->set_active(true);
-    if (Garage) Garage->chooseItem(Garage->currentItem);
+    // The shown item's name and bars; nothing is chosen until the player steps, so the rider
+    // keeps the chosen bike's outfit until then.
+    if (Garage) Garage->UpdateSpecs(Garage->currentItem, 1);
     pf::log::event("garage opened");
   }
   void Close() {
@@ -237,7 +239,7 @@ SceneObject& build_showroom(BikeUpgrade_Menu*& show) {
   SceneObject& room = *SceneObject::create("Showroom");
   SceneObject& cam = *SceneObject::create("ShowroomCamera", &room.transform());
   cam.transform().set_position({0, 1.6f, -6.2f});
-  cam.transform().look_at({0, 0.95f, 0});
+  cam.transform().look_at({0, 0.7f, 0});
   auto& camera = cam.add<pf::Camera>();
   camera.field_of_view_deg = 38;
   camera.depth = 1;
@@ -358,6 +360,7 @@ void build_garage(SceneObject& root, pf::UiImage& background, pf::UiButton& gara
            .object();
   garage.coinImg->get<pf::UiImage>()->raycast_target = false;
   on_click(buy, garage, &UpgradeController_ZK::showBuyAlert);
+  buy.object().set_active(false);  // item 1, shown first, is always free
 
   on_click(button("GarageBackButton", page, {0.09f, 0.08f}, {180, 60}, {}, "BACK"), view,
            &GarageView::Close);

@@ -24,6 +24,7 @@
 #include "platform/storage/store.hpp"
 #include "platform/ui/ui_controls.hpp"
 #include "ride/bike_drive.hpp"
+#include "ride/bike_upgrade.hpp"
 #include "ride/rbike.hpp"
 #include "tests/support/test_world.hpp"
 
@@ -169,6 +170,10 @@ TEST_F(GarageTest, EveryUnlockSurvivesAReloadOfTheMenu) {
 }
 
 TEST_F(GarageTest, ArrowsStopAtBothEndsAndAStepInProgressRefusesAnother) {
+  // Opening the garage chooses nothing: the rider keeps the chosen bike's outfit.
+  EXPECT_FALSE(BikeUpgrade::OutfitFromGarage);
+  EXPECT_FALSE(on("GarageBuyButton"));
+  EXPECT_EQ(garage()._NameTxt->text, "Stingray VZR");
   EXPECT_FALSE(on("GaragePrevButton"));
   click("GarageNextButton");
   click("GarageNextButton");  // while the first step runs
