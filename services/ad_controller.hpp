@@ -25,12 +25,12 @@ class AdController : public pf::Copyable<AdController>, public pf::sdk::VendorAd
   // None when a scene was started without the start-up scene's service object.
   inline static pf::Ref<AdController> instance;
 
-  // Settings of the deployment (the settings file gives them).
+  // Settings of the deployment (settings.ini gives them).
   std::string AdmobAdUnitID;  // also the id AdMob is initialised with
   std::string AdmobRewardID;
   std::string AdmobBannerID;
   std::string VendorGameID;
-  std::string IronSourceID = "5b1e4c2a";
+  std::string IronSourceID;  // the application key
   std::string VendorPlacementId = "rewardedVideo";
 
   // The current AdMob interstitial (at most one; none after a failure or a close), the

@@ -399,6 +399,12 @@ pf::Routine AdManager::AddCoinsWithDelay(float waitTime, int coins, RewardDescTy
     CallbacksController::instance->AddCoins(coins, TypeofDesc, RewardType::Coins);
 }
 
+int AdManager::DrawGiftBoxCoins() const {
+  if (GiftBoxCoinsList.empty()) return 0;
+  const int count = static_cast<int>(GiftBoxCoinsList.size());
+  return GiftBoxCoinsList[static_cast<size_t>(pf::Engine::current().random().range(0, count))];
+}
+
 void AdManager::ShowToast(const std::string& msg) {
   pf::log::event("toast: " + msg);
   if (ToastMsg) ToastMsg->text = msg;

@@ -77,8 +77,8 @@ class AdManager : public pf::Copyable<AdManager> {
   pf::Ref<pf::SceneObject> ToastObj;
   GameCategory Game_Category = GameCategory::Driving;
   std::string MenuAdUrl;  // set at creation from Game_Category
-  // Where the cross-promotion documents live (a setting of the deployment).
-  std::string cross_promotion_folder = "https://promo.bikegame.invalid/";
+  // Where the cross-promotion documents live (settings.ini gives it).
+  std::string cross_promotion_folder;
   pf::Ref<pf::Sprite> menuAdImg;  // the menu house-ad image, once downloaded
   bool IsMenuLoaded = false;      // the menu load has been started (once per run)
   bool IsMenuAdOpened = false;
@@ -122,9 +122,9 @@ class AdManager : public pf::Copyable<AdManager> {
   int RewardToWatchAnotherVideo = 0;
 
   // ---- Remote configuration, cross-promotion and sharing (read by their own services).
-  std::string AllCommonUrl = "https://config.bikegame.invalid/allcomman.xml";
+  std::string AllCommonUrl;  // the remote configuration document (settings.ini gives it)
   std::vector<int> SharingPopInLevels;
-  std::vector<int> GiftBoxCoinsList;
+  std::vector<int> GiftBoxCoinsList;  // candidate gift amounts, filled with the gift levels
   int RateCoins = 0;
   int ShareCoins = 0;
   std::string RateDesc;
@@ -189,6 +189,8 @@ class AdManager : public pf::Copyable<AdManager> {
   // ad manager.
   pf::Routine AddCoinsWithDelay(float waitTime, int coins, RewardDescType TypeofDesc);
   void ShowToast(const std::string& msg);
+  // A gift box's coins: an entry of GiftBoxCoinsList drawn at random; 0 when it is empty.
+  int DrawGiftBoxCoins() const;
 
  private:
   bool ads_blocked() const;

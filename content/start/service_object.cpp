@@ -2,6 +2,7 @@
 #include "content/start/service_object.hpp"
 
 #include "content/ui/ui_kit.hpp"
+#include "platform/core/engine.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/sdk/ad_networks.hpp"
@@ -11,6 +12,7 @@
 #include "services/ad_screens.hpp"
 #include "services/callbacks_controller.hpp"
 #include "services/date_controller.hpp"
+#include "services/deployment_settings.hpp"
 #include "services/dont_destroy.hpp"
 #include "services/full_screen_controller.hpp"
 #include "services/game_analytics_controller.hpp"
@@ -111,6 +113,8 @@ Services build_service_object(const ServiceOptions& options) {
   ads.Upgrades_N_Camera = SceneObject::create("Upgrades_N_Camera", &service.transform());
   auto& networks = service.add<AdController>();
   if (options.app_networks) pf::sdk::ad_networks().simulation().use_app_script();
+  apply_deployment_settings(read_deployment_settings(pf::Engine::current().config().data_dir), ads,
+                            networks);
   service.add<CallbacksController>();
   service.add<XMLReader>();
   service.add<DateController>();

@@ -313,6 +313,25 @@ INSTANTIATE_TEST_SUITE_P(
       return n;
     });
 
+// The trial bike's filler slides on its body's touch only, with the library's ease.
+TEST_F(MotionTest, TrialFillerSlidesOnTheTrialBodysTouchOnly) {
+  for (const char* toucher : {"front wheel", "motorcycle mm"}) {
+    Ref<SceneObject> block = named("Block", {0, -5, 0});
+    Ref<SceneObject> piece = slab3d("Filler", {0, 0, 0});
+    auto& fill = piece->add<TrackFill2>();
+    fill.axisToMove = "x";
+    fill.objectToMove = block;
+    fill.refObject = named("Mark", {6, 3, 0});
+    Ref<SceneObject> body = probe3d(toucher, "Player", {0, 0.7f, 0});
+    run_for(0.5);
+    const bool moves = std::string(toucher) == "motorcycle mm";
+    EXPECT_GT(block->transform().position().x, moves ? 5.5f : -1) << toucher;  // easeOutExpo
+    EXPECT_LT(block->transform().position().x, moves ? 6 : 1e-6f) << toucher;
+    for (SceneObject* o : {block.get(), piece.get(), body.get()}) SceneObject::destroy(*o);
+    frames(1);
+  }
+}
+
 // Three blocks start together, 0.2 s apart by their delays, and each ends on its own mark.
 TEST_F(MotionTest, BlocksOfAFillerArriveOneAfterAnother) {
   Ref<SceneObject> piece = volume2d("Filler", {0, 0});
