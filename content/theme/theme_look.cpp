@@ -30,7 +30,7 @@ using pf::Vec2;
 
 constexpr ThemeLook k_canyon{Theme::Canyon,     rgb(52, 40, 104),   rgb(250, 176, 112),
                              rgb(168, 98, 60),  rgb(232, 176, 100), rgb(200, 134, 84),
-                             rgb(104, 66, 58),  rgb(150, 96, 52),   rgb(64, 150, 196, 0.8f),
+                             rgb(168, 84, 58),  rgb(150, 96, 52),   rgb(64, 150, 196, 0.8f),
                              rgb(150, 150, 160)};
 constexpr ThemeLook k_city{Theme::City,       rgb(40, 108, 208), rgb(204, 230, 250),
                            rgb(118, 84, 58),  rgb(92, 166, 72),  rgb(150, 152, 160),

@@ -469,7 +469,7 @@ class Painter {
       canvas_.fill_rects(rects, fill);
       canvas_.fill_triangles(tops, idx, fill);
     }
-    canvas_.draw_polyline(p, std::max(2.0f, (it.top.a > 0 ? 8.0f : 5.0f) * v_.line_scale), band,
+    canvas_.draw_polyline(p, std::max(2.0f, (it.top.a > 0 ? 11.0f : 5.0f) * v_.line_scale), band,
                           false);
     ++drawn;
   }
@@ -553,6 +553,13 @@ class Painter {
     return it.texture ? multiply(it.color, cache_.mean_of(*it.texture)) : it.color;
   }
 
+  // A top in its own colour takes the light from above: seen at a grazing angle (the ground
+  // far ahead) it stays bright, so grass reads as grass.
+  Color lit_top(Color c, Vec3 normal, Vec3 at) const {
+    const float facing = std::fabs(dot(normal, v_.look_dir(at)));
+    return shade(c, 0.85f + 0.15f * facing);
+  }
+
   // Faces turned towards the eye are lit fully; grazing ones darken, tops a little less.
   Color lit(Color c, Vec3 normal, Vec3 at) const {
     const float facing = std::fabs(dot(normal, v_.look_dir(at)));
@@ -611,7 +618,7 @@ class Painter {
           s[static_cast<size_t>(k_faces[f][0])], s[static_cast<size_t>(k_faces[f][1])],
           s[static_cast<size_t>(k_faces[f][2])], s[static_cast<size_t>(k_faces[f][3])]};
       const bool top = it.top.a > 0 && n.y > 0.7f;
-      const Color col = lit(top ? it.top : it.color, n, mid);
+      const Color col = top ? lit_top(it.top, n, mid) : lit(it.color, n, mid);
       // A face that wears a texture shows the picture, its own edges and all.
       if (!it.outline_only && it.texture && !top) {
         canvas_.draw_texture_quad(*it.texture, face, worn_uv(it), col);
@@ -698,7 +705,9 @@ class Painter {
       // of ground winds either way, and a slab's underside seen from below is no top.
       const float seen_y = dot(n, v_.look_dir(mid)) > 0 ? -n.y : n.y;
       const bool top = it.top.a > 0 && seen_y > 0.7f;
-      const Color col = it.outline_only ? Color{0, 0, 0, 0} : lit(top ? it.top : flat, n, mid);
+      const Color col = it.outline_only ? Color{0, 0, 0, 0}
+                        : top           ? lit_top(it.top, n, mid)
+                                        : lit(flat, n, mid);
       for (uint32_t k : {t.a, t.b, t.c}) verts.push_back({{screen[k].x, screen[k].y}, col});
       const Vec3 n_local = normalized(cross(local[t.b] - local[t.a], local[t.c] - local[t.a]));
       if (it.texture && !it.outline_only && std::fabs(n_local.z) > 0.9f &&
