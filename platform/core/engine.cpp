@@ -474,6 +474,7 @@ void Engine::switch_scene(int index) {
                                     [](const Ref<Component>& r) { return !r; }),
                      start_queue_.end());
   active_scene_ = {scenes_[static_cast<size_t>(index)].name, index};
+  switched_in_frame_ = frame_;
   begin_build();
   if (scenes_[static_cast<size_t>(index)].build) scenes_[static_cast<size_t>(index)].build();
   end_build();

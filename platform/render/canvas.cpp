@@ -51,6 +51,30 @@ int circle_segments(float radius_px) {
   return clamp_to_int(std::ceil(2 * k_pi * radius_px / 4.0f), 8, 96);
 }
 
+// Four pixels at a time, in the compiler's portable vectors (loads and stores through memcpy,
+// so nothing needs to be aligned); two of them a step.
+using Pixels4 = uint32_t __attribute__((vector_size(16)));
+
+Pixels4 load4(const uint32_t* p) {
+  Pixels4 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+void store4(uint32_t* p, Pixels4 v) {
+  std::memcpy(p, &v, sizeof v);
+}
+
+void fill_pixels(uint32_t* out, int n, uint32_t value) {
+  int i = 0;
+  const Pixels4 v = {value, value, value, value};
+  for (; i + 8 <= n; i += 8) {
+    store4(out + i, v);
+    store4(out + i + 4, v);
+  }
+  for (; i < n; ++i) out[i] = value;
+}
+
 }  // namespace
 
 struct Canvas::Impl {
@@ -62,9 +86,16 @@ struct Canvas::Impl {
   std::vector<int> indices;
   std::vector<Vec2> points;
 
+  // Texels kept beside an SDL texture for the blits done by hand: rows from the top, 4 bytes a
+  // texel in the picture's byte order.
+  struct Texels {
+    std::vector<uint32_t> px;
+    int w = 0, h = 0;
+  };
   struct CachedTexture {
     std::weak_ptr<const char> alive;  // the asset's token: an expired one means a new asset
     SDL_Texture* texture = nullptr;
+    Texels texels;
   };
   std::unordered_map<const Texture*, CachedTexture> textures;
 
@@ -89,6 +120,7 @@ struct Canvas::Impl {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
     uint64_t used = 0;
+    Texels texels;
   };
   std::unordered_map<std::string, CachedText> texts;
   uint64_t frame = 0;
@@ -240,7 +272,9 @@ struct Canvas::Impl {
     }
     SDL_UpdateTexture(tex, nullptr, top_down.data(), w * 4);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    textures[&t] = {t.token(), tex};
+    Texels texels{std::vector<uint32_t>(static_cast<size_t>(w) * static_cast<size_t>(h)), w, h};
+    std::memcpy(texels.px.data(), top_down.data(), top_down.size());
+    textures[&t] = {t.token(), tex, std::move(texels)};
     return tex;
   }
 
@@ -277,6 +311,104 @@ struct Canvas::Impl {
     return static_cast<uint32_t>(r) | static_cast<uint32_t>(g) << 8 |
            static_cast<uint32_t>(b) << 16 | 0xff000000u;
   }
+
+  // ---- Drawing by hand. SDL's software blender takes a slow general path for this picture's
+  // byte order (around a hundred instructions a pixel), so translucent fills and texture blits
+  // are done here: flush what SDL has queued, then write the pixels, within the clip.
+
+  uint32_t* row(int y_from_top) {
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                       static_cast<size_t>(y_from_top) *
+                                           static_cast<size_t>(surface->pitch));
+  }
+
+  // The part of r (rows from the top) inside the picture and the clip.
+  SDL_Rect clipped(SDL_Rect r) const {
+    SDL_Rect bounds{0, 0, width, height};
+    if (SDL_RenderIsClipEnabled(renderer)) {
+      SDL_Rect clip;
+      SDL_RenderGetClipRect(renderer, &clip);
+      SDL_Rect both;
+      if (!SDL_IntersectRect(&bounds, &clip, &both)) return {0, 0, 0, 0};
+      bounds = both;
+    }
+    SDL_Rect out;
+    if (!SDL_IntersectRect(&bounds, &r, &out)) return {0, 0, 0, 0};
+    return out;
+  }
+
+  // Lays c over every pixel of r (rows from the top).
+  void blend_fill(SDL_Rect r, SDL_Color c) {
+    const SDL_Rect in = clipped(r);
+    if (in.w <= 0 || in.h <= 0 || c.a == 0) return;
+    SDL_RenderFlush(renderer);
+    const uint32_t a = c.a + (c.a >> 7);  // 0..256
+    const uint32_t src_rb = (static_cast<uint32_t>(c.r) | static_cast<uint32_t>(c.b) << 16) * a;
+    const uint32_t src_ga = (static_cast<uint32_t>(c.g) | 255u << 16) * a;
+    const Pixels4 ia = {256 - a, 256 - a, 256 - a, 256 - a};
+    const Pixels4 srb = {src_rb, src_rb, src_rb, src_rb}, sga = {src_ga, src_ga, src_ga, src_ga};
+    const Pixels4 mask = {0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu};
+    for (int y = in.y; y < in.y + in.h; ++y) {
+      uint32_t* out = row(y) + in.x;
+      int i = 0;
+      for (; i + 4 <= in.w; i += 4) {
+        const Pixels4 d = load4(out + i);
+        const Pixels4 rb = (((d & mask) * ia + srb) >> 8) & mask;
+        const Pixels4 ga = ((((d >> 8) & mask) * ia + sga) >> 8) & mask;
+        store4(out + i, rb | (ga << 8));
+      }
+      for (; i < in.w; ++i) out[i] = blend_pixel(out[i], src_rb, src_ga, 256 - a);
+    }
+  }
+
+  static uint32_t blend_pixel(uint32_t d, uint32_t src_rb, uint32_t src_ga, uint32_t ia) {
+    const uint32_t rb = (((d & 0x00ff00ffu) * ia + src_rb) >> 8) & 0x00ff00ffu;
+    const uint32_t ga = ((((d >> 8) & 0x00ff00ffu) * ia + src_ga) >> 8) & 0x00ff00ffu;
+    return rb | (ga << 8);
+  }
+
+  // Texels of src (rows from the top) over dst, the nearest texel for each pixel, multiplied by
+  // tint and laid over what is there.
+  void blit(const Texels& t, SDL_Rect src, SDL_Rect dst, bool flip_x, bool flip_y, SDL_Color tint) {
+    SDL_Rect texture_bounds{0, 0, t.w, t.h};
+    if (!SDL_IntersectRect(&texture_bounds, &src, &src) || dst.w <= 0 || dst.h <= 0) return;
+    const SDL_Rect in = clipped(dst);
+    if (in.w <= 0 || in.h <= 0 || tint.a == 0) return;
+    SDL_RenderFlush(renderer);
+    columns.resize(static_cast<size_t>(in.w));
+    for (int x = in.x; x < in.x + in.w; ++x) {
+      int k = static_cast<int>((static_cast<int64_t>(x - dst.x) * 2 + 1) * src.w / (2 * dst.w));
+      if (flip_x) k = src.w - 1 - k;
+      columns[static_cast<size_t>(x - in.x)] = src.x + std::clamp(k, 0, src.w - 1);
+    }
+    const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255;
+    for (int y = in.y; y < in.y + in.h; ++y) {
+      int k = static_cast<int>((static_cast<int64_t>(y - dst.y) * 2 + 1) * src.h / (2 * dst.h));
+      if (flip_y) k = src.h - 1 - k;
+      const uint32_t* from =
+          t.px.data() +
+          static_cast<size_t>(src.y + std::clamp(k, 0, src.h - 1)) * static_cast<size_t>(t.w);
+      uint32_t* out = row(y) + in.x;
+      for (int i = 0; i < in.w; ++i) {
+        const uint32_t texel = from[columns[static_cast<size_t>(i)]];
+        uint32_t r = texel & 255, g = (texel >> 8) & 255, b = (texel >> 16) & 255;
+        const uint32_t a8 = ((texel >> 24) * tint.a + 127) / 255;
+        if (a8 == 0) continue;
+        if (!plain) {
+          r = (r * tint.r + 127) / 255;
+          g = (g * tint.g + 127) / 255;
+          b = (b * tint.b + 127) / 255;
+        }
+        if (a8 == 255) {
+          out[i] = r | g << 8 | b << 16 | 0xff000000u;
+          continue;
+        }
+        const uint32_t a = a8 + (a8 >> 7);
+        out[i] = blend_pixel(out[i], (r | b << 16) * a, (g | 255u << 16) * a, 256 - a);
+      }
+    }
+  }
+  std::vector<int> columns;  // scratch of blit
 
   TTF_Font* font(int size) {
     if (font_unusable) return nullptr;
@@ -322,7 +454,18 @@ struct Canvas::Impl {
         TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), SDL_Color{255, 255, 255, 255}, 0);
     if (!img) return nullptr;
     SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, img);
-    CachedText entry{tex, img->w, img->h, frame};
+    CachedText entry{tex, img->w, img->h, frame, {}};
+    if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_RGBA32, 0)) {
+      entry.texels = {
+          std::vector<uint32_t>(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h)),
+          rgba->w, rgba->h};
+      for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(entry.texels.px.data() + static_cast<size_t>(y) * static_cast<size_t>(rgba->w),
+                    static_cast<const uint8_t*>(rgba->pixels) +
+                        static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch),
+                    static_cast<size_t>(rgba->w) * 4);
+      SDL_FreeSurface(rgba);
+    }
     SDL_FreeSurface(img);
     if (!tex) return nullptr;
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
@@ -499,7 +642,15 @@ void Canvas::fill_rects(std::span<const Rect> px, Color color) {
     rects.push_back({r.xmin(), static_cast<float>(m.height) - r.ymax(), size.x, size.y});
   }
   const SDL_Color c = to_sdl(color);
-  SDL_SetRenderDrawBlendMode(m.renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (c.a < 255) {
+    // Whole pixels as SDL takes them: the corner cut towards zero, at least one pixel a side.
+    for (const SDL_FRect& r : rects)
+      m.blend_fill({static_cast<int>(r.x), static_cast<int>(r.y),
+                    std::max(static_cast<int>(r.w), 1), std::max(static_cast<int>(r.h), 1)},
+                   c);
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(m.renderer, c.r, c.g, c.b, c.a);
   SDL_RenderFillRectsF(m.renderer, rects.data(), static_cast<int>(rects.size()));
 }
@@ -513,30 +664,6 @@ void Canvas::draw_rect(const Rect& px, float width_px, Color color) {
 }
 
 namespace {
-
-// Four pixels at a time, in the compiler's portable vectors (loads and stores through memcpy,
-// so nothing needs to be aligned); two of them a step.
-using Pixels4 = uint32_t __attribute__((vector_size(16)));
-
-Pixels4 load4(const uint32_t* p) {
-  Pixels4 v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
-
-void store4(uint32_t* p, Pixels4 v) {
-  std::memcpy(p, &v, sizeof v);
-}
-
-void fill_pixels(uint32_t* out, int n, uint32_t value) {
-  int i = 0;
-  const Pixels4 v = {value, value, value, value};
-  for (; i + 8 <= n; i += 8) {
-    store4(out + i, v);
-    store4(out + i + 4, v);
-  }
-  for (; i < n; ++i) out[i] = value;
-}
 
 void cover4(uint32_t* out, const uint32_t* src) {
   const Pixels4 t = load4(src);
@@ -712,11 +839,11 @@ void Canvas::draw_texture_quad(const Texture& texture, const std::array<Vec2, 4>
     int flip = SDL_FLIP_NONE;
     if ((corners[1].x < corners[0].x) != (uv.w < 0)) flip |= SDL_FLIP_HORIZONTAL;
     if ((corners[3].y < corners[0].y) != (uv.h < 0)) flip |= SDL_FLIP_VERTICAL;
-    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(tex, c.a);
     if (src.w > 0 && src.h > 0)
-      SDL_RenderCopyExF(m.renderer, tex, &src, &dst, 0, nullptr,
-                        static_cast<SDL_RendererFlip>(flip));
+      m.blit(m.textures[&texture].texels, src,
+             {static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+              static_cast<int>(dst.h)},
+             flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL, c);
     return;
   }
   // The tint rides on the vertices here.
@@ -789,11 +916,11 @@ void Canvas::draw_text(std::string_view utf8, const Rect& box_px, float size_px,
                   : v == VAlign::Middle ? box_px.center().y - 0.5f * th
                                         : box_px.ymax() - th;
   const SDL_Color c = to_sdl(color);
-  SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(t->texture, c.a);
   // Whole pixels keep glyphs sharp.
-  const SDL_FRect dst{std::round(x), std::round(static_cast<float>(m.height) - (y + th)), w, th};
-  SDL_RenderCopyF(m.renderer, t->texture, nullptr, &dst);
+  const SDL_Rect dst{static_cast<int>(std::round(x)),
+                     static_cast<int>(std::round(static_cast<float>(m.height) - (y + th))), t->w,
+                     t->h};
+  m.blit(t->texels, {0, 0, t->texels.w, t->texels.h}, dst, false, false, c);
 }
 
 void Canvas::set_font_file(std::filesystem::path path) {

@@ -604,10 +604,12 @@ class Painter {
           s[static_cast<size_t>(k_faces[f][2])], s[static_cast<size_t>(k_faces[f][3])]};
       const bool top = it.top.a > 0 && n.y > 0.7f;
       const Color col = lit(top ? it.top : it.color, n, mid);
-      if (!it.outline_only && it.texture && !top)
+      // A face that wears a texture shows the picture, its own edges and all.
+      if (!it.outline_only && it.texture && !top) {
         canvas_.draw_texture_quad(*it.texture, face, worn_uv(it), col);
-      else if (!it.outline_only)
-        canvas_.fill_convex(face, col);
+        continue;
+      }
+      if (!it.outline_only) canvas_.fill_convex(face, col);
       canvas_.draw_polyline(face, v_.outline(), edge_of(it.color), true);
     }
     ++drawn;
