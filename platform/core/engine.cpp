@@ -346,14 +346,15 @@ void Engine::flush_destroys() {
     for (auto& r : objs)
       if (SceneObject* o = r.get()) destroy_now(*o);
   }
+  // The hook lists drop the dead first: they point into the objects that are freed next.
+  auto dead = [](const SceneObject* o) { return o->dead_; };
   if (std::exchange(any_died_, false)) {
-    std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->dead_; });
     live_view_dirty_ = true;
-    auto dead = [](const SceneObject* o) { return o->dead_; };
     for (int h = 0; h < k_listed_hooks; ++h) {
       std::erase_if(hooked_[h], dead);
       std::erase_if(hooked_new_[h], dead);
     }
+    std::erase_if(objects_, [&](const std::unique_ptr<SceneObject>& o) { return dead(o.get()); });
   }
 }
 
