@@ -51,6 +51,24 @@ int circle_segments(float radius_px) {
   return clamp_to_int(std::ceil(2 * k_pi * radius_px / 4.0f), 8, 96);
 }
 
+// The smallest whole number not below x, for |x| well inside the int range.
+int ceil_to_int(float x) {
+  const int i = static_cast<int>(x);
+  return i + (x > static_cast<float>(i) ? 1 : 0);
+}
+
+// A translucent colour laid over one pixel (R, G, B, A bytes).
+void blend_over(uint8_t* px, SDL_Color c) {
+  const int a = c.a, keep = 255 - a;
+  auto mix = [&](int below, int above) {
+    return static_cast<uint8_t>((above * a + below * keep + 127) / 255);
+  };
+  px[0] = mix(px[0], c.r);
+  px[1] = mix(px[1], c.g);
+  px[2] = mix(px[2], c.b);
+  px[3] = static_cast<uint8_t>(a + (px[3] * keep + 127) / 255);
+}
+
 // Four pixels at a time, in the compiler's portable vectors (loads and stores through memcpy,
 // so nothing needs to be aligned); two of them a step.
 using Pixels4 = uint32_t __attribute__((vector_size(16)));
@@ -579,6 +597,77 @@ void Canvas::fill_convex(std::span<const Vec2> outline, Color color) {
   for (int i = 1; i + 1 < static_cast<int>(n); ++i)
     m.indices.insert(m.indices.end(), {0, i, i + 1});
   m.submit();
+}
+
+void Canvas::fill_convex_many(std::span<const Vec2> points, std::span<const uint32_t> counts,
+                              std::span<const Color> colors) {
+  Impl& m = *impl_;
+  if (!m.surface || colors.size() < counts.size()) return;
+  SDL_RenderFlush(m.renderer);  // what SDL still holds goes under these
+  // Rows and columns that may be written, in pixels from the bottom left.
+  int x_lo = 0, x_hi = m.width, y_lo = 0, y_hi = m.height;
+  if (SDL_RenderIsClipEnabled(m.renderer)) {
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(m.renderer, &clip);
+    x_lo = std::max(x_lo, clip.x);
+    x_hi = std::min(x_hi, clip.x + clip.w);
+    y_lo = std::max(y_lo, m.height - (clip.y + clip.h));
+    y_hi = std::min(y_hi, m.height - clip.y);
+  }
+  auto* pixels = static_cast<uint8_t*>(m.surface->pixels);
+  const int pitch = m.surface->pitch;
+  size_t first = 0;
+  for (size_t k = 0; k < counts.size(); ++k) {
+    const std::span<const Vec2> poly =
+        points.subspan(first, std::min<size_t>(counts[k], points.size() - first));
+    first += poly.size();
+    if (poly.size() < 3) continue;
+    float ymin = poly[0].y, ymax = poly[0].y;
+    for (Vec2 p : poly) {
+      ymin = std::min(ymin, p.y);
+      ymax = std::max(ymax, p.y);
+    }
+    if (!(ymin >= -1e6f && ymax <= 1e6f)) continue;  // NaN or nowhere near the picture
+    const int row0 = std::max(y_lo, ceil_to_int(ymin - 0.5f));
+    const int row1 = std::min(y_hi, ceil_to_int(ymax - 0.5f));
+    const SDL_Color c = to_sdl(colors[k]);
+    if (c.a == 0) continue;
+    uint32_t value;  // the pixel's four bytes, in the picture's order
+    const uint8_t bytes[4] = {c.r, c.g, c.b, c.a};
+    std::memcpy(&value, bytes, sizeof value);
+    // A convex outline rises from its lowest point to its highest along two chains, one each
+    // way round; each row meets one edge of each.
+    const size_t n = poly.size();
+    size_t low = 0, high = 0;
+    for (size_t i = 1; i < n; ++i) {
+      if (poly[i].y < poly[low].y) low = i;
+      if (poly[i].y > poly[high].y) high = i;
+    }
+    const auto next = [n](size_t i) { return i + 1 == n ? 0 : i + 1; };
+    const auto prev = [n](size_t i) { return i == 0 ? n - 1 : i - 1; };
+    const auto x_at = [](Vec2 a, Vec2 b, float y) {
+      return b.y == a.y ? a.x : a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
+    };
+    size_t ia = low, ib = low;  // the lower ends of the current edge of each chain
+    for (int row = row0; row < row1; ++row) {
+      const float yc = static_cast<float>(row) + 0.5f;
+      while (ia != high && poly[next(ia)].y <= yc) ia = next(ia);
+      while (ib != high && poly[prev(ib)].y <= yc) ib = prev(ib);
+      if (ia == high || ib == high) break;
+      const float xa = x_at(poly[ia], poly[next(ia)], yc);
+      const float xb = x_at(poly[ib], poly[prev(ib)], yc);
+      const float xl = std::min(xa, xb), xr = std::max(xa, xb);
+      const int c0 = std::max(x_lo, ceil_to_int(std::max(xl, -1e6f) - 0.5f));
+      const int c1 = std::min(x_hi, ceil_to_int(std::min(xr, 1e6f) - 0.5f));
+      if (c1 <= c0) continue;
+      uint8_t* out = pixels + static_cast<ptrdiff_t>(m.height - 1 - row) * pitch + 4 * c0;
+      if (c.a == 255) {
+        fill_pixels(reinterpret_cast<uint32_t*>(out), c1 - c0, value);
+        continue;
+      }
+      for (int x = c0; x < c1; ++x, out += 4) blend_over(out, c);
+    }
+  }
 }
 
 void Canvas::draw_line(Vec2 a, Vec2 b, float width_px, Color color) {

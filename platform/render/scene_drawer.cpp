@@ -22,6 +22,7 @@
 #include "platform/render/mesh.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/render/renderer.hpp"
+#include "platform/render/sketch.hpp"
 #include "platform/render/texture.hpp"
 #include "platform/render/triangulate.hpp"
 
@@ -93,6 +94,7 @@ uint32_t cell_hash(int cell) {
 
 // One camera's projection to canvas pixels.
 struct View {
+  const Camera* camera;
   Mat4 view;
   Mat4 proj;
   float w = 0, h = 0;
@@ -102,7 +104,8 @@ struct View {
   float line_scale = 1;
 
   explicit View(const Camera& cam, const Canvas& canvas)
-      : view(cam.view_matrix()),
+      : camera(&cam),
+        view(cam.view_matrix()),
         proj(cam.projection_matrix()),
         w(static_cast<float>(canvas.width())),
         h(static_cast<float>(canvas.height())),
@@ -157,7 +160,7 @@ struct Pose {
   }
 };
 
-enum class Kind { Collider2D, Collider3D, Mesh, Sprite, Particles };
+enum class Kind { Collider2D, Collider3D, Mesh, Sprite, Particles, Sketch };
 
 // What a shape is, in the order shapes of one depth draw.
 enum class Rank : uint8_t { Ground, Static, Kinematic, Dynamic, Effect, Trigger };
@@ -269,6 +272,11 @@ class Painter {
       case Kind::Particles:
         draw_particles(static_cast<const ParticleSystem&>(*it.component), it);
         break;
+      case Kind::Sketch: {
+        Sketch sketch(canvas_, *v_.camera, it.component->transform().position().z);
+        static_cast<const SketchRenderer&>(*it.component).sketch(sketch);
+        ++drawn;
+      } break;
     }
   }
 
@@ -809,6 +817,11 @@ struct ItemCollector {
       if (mat->top_color.a > 0) base.top = multiply(mat->top_color, tint);
     }
     base.seq = seq_base;
+    // A look drawn by code stands in for everything else of its object.
+    if (const auto* sketch = dynamic_cast<const SketchRenderer*>(renderer)) {
+      add(base, Kind::Sketch, sketch, Rank::Dynamic);
+      return;
+    }
     if (sprite) {
       Item& it = add(base, Kind::Sprite, sprite, Rank::Static);
       if (!mat) it.color = tint;
