@@ -17,6 +17,11 @@ constexpr float k_respawn_intro_speed = 10;
 constexpr float k_intro_speed = 2;  // raised to the minimum
 constexpr float k_aim_rate = 2;     // per second
 constexpr float k_accel_damp_s = 0.5f;
+// After a crash the lens comes in to 6 m from the wreck (it sits 9 m behind the rig), so the
+// thrown rider reads until the fail page covers the view.
+constexpr float k_wreck_distance = -3;
+constexpr float k_wreck_height = 0.5f;
+constexpr float k_wreck_rate = 3;  // per second
 
 // One eased value of the view table: toward `target` at `rate` per second.
 void ease(float& value, float target, float rate, float dt) {
@@ -43,6 +48,20 @@ void Camfollow::take_bike(RBike& bike) {
   Bikeref = &bike;
 }
 
+bool Camfollow::holding_wreck() const {
+  const RBike* bike = Bikeref.get();
+  return bike && bike->holded != 0 && player.get() == &bike->transform();
+}
+
+pf::Vec3 Camfollow::aim_point() const {
+  const pf::Vec3 at = player->position();
+  if (!holding_wreck() || !Bikeref->PhChar) return at;
+  // The middle of the wreck: the bike and the rider thrown off it.
+  for (pf::Transform* t : Bikeref->PhChar->transform().children())
+    if (t->object().name() == "Hips001") return pf::lerp(at, t->position(), 0.5f);
+  return at;
+}
+
 float Camfollow::bike_speed() const {
   const RBike* bike = Bikeref.get();
   return bike && bike->body ? pf::length(bike->body->velocity()) : 0;
@@ -61,13 +80,15 @@ void Camfollow::on_start() {
 void Camfollow::on_physics_step() {
   if (!player) return;
   const float dt = pf::time::delta();
-  const pf::Vec3 target = player->position();
+  const pf::Vec3 target = aim_point();
 
   if (!has_heading_) {
     heading_ = transform().euler().y;
     has_heading_ = true;
   }
-  heading_ = next_heading(heading_, player->euler().y + angle, rotationDamping * dt);
+  // A tumbling wreck turns every way: the view keeps the heading it had at the crash.
+  if (!holding_wreck())
+    heading_ = next_heading(heading_, player->euler().y + angle, rotationDamping * dt);
   const pf::Quat heading = pf::angle_axis(heading_, {0, 1, 0});
 
   if (IsIntro)
@@ -109,7 +130,11 @@ void Camfollow::on_late_frame() {
     return;
   }
   float accel = 0;
-  if (Islongview) {
+  if (holding_wreck()) {
+    ease(distance, k_wreck_distance, k_wreck_rate, dt);
+    ease(height, k_wreck_height, k_wreck_rate, dt);
+    ease(Forwardvalue, 0, k_wreck_rate, dt);
+  } else if (Islongview) {
     ease(distance, 8, 2, dt);
     ease(height, 0, 3, dt);
     ease(Forwardvalue, 1, 2, dt);

@@ -399,34 +399,53 @@ struct Canvas::Impl {
       if (flip_x) k = src.w - 1 - k;
       columns[static_cast<size_t>(x - in.x)] = src.x + std::clamp(k, 0, src.w - 1);
     }
-    const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255;
+    const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    texel_row.resize(static_cast<size_t>(in.w));
     for (int y = in.y; y < in.y + in.h; ++y) {
       int k = static_cast<int>((static_cast<int64_t>(y - dst.y) * 2 + 1) * src.h / (2 * dst.h));
       if (flip_y) k = src.h - 1 - k;
       const uint32_t* from =
           t.px.data() +
           static_cast<size_t>(src.y + std::clamp(k, 0, src.h - 1)) * static_cast<size_t>(t.w);
-      uint32_t* out = row(y) + in.x;
-      for (int i = 0; i < in.w; ++i) {
-        const uint32_t texel = from[columns[static_cast<size_t>(i)]];
-        uint32_t r = texel & 255, g = (texel >> 8) & 255, b = (texel >> 16) & 255;
-        const uint32_t a8 = ((texel >> 24) * tint.a + 127) / 255;
-        if (a8 == 0) continue;
-        if (!plain) {
-          r = (r * tint.r + 127) / 255;
-          g = (g * tint.g + 127) / 255;
-          b = (b * tint.b + 127) / 255;
-        }
-        if (a8 == 255) {
-          out[i] = r | g << 8 | b << 16 | 0xff000000u;
-          continue;
-        }
-        const uint32_t a = a8 + (a8 >> 7);
-        out[i] = blend_pixel(out[i], (r | b << 16) * a, (g | 255u << 16) * a, 256 - a);
-      }
+      // The row's texels first (tinted), then laid over the pixels four at a time.
+      uint32_t* texels = texel_row.data();
+      for (int i = 0; i < in.w; ++i) texels[i] = from[columns[static_cast<size_t>(i)]];
+      if (!plain)
+        for (int i = 0; i < in.w; ++i) texels[i] = tinted(texels[i], tint);
+      blend_row(row(y) + in.x, texels, in.w);
     }
   }
-  std::vector<int> columns;  // scratch of blit
+
+  // c times t / 255, rounded, for bytes.
+  static uint32_t times(uint32_t c, uint32_t t) { return ((c * t + 128) * 257) >> 16; }
+
+  static uint32_t tinted(uint32_t texel, SDL_Color tint) {
+    return times(texel & 255, tint.r) | times((texel >> 8) & 255, tint.g) << 8 |
+           times((texel >> 16) & 255, tint.b) << 16 | times(texel >> 24, tint.a) << 24;
+  }
+
+  // Each texel over its pixel by the texel's own alpha (made 0..256), two channels a lane.
+  static void blend_row(uint32_t* out, const uint32_t* texels, int n) {
+    const Pixels4 mask = {0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu};
+    const Pixels4 opaque = {0x00ff0000u, 0x00ff0000u, 0x00ff0000u, 0x00ff0000u};
+    const Pixels4 full = {256, 256, 256, 256};
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+      const Pixels4 t = load4(texels + i), d = load4(out + i);
+      const Pixels4 a8 = t >> 24;
+      const Pixels4 a = a8 + (a8 >> 7), ia = full - a;
+      const Pixels4 rb = (((d & mask) * ia + (t & mask) * a) >> 8) & mask;
+      const Pixels4 ga = ((((d >> 8) & mask) * ia + (((t >> 8) & 0xffu) | opaque) * a) >> 8) & mask;
+      store4(out + i, rb | (ga << 8));
+    }
+    for (; i < n; ++i) {
+      const uint32_t t = texels[i], a8 = t >> 24, a = a8 + (a8 >> 7);
+      out[i] =
+          blend_pixel(out[i], (t & 0x00ff00ffu) * a, (((t >> 8) & 255) | 255u << 16) * a, 256 - a);
+    }
+  }
+  std::vector<int> columns;         // scratch of blit
+  std::vector<uint32_t> texel_row;  // scratch of blit
 
   TTF_Font* font(int size) {
     if (font_unusable) return nullptr;
