@@ -17,11 +17,6 @@ constexpr float k_respawn_intro_speed = 10;
 constexpr float k_intro_speed = 2;  // raised to the minimum
 constexpr float k_aim_rate = 2;     // per second
 constexpr float k_accel_damp_s = 0.5f;
-// After a crash the lens comes in to 6 m from the wreck (it sits 9 m behind the rig), so the
-// thrown rider reads until the fail page covers the view.
-constexpr float k_wreck_distance = -3;
-constexpr float k_wreck_height = 0.5f;
-constexpr float k_wreck_rate = 3;  // per second
 
 // One eased value of the view table: toward `target` at `rate` per second.
 void ease(float& value, float target, float rate, float dt) {
@@ -130,11 +125,7 @@ void Camfollow::on_late_frame() {
     return;
   }
   float accel = 0;
-  if (holding_wreck()) {
-    ease(distance, k_wreck_distance, k_wreck_rate, dt);
-    ease(height, k_wreck_height, k_wreck_rate, dt);
-    ease(Forwardvalue, 0, k_wreck_rate, dt);
-  } else if (Islongview) {
+  if (Islongview) {
     ease(distance, 8, 2, dt);
     ease(height, 0, 3, dt);
     ease(Forwardvalue, 1, 2, dt);

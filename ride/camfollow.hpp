@@ -1,8 +1,7 @@
 // The level's chase camera: a 4 s intro framing, then a follow whose speed grows with the
 // bike's, easing between the normal, long and front views that the track's view triggers pick,
 // and an "Accel" parameter for the camera's own animations. After a crash it holds on the wreck:
-// the heading stays, the aim moves to the middle of the bike and the thrown rider, and the lens
-// comes closer.
+// the heading stays and the aim moves to the middle of the bike and the thrown rider.
 #pragma once
 
 #include "platform/core/component.hpp"

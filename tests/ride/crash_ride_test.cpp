@@ -110,13 +110,7 @@ TEST_F(CrashRide, TheCameraHoldsOnTheWreckUntilTheFailPageOpens) {
     const pf::Vec3 px = camera->world_to_screen(world);
     return px.z > 0 && px.x >= 0 && px.x <= 1280 && px.y >= 0 && px.y <= 720;
   };
-  // How tall a metre at the wreck shows, in pixels.
-  auto metre_px = [&] {
-    const pf::Vec3 at = bike->transform().position();
-    return camera->world_to_screen(at + pf::Vec3{0, 1, 0}).y - camera->world_to_screen(at).y;
-  };
   const float heading = Camfollow::Instance->heading_deg();
-  const float metre_at_crash = metre_px();
   while (fail_events == 0 && pf::time::now() < 25) {
     engine.step_frame();
     EXPECT_TRUE(in_view(bike->transform().position())) << "the bike at " << pf::time::now();
@@ -125,7 +119,6 @@ TEST_F(CrashRide, TheCameraHoldsOnTheWreckUntilTheFailPageOpens) {
     EXPECT_FLOAT_EQ(Camfollow::Instance->heading_deg(), heading);
   }
   EXPECT_EQ(fail_events, 1);
-  EXPECT_GT(metre_px(), 1.3f * metre_at_crash) << "the view did not come closer";
 }
 
 TEST_F(CrashRide, TheStartBridgeFallsOnceTheWreckTumblesOffIt) {
