@@ -51,6 +51,24 @@ int circle_segments(float radius_px) {
   return clamp_to_int(std::ceil(2 * k_pi * radius_px / 4.0f), 8, 96);
 }
 
+// The smallest whole number not below x, for |x| well inside the int range.
+int ceil_to_int(float x) {
+  const int i = static_cast<int>(x);
+  return i + (x > static_cast<float>(i) ? 1 : 0);
+}
+
+// A translucent colour laid over one pixel (R, G, B, A bytes).
+void blend_over(uint8_t* px, SDL_Color c) {
+  const int a = c.a, keep = 255 - a;
+  auto mix = [&](int below, int above) {
+    return static_cast<uint8_t>((above * a + below * keep + 127) / 255);
+  };
+  px[0] = mix(px[0], c.r);
+  px[1] = mix(px[1], c.g);
+  px[2] = mix(px[2], c.b);
+  px[3] = static_cast<uint8_t>(a + (px[3] * keep + 127) / 255);
+}
+
 // Four pixels at a time, in the compiler's portable vectors (loads and stores through memcpy,
 // so nothing needs to be aligned); two of them a step.
 using Pixels4 = uint32_t __attribute__((vector_size(16)));
@@ -381,34 +399,53 @@ struct Canvas::Impl {
       if (flip_x) k = src.w - 1 - k;
       columns[static_cast<size_t>(x - in.x)] = src.x + std::clamp(k, 0, src.w - 1);
     }
-    const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255;
+    const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    texel_row.resize(static_cast<size_t>(in.w));
     for (int y = in.y; y < in.y + in.h; ++y) {
       int k = static_cast<int>((static_cast<int64_t>(y - dst.y) * 2 + 1) * src.h / (2 * dst.h));
       if (flip_y) k = src.h - 1 - k;
       const uint32_t* from =
           t.px.data() +
           static_cast<size_t>(src.y + std::clamp(k, 0, src.h - 1)) * static_cast<size_t>(t.w);
-      uint32_t* out = row(y) + in.x;
-      for (int i = 0; i < in.w; ++i) {
-        const uint32_t texel = from[columns[static_cast<size_t>(i)]];
-        uint32_t r = texel & 255, g = (texel >> 8) & 255, b = (texel >> 16) & 255;
-        const uint32_t a8 = ((texel >> 24) * tint.a + 127) / 255;
-        if (a8 == 0) continue;
-        if (!plain) {
-          r = (r * tint.r + 127) / 255;
-          g = (g * tint.g + 127) / 255;
-          b = (b * tint.b + 127) / 255;
-        }
-        if (a8 == 255) {
-          out[i] = r | g << 8 | b << 16 | 0xff000000u;
-          continue;
-        }
-        const uint32_t a = a8 + (a8 >> 7);
-        out[i] = blend_pixel(out[i], (r | b << 16) * a, (g | 255u << 16) * a, 256 - a);
-      }
+      // The row's texels first (tinted), then laid over the pixels four at a time.
+      uint32_t* texels = texel_row.data();
+      for (int i = 0; i < in.w; ++i) texels[i] = from[columns[static_cast<size_t>(i)]];
+      if (!plain)
+        for (int i = 0; i < in.w; ++i) texels[i] = tinted(texels[i], tint);
+      blend_row(row(y) + in.x, texels, in.w);
     }
   }
-  std::vector<int> columns;  // scratch of blit
+
+  // c times t / 255, rounded, for bytes.
+  static uint32_t times(uint32_t c, uint32_t t) { return ((c * t + 128) * 257) >> 16; }
+
+  static uint32_t tinted(uint32_t texel, SDL_Color tint) {
+    return times(texel & 255, tint.r) | times((texel >> 8) & 255, tint.g) << 8 |
+           times((texel >> 16) & 255, tint.b) << 16 | times(texel >> 24, tint.a) << 24;
+  }
+
+  // Each texel over its pixel by the texel's own alpha (made 0..256), two channels a lane.
+  static void blend_row(uint32_t* out, const uint32_t* texels, int n) {
+    const Pixels4 mask = {0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu};
+    const Pixels4 opaque = {0x00ff0000u, 0x00ff0000u, 0x00ff0000u, 0x00ff0000u};
+    const Pixels4 full = {256, 256, 256, 256};
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+      const Pixels4 t = load4(texels + i), d = load4(out + i);
+      const Pixels4 a8 = t >> 24;
+      const Pixels4 a = a8 + (a8 >> 7), ia = full - a;
+      const Pixels4 rb = (((d & mask) * ia + (t & mask) * a) >> 8) & mask;
+      const Pixels4 ga = ((((d >> 8) & mask) * ia + (((t >> 8) & 0xffu) | opaque) * a) >> 8) & mask;
+      store4(out + i, rb | (ga << 8));
+    }
+    for (; i < n; ++i) {
+      const uint32_t t = texels[i], a8 = t >> 24, a = a8 + (a8 >> 7);
+      out[i] =
+          blend_pixel(out[i], (t & 0x00ff00ffu) * a, (((t >> 8) & 255) | 255u << 16) * a, 256 - a);
+    }
+  }
+  std::vector<int> columns;         // scratch of blit
+  std::vector<uint32_t> texel_row;  // scratch of blit
 
   TTF_Font* font(int size) {
     if (font_unusable) return nullptr;
@@ -579,6 +616,77 @@ void Canvas::fill_convex(std::span<const Vec2> outline, Color color) {
   for (int i = 1; i + 1 < static_cast<int>(n); ++i)
     m.indices.insert(m.indices.end(), {0, i, i + 1});
   m.submit();
+}
+
+void Canvas::fill_convex_many(std::span<const Vec2> points, std::span<const uint32_t> counts,
+                              std::span<const Color> colors) {
+  Impl& m = *impl_;
+  if (!m.surface || colors.size() < counts.size()) return;
+  SDL_RenderFlush(m.renderer);  // what SDL still holds goes under these
+  // Rows and columns that may be written, in pixels from the bottom left.
+  int x_lo = 0, x_hi = m.width, y_lo = 0, y_hi = m.height;
+  if (SDL_RenderIsClipEnabled(m.renderer)) {
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(m.renderer, &clip);
+    x_lo = std::max(x_lo, clip.x);
+    x_hi = std::min(x_hi, clip.x + clip.w);
+    y_lo = std::max(y_lo, m.height - (clip.y + clip.h));
+    y_hi = std::min(y_hi, m.height - clip.y);
+  }
+  auto* pixels = static_cast<uint8_t*>(m.surface->pixels);
+  const int pitch = m.surface->pitch;
+  size_t first = 0;
+  for (size_t k = 0; k < counts.size(); ++k) {
+    const std::span<const Vec2> poly =
+        points.subspan(first, std::min<size_t>(counts[k], points.size() - first));
+    first += poly.size();
+    if (poly.size() < 3) continue;
+    float ymin = poly[0].y, ymax = poly[0].y;
+    for (Vec2 p : poly) {
+      ymin = std::min(ymin, p.y);
+      ymax = std::max(ymax, p.y);
+    }
+    if (!(ymin >= -1e6f && ymax <= 1e6f)) continue;  // NaN or nowhere near the picture
+    const int row0 = std::max(y_lo, ceil_to_int(ymin - 0.5f));
+    const int row1 = std::min(y_hi, ceil_to_int(ymax - 0.5f));
+    const SDL_Color c = to_sdl(colors[k]);
+    if (c.a == 0) continue;
+    uint32_t value;  // the pixel's four bytes, in the picture's order
+    const uint8_t bytes[4] = {c.r, c.g, c.b, c.a};
+    std::memcpy(&value, bytes, sizeof value);
+    // A convex outline rises from its lowest point to its highest along two chains, one each
+    // way round; each row meets one edge of each.
+    const size_t n = poly.size();
+    size_t low = 0, high = 0;
+    for (size_t i = 1; i < n; ++i) {
+      if (poly[i].y < poly[low].y) low = i;
+      if (poly[i].y > poly[high].y) high = i;
+    }
+    const auto next = [n](size_t i) { return i + 1 == n ? 0 : i + 1; };
+    const auto prev = [n](size_t i) { return i == 0 ? n - 1 : i - 1; };
+    const auto x_at = [](Vec2 a, Vec2 b, float y) {
+      return b.y == a.y ? a.x : a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
+    };
+    size_t ia = low, ib = low;  // the lower ends of the current edge of each chain
+    for (int row = row0; row < row1; ++row) {
+      const float yc = static_cast<float>(row) + 0.5f;
+      while (ia != high && poly[next(ia)].y <= yc) ia = next(ia);
+      while (ib != high && poly[prev(ib)].y <= yc) ib = prev(ib);
+      if (ia == high || ib == high) break;
+      const float xa = x_at(poly[ia], poly[next(ia)], yc);
+      const float xb = x_at(poly[ib], poly[prev(ib)], yc);
+      const float xl = std::min(xa, xb), xr = std::max(xa, xb);
+      const int c0 = std::max(x_lo, ceil_to_int(std::max(xl, -1e6f) - 0.5f));
+      const int c1 = std::min(x_hi, ceil_to_int(std::min(xr, 1e6f) - 0.5f));
+      if (c1 <= c0) continue;
+      uint8_t* out = pixels + static_cast<ptrdiff_t>(m.height - 1 - row) * pitch + 4 * c0;
+      if (c.a == 255) {
+        fill_pixels(reinterpret_cast<uint32_t*>(out), c1 - c0, value);
+        continue;
+      }
+      for (int x = c0; x < c1; ++x, out += 4) blend_over(out, c);
+    }
+  }
 }
 
 void Canvas::draw_line(Vec2 a, Vec2 b, float width_px, Color color) {
