@@ -57,7 +57,7 @@ struct Reader {
     value = remote_config::whole_number(raw);
     return value || end(e.name() + " " + name + " \"" + raw + "\" is not a whole number");
   }
-  // A coin amount: below 0 counts as 0.
+  // A coin amount or a delay: below 0 counts as 0.
   bool amount(const pf::XmlNode& e, const char* name, std::optional<int>& value) {
     if (!whole(e, name, value)) return false;
     if (*value < 0) {
@@ -165,7 +165,7 @@ bool read_document(Reader& r, const pf::XmlNode& root, pf::Random& random) {
   if (!r.element(root, "Addelay", e) || !r.decimal(e, "lcaddelay", r.out.LcAdDelay) ||
       !r.decimal(e, "lfaddelay", r.out.LfAdDelay) ||
       !r.decimal(e, "Ingameaddely", r.out.InGameAdDelay) ||
-      !r.decimal(e, "upldelay", r.out.UpgradeAdDelay) || !r.whole(e, "Addelay", r.out.AdDelay))
+      !r.decimal(e, "upldelay", r.out.UpgradeAdDelay) || !r.amount(e, "Addelay", r.out.AdDelay))
     return false;
 
   std::string link;

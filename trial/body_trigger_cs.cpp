@@ -93,7 +93,9 @@ void BodyTriggerCs::on_create() {
 }
 
 void BodyTriggerCs::on_start() {
+  // A level end of the previous level must not keep this one's rider from crashing.
   Islevelcompleted = false;
+  EditorlevelComplete = false;
   finish = false;
   mee = this;
 }

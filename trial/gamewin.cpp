@@ -1,7 +1,9 @@
 // Gamewin: the won screen's entry, sums, coin credit and buttons.
 #include "trial/gamewin.hpp"
 
+#include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -33,6 +35,12 @@ std::optional<int> leading_int(std::string_view text) {
   return value;
 }
 
+// a + b held at the int range: a scene text or a stored amount may be anything.
+int add_held(long long a, long long b) {
+  return static_cast<int>(
+      std::clamp(a + b, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
+}
+
 pf::SceneObject* find_below(pf::SceneObject& root, std::string_view name) {
   if (root.name() == name) return &root;
   for (pf::Transform* child : root.transform().children())
@@ -45,14 +53,14 @@ pf::SceneObject* find_below(pf::SceneObject& root, std::string_view name) {
 Gamewin::Totals Gamewin::totals(int level_score, int flip_points, std::string_view bonus_text) {
   Totals t;
   t.level = level_score;
-  t.flips = 10 * flip_points;
+  t.flips = add_held(10LL * flip_points, 0);
   const std::optional<int> bonus = leading_int(bonus_text);
   if (!bonus)
     pf::log::warn("won screen: time bonus '" + std::string(bonus_text) +
                   "' is not a number; counted as 0");
   t.bonus = bonus.value_or(0);
-  t.total = t.level + t.flips + t.bonus;
-  t.credit = t.total / 2;
+  t.total = add_held(add_held(t.level, t.flips), t.bonus);
+  t.credit = std::max(0, t.total / 2);
   return t;
 }
 
@@ -124,7 +132,7 @@ void Gamewin::on_start() {
 
   int cash = 0;
   pf::store::change([&] {
-    cash = pf::store::get_int(gameEnum::Earnedcash, 0) + t.credit;
+    cash = add_held(std::max(0, pf::store::get_int(gameEnum::Earnedcash, 0)), t.credit);
     pf::store::set_int(gameEnum::Earnedcash, cash);
   });
   cashtoassign = static_cast<float>(cash);

@@ -3,6 +3,7 @@
 #include "platform/net/web_requests.hpp"
 
 #include <curl/curl.h>
+#include <cmath>
 
 #include <algorithm>
 #include <cstring>
@@ -37,8 +38,10 @@ bool loopback_host(std::string_view host) {
   if (host.substr(0, 4) != "127.") return false;
   int parts = 1;
   for (char c : host) {
-    if (c == '.') ++parts;
-    else if (c < '0' || c > '9') return false;
+    if (c == '.')
+      ++parts;
+    else if (c < '0' || c > '9')
+      return false;
   }
   return parts == 4;
 }
@@ -64,8 +67,8 @@ std::vector<uint8_t> decode_image(const std::string& bytes, int& w, int& h, std:
   const size_t row = static_cast<size_t>(w) * 4;
   std::vector<uint8_t> rgba(row * static_cast<size_t>(h));
   for (int y = 0; y < h; ++y)
-    std::memcpy(rgba.data() + row * static_cast<size_t>(h - 1 - y), px + row * static_cast<size_t>(y),
-                row);
+    std::memcpy(rgba.data() + row * static_cast<size_t>(h - 1 - y),
+                px + row * static_cast<size_t>(y), row);
   stbi_image_free(px);
   return rgba;
 }
@@ -135,7 +138,8 @@ WebRequests::~WebRequests() {
 }
 
 void WebRequests::set_timeout(double seconds) {
-  if (seconds > 0) timeout_s_ = seconds;
+  // Held between 1 ms and 10 minutes: curl reads 0 ms as "no timeout at all".
+  if (seconds > 0) timeout_s_ = std::clamp(seconds, 0.001, 600.0);
 }
 
 std::shared_ptr<const WebRequest> WebRequests::get_text(std::string url) {
@@ -163,7 +167,7 @@ std::shared_ptr<const WebRequest> WebRequests::start(std::string url, WebRequest
   t->easy = easy;
   t->request = request;
   t->limit = kind == WebRequest::Kind::Text ? k_max_text_bytes : k_max_image_bytes;
-  const long timeout_ms = static_cast<long>(timeout_s_ * 1000);
+  const long timeout_ms = static_cast<long>(std::ceil(timeout_s_ * 1000));
   curl_easy_setopt(easy, CURLOPT_URL, request->url_.c_str());
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   // A redirect may lead only to another https address.

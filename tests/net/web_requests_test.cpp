@@ -93,6 +93,15 @@ TEST_F(WebRequests, OnlyHttpsOrPlainHttpOnThisMachineIsFetched) {
   EXPECT_EQ(web.running(), 0);
 }
 
+TEST_F(WebRequests, ATinyTimeoutStillTimesOut) {
+  // curl takes a timeout of 0 ms for none at all, so a tenth of a millisecond must not round
+  // down to it.
+  web.set_timeout(0.0001);
+  EXPECT_GE(web.timeout(), 0.001);
+  web.set_timeout(1e9);
+  EXPECT_LE(web.timeout(), 600);
+}
+
 TEST_F(WebRequests, AnImageBecomesATextureAndAnythingElseAnError) {
   pf::Canvas canvas(3, 2);
   canvas.clear({1, 0, 0, 1});

@@ -345,6 +345,17 @@ TEST(RemoteConfiguration, TheDocumentSetsOnlyHttpsShareLinksAndNoNegativeCoins) 
   }
 }
 
+TEST(RemoteConfiguration, ANegativeAdGapCountsAsNone) {
+  // The lowest int once wrapped round when the gap was turned into the last ad's time.
+  for (const char* gap : {"-30", "-2147483648"}) {
+    SCOPED_TRACE(gap);
+    Launch l(ok(edited(R"(Addelay="60")", std::string("Addelay=\"") + gap + "\"")));
+    l.read();
+    EXPECT_EQ(l.ads().AdDelay, 0);
+    EXPECT_FLOAT_EQ(l.ads().LastAdShownTime, 0);
+  }
+}
+
 TEST(RemoteConfiguration, AFailedFetchReadsNothingAndTheMenuWaitsForItsTimer) {
   struct Case {
     const char* name;

@@ -2,6 +2,7 @@
 // a win leaves for the next start; the failed screen's 1 s gate, its ray-picked buttons and their
 // pop, and its one sound source.
 #include <gtest/gtest.h>
+#include <climits>
 
 #include <string>
 
@@ -28,9 +29,12 @@ TEST(WonScreenSums, TotalsAndHalfTheTotalAsCredit) {
     const char* bonus_text;
     int total, credit;
   };
-  for (const Case& c : {Case{1500, 250, "0", 4000, 2000}, Case{1751, 0, "", 1751, 875},
-                        Case{500, 0, "3000", 3500, 1750}, Case{1, 0, "  1000 pts", 1001, 500},
-                        Case{200, 10, "lots", 300, 150}}) {
+  for (const Case& c :
+       {Case{1500, 250, "0", 4000, 2000}, Case{1751, 0, "", 1751, 875},
+        Case{500, 0, "3000", 3500, 1750}, Case{1, 0, "  1000 pts", 1001, 500},
+        Case{200, 10, "lots", 300, 150},
+        // A scene's numbers never wrap round into a negative credit.
+        Case{INT_MAX, 1, "2000000000", INT_MAX, INT_MAX / 2}, Case{-9000, 0, "0", -9000, 0}}) {
     SCOPED_TRACE(c.bonus_text);
     const Gamewin::Totals t = Gamewin::totals(c.level, c.flips, c.bonus_text);
     EXPECT_EQ(t.total, c.total);
@@ -81,6 +85,16 @@ TEST_F(ResultScreenTest, AWinShowsTheSumsPaysHalfAndReadiesTheNextIntro) {
   EXPECT_EQ(triggercheck::savepos, pf::Vec3{});
   EXPECT_TRUE(Leveltarget::isreset);
   EXPECT_EQ(content::trial_report(), "trial TRIALTEST: won\nscore: 5000");
+}
+
+TEST_F(ResultScreenTest, AWinOnTopOfAHugeStoredCashHoldsItAtTheTop) {
+  pf::store::set_int(gameEnum::Earnedcash, INT_MAX - 10);
+  content::TrialLevel level = flat();
+  level.score = 1500;
+  ride(level);
+  win();
+  ASSERT_TRUE(pf::SceneObject::find_of_type<Gamewin>());
+  EXPECT_EQ(pf::store::get_int(gameEnum::Earnedcash), INT_MAX);
 }
 
 TEST_F(ResultScreenTest, WonScreenAnswersPressesFromThreeSecondsOn) {

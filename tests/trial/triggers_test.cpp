@@ -79,6 +79,15 @@ TEST_F(TrialTriggerTest, LevelEndCompletesAndHidesTheControlsThreeSecondsLater) 
   EXPECT_FALSE(Motorcycle_Controller::crash);
 }
 
+TEST_F(TrialTriggerTest, TheNextLevelOfTheRunCrashesAgainAfterALevelEnd) {
+  ride(flat());
+  put_on("body trigger", "LevelComplete_End");
+  ASSERT_TRUE(BodyTriggerCs::EditorlevelComplete);
+  ride(flat(), "NEXTLEVEL");
+  put_on("body trigger", "rock");
+  EXPECT_TRUE(Motorcycle_Controller::crash);
+}
+
 TEST_F(TrialTriggerTest, UserLevelEndIsNeverAlsoACrash) {
   ride(flat(), "LEVEL_USERS");
   put_on("body trigger", "LevelComplete_End1");
