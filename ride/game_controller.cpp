@@ -79,6 +79,7 @@ void GameController::DisplaySummary() {
     pf::log::warn("level " + std::to_string(level) + " has no coin reward; nothing is paid");
   LvlScore = reward;
   const int paid = reward + 100 * RBike::Totalstunts;
+  LvlCoins = paid;
   Upgradepage::Addcash(paid);
   pf::store::event_when_saved("coins paid: " + std::to_string(paid));
   savepoint = k_no_savepoint;

@@ -28,6 +28,7 @@ class GameController : public pf::Copyable<GameController> {
   pf::Ref<pf::SceneObject> LoadingPage;
 
   int LvlScore = 0;
+  int LvlCoins = 0;  // what the completed level paid: its reward and the stunts
   std::vector<pf::Ref<Dynamicelements>> Alldynamicelements;
   // Offsets along x of the celebration effects (only the first three are used).
   std::array<float, 6> zpos{3, 1.5f, 0, 3, 1.5f, 0};

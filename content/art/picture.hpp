@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/ref.hpp"
+#include "platform/core/resources.hpp"
 #include "platform/math/vec.hpp"
 #include "platform/render/texture.hpp"
 
@@ -69,6 +70,13 @@ class Picture {
   int height_;
   std::vector<pf::Color> px_;
 };
+
+// The texture `name`, painted by paint() (which returns a Picture) at its first use.
+template <class Paint>
+pf::Ref<pf::Texture> painted(const std::string& name, Paint paint) {
+  if (!pf::res::exists(name)) paint().texture(name);
+  return pf::res::load<pf::Texture>(name);
+}
 
 // Colours by byte values, as art is usually picked.
 constexpr pf::Color rgb(int r, int g, int b, float a = 1) {

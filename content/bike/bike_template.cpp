@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/bike/bike_catalogue.hpp"
+#include "content/bike/bike_look.hpp"
 #include "content/bike/bike_tuning.hpp"
 #include "content/bike/outfits.hpp"
 #include "content/bike/rider_poses.hpp"
@@ -40,8 +41,10 @@ Ref<SceneObject> child(const char* name, SceneObject& parent, Vec3 local) {
   return o;
 }
 
+// A part's material. Its look is drawn by the bike's or the ragdoll's sketch, not from its
+// colliders.
 pf::Renderer& paint(SceneObject& o, const char* name, pf::Color c) {
-  auto& r = o.add<pf::MeshRenderer>();
+  auto& r = o.add<pf::SketchRenderer>();
   r.set_shared_materials({pf::make_material(name, c)});
   return r;
 }
@@ -232,14 +235,9 @@ SceneObject& build_bike(const BikeStyle& style) {
   auto& rear_joint = spring(rear->get<pf::Body2D>(), t::k_rear_damping_ratio);
   auto& front_joint = spring(front->get<pf::Body2D>(), t::k_front_damping_ratio);
 
+  // The fork and the swing arm follow the wheels; the bike's look draws them from the wheels.
   Ref<SceneObject> fork = child("FSuspension", *bike, {t::k_half_wheelbase, -0.2f, 0});
-  auto& fork_look = fork->add<pf::SpriteRenderer>();
-  fork_look.size = {0.12f, 0.7f};
-  fork_look.color = {0.6f, 0.6f, 0.65f, 1};
   Ref<SceneObject> rod = child("BWheelRod", *bike, {-0.35f, -0.3f, 0});
-  auto& rod_look = rod->add<pf::SpriteRenderer>();
-  rod_look.size = {0.8f, 0.1f};
-  rod_look.color = {0.6f, 0.6f, 0.65f, 1};
 
   // The 3D collision body follows the bike until a crash hands the bike to it.
   Ref<SceneObject> body3d = child("bike3d_col", *bike, {0, 0, 0});
@@ -301,14 +299,38 @@ SceneObject& build_bike(const BikeStyle& style) {
   rag_head->add<pf::SphereCollider3D>(k_head_radius);
   hinge_to_hips(*rag_head, *rag_hips, {0, 0, 0}, t::k_ragdoll_swing_limit_deg);
   dress(*rag_head, style, OutfitSlot::Helmet, rag_look).set_enabled(false);
+  std::vector<Ref<SceneObject>> rag_limbs;
   for (const LimbRow& row : k_limbs) {
     Ref<SceneObject> p = child(row.ragdoll, *rag_hips, row.local);
+    rag_limbs.push_back(p);
     rider_body(*p, t::k_limb_mass).set_kinematic(true);
     p->add<pf::BoxCollider3D>(row.size);
     hinge_to_hips(*p, *rag_hips, {0, row.size.y / 2, 0}, t::k_ragdoll_swing_limit_deg);
     dress(*p, style, row.outfit, rag_look).set_enabled(false);
   }
 
+  // The drawn bike and rider, and the ragdoll drawn as the same figure (shown at a crash).
+  auto& bike_look = child("BikeLook", *bike, {0, 0, 0})->add<BikeLook>();
+  bike_look.paint = {style.frame, style.tyres};
+  bike_look.front_wheel = &front->transform();
+  bike_look.rear_wheel = &rear->transform();
+  bike_look.hips = &hips->transform();
+  bike_look.head = &head->transform();
+  bike_look.helmet = look.helmet;
+  bike_look.jersey = look.jacket;
+  bike_look.pants = look.pants;
+  auto& ragdoll_look = ragdoll->add<RagdollLook>();
+  ragdoll_look.set_enabled(false);
+  ragdoll_look.hips = &rag_hips->transform();
+  ragdoll_look.head = &rag_head->transform();
+  // The near side faces the camera, which looks along +z: the right arm and leg (at -z).
+  constexpr size_t k_row_of[] = {3, 2, 1, 0};  // far arm, near arm, far leg, near leg
+  for (size_t slot = 0; slot < 4; ++slot)
+    ragdoll_look.limbs[slot] = {&rag_limbs[k_row_of[slot]]->transform(),
+                                k_limbs[k_row_of[slot]].size.y};
+  ragdoll_look.helmet = rag_look.helmet;
+  ragdoll_look.jersey = rag_look.jacket;
+  ragdoll_look.pants = rag_look.pants;
   drive.movingforce = drive.basemovingforce = style.force_n;
   drive.body = &body;
   drive.frontwheel = front->get<pf::Body2D>();

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "content/art/icons.hpp"
 #include "content/bike/bike_template.hpp"
 #include "menus/ui_resolution_set.hpp"
 #include "platform/core/resources.hpp"
@@ -23,13 +24,16 @@ using pf::SceneObject;
 constexpr pf::Vec3 k_overlay_origin{0, -5000, 0};
 constexpr float k_view_half_height = 5;  // world units; the view spans 10 units vertically
 
-Ref<SceneObject> target(const char* name, SceneObject& parent, pf::Vec2 at, pf::Color c) {
+// A touch target wearing its icon.
+Ref<SceneObject> target(const char* name, SceneObject& parent, pf::Vec2 at, art::ControlIcon icon) {
   Ref<SceneObject> o = SceneObject::create(name, &parent.transform());
   o->set_layer(k_layer_controls);
   o->transform().set_local_position({at.x, at.y, 10});
   o->transform().set_local_scale({1.75f, 1.75f, 1.75f});
   o->add<pf::BoxCollider3D>(pf::Vec3{1, 1, 0.2f}).set_trigger(false);
-  o->add<pf::MeshRenderer>().set_shared_materials({pf::make_material("ControlButton", c)});
+  auto look = pf::make_material("ControlButton", {1, 1, 1, 1});
+  look->main_texture = art::control_icon(icon)->name();
+  o->add<pf::MeshRenderer>().set_shared_materials({look});
   o->add<JoyStickTest>();
   return o;
 }
@@ -45,12 +49,12 @@ SceneObject& build_overlay() {
 
   // Throttle and reverse at the bottom right, leans at the bottom left, laid out for a 16:9 view
   // (x within about -8.9 .. 8.9).
-  const pf::Color pad{1, 1, 1, 0.35f};
+  using art::ControlIcon;
   Ref<SceneObject> pads[] = {
-      target("ForwardInput", *root, {7.4f, -3.3f}, pad),
-      target("BackwardInput", *root, {5.0f, -3.3f}, pad),
-      target("LeftLean", *root, {-7.4f, -3.3f}, pad),
-      target("RightLean", *root, {-5.0f, -3.3f}, pad),
+      target("ForwardInput", *root, {7.4f, -3.3f}, ControlIcon::Throttle),
+      target("BackwardInput", *root, {5.0f, -3.3f}, ControlIcon::Brake),
+      target("LeftLean", *root, {-7.4f, -3.3f}, ControlIcon::LeanBack),
+      target("RightLean", *root, {-5.0f, -3.3f}, ControlIcon::LeanForward),
   };
 
   // The lean stick (its mode is off: it stays hidden).

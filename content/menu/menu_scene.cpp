@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "content/art/icons.hpp"
 #include "content/bike/bike_catalogue.hpp"
 #include "content/bike/outfits.hpp"
 #include "content/menu/garage_page.hpp"
@@ -206,9 +207,14 @@ void build_menu_scene() {
     click.Missionselectionpageref = &selection;
     click.Currentbutton = &b;
     selection.Alllevels.emplace_back(&b);
-    pf::UiImage& lock = image("Lock" + std::to_string(n), b.object(), {0.85f, 0.8f}, {36, 36}, {},
-                              {0.1f, 0.1f, 0.1f, 0.9f});
+    // A locked level wears a padlock over a darkened tile.
+    pf::UiImage& lock = image("Lock" + std::to_string(n), b.object(), k_centre, {120, 100}, {},
+                              {0.05f, 0.06f, 0.1f, 0.55f});
     lock.raycast_target = false;
+    pf::UiImage& padlock = image("Padlock" + std::to_string(n), lock.object(), {0.86f, 0.78f},
+                                 {40, 40}, {}, {1, 1, 1, 1});
+    padlock.sprite = art::sprite_of(art::padlock());
+    padlock.raycast_target = false;
     selection.Alllevels_LockList.emplace_back(&lock.object());
   }
   SceneObject& scroll =

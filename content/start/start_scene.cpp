@@ -1,8 +1,10 @@
 // Builds the start scene.
 #include "content/start/start_scene.hpp"
 
+#include "content/art/icons.hpp"
 #include "content/sound/level_sound.hpp"
 #include "content/start/service_object.hpp"
+#include "content/theme/theme_look.hpp"
 #include "content/ui/ui_kit.hpp"
 #include "menus/loading.hpp"
 #include "platform/audio/audio.hpp"
@@ -25,6 +27,7 @@ void build_start_scene() {
   auto& camera = cam->add<pf::Camera>();
   camera.orthographic = true;
   cam->transform().set_position({0, 0, -10});
+  add_backdrop(*cam, theme_look(Theme::Canyon));  // the first level's dusk behind the title
 
   // The overlay kept across every scene: shown while a scene loads through it.
   SceneObject& overlay_canvas = canvas("LoadingOverlay", 100);
@@ -38,17 +41,20 @@ void build_start_scene() {
   // The splash: a spinning wheel in the world, the maker's logo, a badge and a loading text.
   SceneObject& splash_canvas = canvas("SplashCanvas", 0);
   Ref<SceneObject> wheel = SceneObject::create("SplashWheel");
-  wheel->transform().set_position({0, -1.5f, 0});
+  wheel->transform().set_position({-1.6f, -2.6f, 0});
   auto& spokes = wheel->add<pf::SpriteRenderer>();
-  spokes.size = {1.4f, 0.2f};
-  spokes.color = k_button_colour;
+  spokes.sprite = art::sprite_of(art::wheel());
+  spokes.size = {0.9f, 0.9f};
   auto& splash = wheel->add<KovraLoading>();
-  splash.kovralogo =
-      &label("MakerLogo", splash_canvas, {0.5f, 0.7f}, {900, 120}, {}, "KOVRA GAMES", 80).object();
-  splash.plystore =
-      &label("StoreBadge", splash_canvas, {0.5f, 0.15f}, {600, 50}, {}, "GET IT ON THE STORE", 28)
-           .object();
-  splash.loadingTxt = &label("SplashLoading", splash_canvas, {0.5f, 0.3f}, {400, 50}, {}, "", 36);
+  pf::UiText& maker =
+      label("MakerLogo", splash_canvas, {0.5f, 0.92f}, {900, 60}, {}, "KOVRA GAMES", 34);
+  maker.color = {1, 0.93f, 0.8f, 1};
+  splash.kovralogo = &maker.object();
+  pf::UiImage& badge =
+      image("StoreBadge", splash_canvas, {0.5f, 0.1f}, {192, 64}, {}, {1, 1, 1, 1});
+  badge.sprite = art::sprite_of(art::store_badge());
+  splash.plystore = &badge.object();
+  splash.loadingTxt = &label("SplashLoading", splash_canvas, {0.5f, 0.24f}, {400, 50}, {}, "", 36);
 
   // The title screen's music and title. The way on to the menu is the ad manager's, so the
   // title screen's own timed load (which would load the menu a second time) is not here.
@@ -56,7 +62,13 @@ void build_start_scene() {
   auto& tune = title_screen->add<pf::AudioSource>();
   tune.clip = sound_clip("Sound/Music3");
   tune.play_on_start = true;
-  label("Title", splash_canvas, {0.5f, 0.5f}, {1000, 100}, {}, "BIKE STUNT RACE", 64);
+  // The title art: the emblem over the name, the name in the game's amber on a dark shadow.
+  image("TitleEmblem", splash_canvas, {0.5f, 0.64f}, {384, 240}, {}, {1, 1, 1, 1}).sprite =
+      art::sprite_of(art::title_emblem());
+  label("TitleShadow", splash_canvas, {0.5f, 0.4f}, {1000, 110}, {5, -5}, "BIKE STUNT RACE", 84)
+      .color = {0.08f, 0.04f, 0.1f, 0.85f};
+  label("Title", splash_canvas, {0.5f, 0.4f}, {1000, 110}, {}, "BIKE STUNT RACE", 84).color =
+      k_button_colour;
 }
 
 }  // namespace content

@@ -27,6 +27,33 @@ using namespace content::ui;
 
 constexpr pf::Vec2 k_button{260, 70};
 
+// A result page's heading: the level's number, and on the complete page the coins it paid.
+class ResultSummary : public pf::Copyable<ResultSummary> {
+ public:
+  Ref<pf::UiText> level;
+  Ref<pf::UiText> coins;  // none on the fail page
+
+  void on_enable() override {
+    if (level) level->text = "LEVEL " + std::to_string(Missionselectionpage::Levelselectedbyuser);
+    const GameController* gc = GameController::Instance.get();
+    if (coins) coins->text = "+" + std::to_string(gc ? gc->LvlCoins : 0) + " COINS";
+  }
+};
+
+// The summary's texts on `page`; the coins only where `with_coins`.
+void add_summary(SceneObject& page, const std::string& name, bool with_coins) {
+  auto& summary = page.add<ResultSummary>();
+  pf::UiText& level = label(name + "Level", page, {0.5f, 0.88f}, {600, 60}, {}, "", 44);
+  level.color = {0.98f, 0.8f, 0.3f, 1};
+  level.raycast_target = false;
+  summary.level = &level;
+  if (!with_coins) return;
+  pf::UiText& coins = label(name + "Coins", page, {0.5f, 0.37f}, {600, 60}, {}, "", 44);
+  coins.color = {1, 0.85f, 0.2f, 1};
+  coins.raycast_target = false;
+  summary.coins = &coins;
+}
+
 // The continue offer after a crash: a count-down number over a draining ring and the button
 // that continues.
 ResumePage& build_resume_page(SceneObject& root) {
@@ -188,6 +215,8 @@ void build_level_pages(GameController& gc) {
   glow.raycast_target = false;
   glow.object().add<Pingpong>();
   complete.StarsText = &label("StarsText", done, {0.5f, 0.62f}, {900, 60}, {}, "", 44);
+  add_summary(done, "Complete", true);
+  add_summary(failed, "Fail", false);
   on_click(button("ContinueButton", failed, {0.5f, 0.38f}, {420, 70}, {}, "CONTINUE"), gc,
            &GameController::ShowResumePage);
 

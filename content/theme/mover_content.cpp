@@ -201,6 +201,7 @@ void build_tumbler(const LevelPiece& p, pf::Transform* parent) {
 }
 
 void build_fan(const LevelPiece& p, pf::Transform* parent) {
+  prop("FanMast", p.box.centre - Vec2{0, k_post / 2}, {0.2f, k_post}, k_dark, parent);
   Ref<SceneObject> o =
       prop("Fan", p.box.centre, p.box.size, {0.85f, 0.9f, 0.95f, 1}, parent, blades_sprite());
   auto& fan = o->add<rotateComponent>();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "content/art/icons.hpp"
 #include "content/art/picture.hpp"
 #include "platform/core/resources.hpp"
 #include "platform/math/scalar.hpp"
@@ -19,6 +20,7 @@ namespace content {
 namespace {
 
 using art::mix;
+using art::painted;
 using art::Picture;
 using art::rgb;
 using art::Scatter;
@@ -28,7 +30,7 @@ using pf::Vec2;
 
 constexpr ThemeLook k_canyon{Theme::Canyon,     rgb(52, 40, 104),   rgb(250, 176, 112),
                              rgb(168, 98, 60),  rgb(232, 176, 100), rgb(200, 134, 84),
-                             rgb(104, 66, 58),  rgb(150, 96, 52),   rgb(64, 150, 196, 0.8f),
+                             rgb(168, 84, 58),  rgb(150, 96, 52),   rgb(64, 150, 196, 0.8f),
                              rgb(150, 150, 160)};
 constexpr ThemeLook k_city{Theme::City,       rgb(40, 108, 208), rgb(204, 230, 250),
                            rgb(118, 84, 58),  rgb(92, 166, 72),  rgb(150, 152, 160),
@@ -50,13 +52,6 @@ float waves(float x, float w, std::initializer_list<Wave> parts) {
   float h = 0;
   for (const Wave& p : parts) h += p.height * std::sin(k_two_pi * p.count * x / w + p.phase);
   return h;
-}
-
-// A texture painted at its first use; later uses find it made.
-template <class Paint>
-pf::Ref<pf::Texture> painted(const std::string& name, Paint paint) {
-  if (!pf::res::exists(name)) paint().texture(name);
-  return pf::res::load<pf::Texture>(name);
 }
 
 // ---- The scenery behind the track -------------------------------------------------------------
@@ -295,16 +290,6 @@ pf::Ref<pf::Texture> link(Color c) {
   });
 }
 
-pf::Ref<pf::Sprite> sprite_of(const pf::Ref<pf::Texture>& t) {
-  const std::string name = t->name() + " (Sprite)";
-  if (!pf::res::exists(name))
-    pf::res::add_asset(
-        name, std::make_unique<pf::Sprite>(
-                  name, t,
-                  pf::Rect{0, 0, static_cast<float>(t->width()), static_cast<float>(t->height())}));
-  return pf::res::load<pf::Sprite>(name);
-}
-
 // Black and white squares, two rows, bordered in red.
 pf::Ref<pf::Texture> chequer() {
   const std::string name = "Piece/Finish banner";
@@ -378,7 +363,7 @@ void build_finish_banner(Vec2 foot, pf::Transform* parent) {
   pf::Ref<pf::SceneObject> cloth = pf::SceneObject::create("FinishCloth", &banner->transform());
   cloth->transform().set_local_position({0, k_height - 0.6f, 0});
   auto& look = cloth->add<pf::SpriteRenderer>();
-  look.sprite = sprite_of(chequer());
+  look.sprite = art::sprite_of(chequer());
   look.size = {k_span, 1.2f};
 }
 

@@ -1,6 +1,8 @@
 // The page building blocks.
 #include "content/ui/ui_kit.hpp"
 
+#include "content/art/icons.hpp"
+
 #include "content/run.hpp"
 #include "menus/fps_display.hpp"
 #include "menus/tween_effects.hpp"
@@ -66,7 +68,9 @@ pf::UiImage& image(const std::string& name, pf::SceneObject& parent, pf::Vec2 an
 pf::UiButton& button(const std::string& name, pf::SceneObject& parent, pf::Vec2 anchor,
                      pf::Vec2 size, pf::Vec2 position, const std::string& text, pf::Color colour) {
   pf::UiImage& face = image(name, parent, anchor, size, position, colour);
+  face.sprite = art::sprite_of(art::button_face(false));
   auto& b = face.object().add<pf::UiButton>();
+  b.pressed_sprite = art::sprite_of(art::button_face(true));
   face.object().add<Buttoneffect>();  // punches on press; the handlers play the click
   label(name + "Label", face.object(), {0.5f, 0.5f}, size, {}, text, size.y * 0.45f);
   return b;

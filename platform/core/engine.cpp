@@ -346,15 +346,15 @@ void Engine::flush_destroys() {
     for (auto& r : objs)
       if (SceneObject* o = r.get()) destroy_now(*o);
   }
-  const size_t before = objects_.size();
-  std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->dead_; });
-  if (objects_.size() != before) {
+  // The hook lists drop the dead first: they point into the objects that are freed next.
+  auto dead = [](const SceneObject* o) { return o->dead_; };
+  if (std::any_of(objects_.begin(), objects_.end(), [&](const auto& o) { return dead(o.get()); })) {
     live_view_dirty_ = true;
-    auto dead = [](const SceneObject* o) { return o->dead_; };
     for (int h = 0; h < k_listed_hooks; ++h) {
       std::erase_if(hooked_[h], dead);
       std::erase_if(hooked_new_[h], dead);
     }
+    std::erase_if(objects_, [&](const std::unique_ptr<SceneObject>& o) { return dead(o.get()); });
   }
 }
 
@@ -474,6 +474,7 @@ void Engine::switch_scene(int index) {
                                     [](const Ref<Component>& r) { return !r; }),
                      start_queue_.end());
   active_scene_ = {scenes_[static_cast<size_t>(index)].name, index};
+  switched_in_frame_ = frame_;
   begin_build();
   if (scenes_[static_cast<size_t>(index)].build) scenes_[static_cast<size_t>(index)].build();
   end_build();

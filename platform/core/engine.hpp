@@ -119,6 +119,9 @@ class Engine {
   };
   std::vector<SceneEntry>& scene_table() { return scenes_; }
   SceneInfo active_scene() const { return active_scene_; }
+  // True from the end of a frame that switched scenes until the next frame starts: the new
+  // scene is built but none of its first-frame callbacks have run, so it is not ready to show.
+  bool scene_just_switched() const { return switched_in_frame_ == frame_ && frame_ > 0; }
   void request_load(int index, Ref<SceneLoad> async);
   Event<const SceneInfo&>& scene_loaded() { return scene_loaded_; }
   std::unordered_map<std::string, TemplateEntry>& templates() { return templates_; }
@@ -182,6 +185,7 @@ class Engine {
 
   std::vector<SceneEntry> scenes_;
   SceneInfo active_scene_;
+  uint64_t switched_in_frame_ = 0;
   int pending_index_ = -1;
   std::vector<std::unique_ptr<SceneLoad>> loads_;
   Ref<SceneLoad> pending_async_;

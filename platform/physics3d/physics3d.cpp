@@ -453,6 +453,7 @@ void Physics3D::before_step(float /*dt*/) {
 }
 
 void Physics3D::step(float dt) {
+  impl_->step_wheels(dt);
   impl_->world.stepSimulation(dt, 0);
   // A body falls asleep after its bounds were made for the step, before it moved: once more
   // where it came to rest.
@@ -491,40 +492,30 @@ void Physics3D::write_back() {
 
 // ---- Rays --------------------------------------------------------------------------------------
 
-namespace {
+namespace detail {
 
-struct ClosestSolidRay : btCollisionWorld::RayResultCallback {
-  uint32_t layer_mask = ~0u;
-  btVector3 direction;
-  Collider3D* collider = nullptr;
-  btVector3 normal;
+btScalar ClosestSolidRay::addSingleResult(btCollisionWorld::LocalRayResult& r,
+                                          bool normal_in_world) {
+  const auto* e = static_cast<const Entry3D*>(r.m_collisionObject->getUserPointer());
+  const int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : 0;
+  Collider3D* c = e->collider_at(index);
+  if (!c || c->trigger()) return m_closestHitFraction;
+  const int layer = c->object().layer();
+  if (layer < 0 || layer >= 32 || !((layer_mask >> layer) & 1u)) return m_closestHitFraction;
+  const btVector3 n =
+      normal_in_world ? r.m_hitNormalLocal
+                      : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+  // Only surfaces the ray enters count; a shape around the origin is not a hit.
+  if (n.dot(direction) >= 0) return m_closestHitFraction;
+  if (r.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;
+  m_closestHitFraction = r.m_hitFraction;
+  m_collisionObject = r.m_collisionObject;
+  collider = c;
+  normal = n;
+  return r.m_hitFraction;
+}
 
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const auto* co = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    return co && co->getUserPointer();
-  }
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normal_in_world) override {
-    const auto* e = static_cast<const Entry3D*>(r.m_collisionObject->getUserPointer());
-    const int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : 0;
-    Collider3D* c = e->collider_at(index);
-    if (!c || c->trigger()) return m_closestHitFraction;
-    const int layer = c->object().layer();
-    if (layer < 0 || layer >= 32 || !((layer_mask >> layer) & 1u)) return m_closestHitFraction;
-    const btVector3 n =
-        normal_in_world ? r.m_hitNormalLocal
-                        : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    // Only surfaces the ray enters count; a shape around the origin is not a hit.
-    if (n.dot(direction) >= 0) return m_closestHitFraction;
-    if (r.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;
-    m_closestHitFraction = r.m_hitFraction;
-    m_collisionObject = r.m_collisionObject;
-    collider = c;
-    normal = n;
-    return r.m_hitFraction;
-  }
-};
-
-}  // namespace
+}  // namespace detail
 
 Hit3D Physics3D::raycast(const Ray3& ray, float max_length, uint32_t layer_mask) {
   const Vec3 dir = normalized(ray.direction);
@@ -532,7 +523,7 @@ Hit3D Physics3D::raycast(const Ray3& ray, float max_length, uint32_t layer_mask)
   const float length = std::min(max_length, k_max_ray_length);
   const btVector3 from = to_bt(ray.origin);
   const btVector3 to = to_bt(ray.origin + dir * length);
-  ClosestSolidRay cb;
+  detail::ClosestSolidRay cb;
   cb.layer_mask = layer_mask;
   cb.direction = to_bt(dir);
   cb.m_collisionFilterGroup = -1;

@@ -21,6 +21,7 @@ class Engine;
 class Body3D;
 class Collider3D;
 class HingeJoint3D;
+class Wheel3D;
 
 // How a force or torque argument is read: Force in newtons (spread over the coming step),
 // Impulse in newton-seconds, VelocityChange in metres (or radians) per second, mass ignored.
@@ -118,6 +119,7 @@ class Physics3D : public EngineSystem {
   friend class Body3D;
   friend class Collider3D;
   friend class HingeJoint3D;
+  friend class Wheel3D;
   friend struct Impl;
   void refilter_layers(int a, int b);
 

@@ -14,6 +14,7 @@
 #include "platform/physics3d/collider3d.hpp"
 #include "platform/physics3d/hinge_joint3d.hpp"
 #include "platform/physics3d/physics3d.hpp"
+#include "platform/physics3d/wheel3d.hpp"
 
 namespace pf {
 
@@ -84,6 +85,22 @@ struct Joint3D {
   Body3D* b = nullptr;
 };
 
+// The closest solid surface a ray enters on the layers of layer_mask, never `skip`'s.
+struct ClosestSolidRay : btCollisionWorld::RayResultCallback {
+  const btCollisionObject* skip = nullptr;
+  uint32_t layer_mask = ~0u;
+  btVector3 direction;
+  Collider3D* collider = nullptr;
+  btVector3 normal;
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const auto* co = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    return co && co != skip && co->getUserPointer();
+  }
+  // Defined in physics3d.cpp.
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normal_in_world) override;
+};
+
 }  // namespace detail
 
 struct Physics3D::Impl {
@@ -98,6 +115,7 @@ struct Physics3D::Impl {
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
   std::vector<std::unique_ptr<detail::Entry3D>> entries;  // creation order
   std::vector<HingeJoint3D*> joints;                      // enabled joints, live or waiting
+  std::vector<Wheel3D*> wheels;                           // enabled wheels, in enable order
 
   struct PairKey {
     uint64_t a = 0, b = 0;  // collider serials, a < b
@@ -149,6 +167,8 @@ struct Physics3D::Impl {
 
   // ---- Stepping.
   static void post_tick(btDynamicsWorld* world, btScalar dt);
+  // Each wheel's ground ray and its spring, damper and friction impulses (wheel3d.cpp).
+  void step_wheels(float dt);
   void collect_contacts();
 };
 

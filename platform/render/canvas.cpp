@@ -51,6 +51,48 @@ int circle_segments(float radius_px) {
   return clamp_to_int(std::ceil(2 * k_pi * radius_px / 4.0f), 8, 96);
 }
 
+// The smallest whole number not below x, for |x| well inside the int range.
+int ceil_to_int(float x) {
+  const int i = static_cast<int>(x);
+  return i + (x > static_cast<float>(i) ? 1 : 0);
+}
+
+// A translucent colour laid over one pixel (R, G, B, A bytes).
+void blend_over(uint8_t* px, SDL_Color c) {
+  const int a = c.a, keep = 255 - a;
+  auto mix = [&](int below, int above) {
+    return static_cast<uint8_t>((above * a + below * keep + 127) / 255);
+  };
+  px[0] = mix(px[0], c.r);
+  px[1] = mix(px[1], c.g);
+  px[2] = mix(px[2], c.b);
+  px[3] = static_cast<uint8_t>(a + (px[3] * keep + 127) / 255);
+}
+
+// Four pixels at a time, in the compiler's portable vectors (loads and stores through memcpy,
+// so nothing needs to be aligned); two of them a step.
+using Pixels4 = uint32_t __attribute__((vector_size(16)));
+
+Pixels4 load4(const uint32_t* p) {
+  Pixels4 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+void store4(uint32_t* p, Pixels4 v) {
+  std::memcpy(p, &v, sizeof v);
+}
+
+void fill_pixels(uint32_t* out, int n, uint32_t value) {
+  int i = 0;
+  const Pixels4 v = {value, value, value, value};
+  for (; i + 8 <= n; i += 8) {
+    store4(out + i, v);
+    store4(out + i + 4, v);
+  }
+  for (; i < n; ++i) out[i] = value;
+}
+
 }  // namespace
 
 struct Canvas::Impl {
@@ -62,9 +104,16 @@ struct Canvas::Impl {
   std::vector<int> indices;
   std::vector<Vec2> points;
 
+  // Texels kept beside an SDL texture for the blits done by hand: rows from the top, 4 bytes a
+  // texel in the picture's byte order.
+  struct Texels {
+    std::vector<uint32_t> px;
+    int w = 0, h = 0;
+  };
   struct CachedTexture {
     std::weak_ptr<const char> alive;  // the asset's token: an expired one means a new asset
     SDL_Texture* texture = nullptr;
+    Texels texels;
   };
   std::unordered_map<const Texture*, CachedTexture> textures;
 
@@ -89,6 +138,7 @@ struct Canvas::Impl {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
     uint64_t used = 0;
+    Texels texels;
   };
   std::unordered_map<std::string, CachedText> texts;
   uint64_t frame = 0;
@@ -240,7 +290,9 @@ struct Canvas::Impl {
     }
     SDL_UpdateTexture(tex, nullptr, top_down.data(), w * 4);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    textures[&t] = {t.token(), tex};
+    Texels texels{std::vector<uint32_t>(static_cast<size_t>(w) * static_cast<size_t>(h)), w, h};
+    std::memcpy(texels.px.data(), top_down.data(), top_down.size());
+    textures[&t] = {t.token(), tex, std::move(texels)};
     return tex;
   }
 
@@ -277,6 +329,123 @@ struct Canvas::Impl {
     return static_cast<uint32_t>(r) | static_cast<uint32_t>(g) << 8 |
            static_cast<uint32_t>(b) << 16 | 0xff000000u;
   }
+
+  // ---- Drawing by hand. SDL's software blender takes a slow general path for this picture's
+  // byte order (around a hundred instructions a pixel), so translucent fills and texture blits
+  // are done here: flush what SDL has queued, then write the pixels, within the clip.
+
+  uint32_t* row(int y_from_top) {
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                       static_cast<size_t>(y_from_top) *
+                                           static_cast<size_t>(surface->pitch));
+  }
+
+  // The part of r (rows from the top) inside the picture and the clip.
+  SDL_Rect clipped(SDL_Rect r) const {
+    SDL_Rect bounds{0, 0, width, height};
+    if (SDL_RenderIsClipEnabled(renderer)) {
+      SDL_Rect clip;
+      SDL_RenderGetClipRect(renderer, &clip);
+      SDL_Rect both;
+      if (!SDL_IntersectRect(&bounds, &clip, &both)) return {0, 0, 0, 0};
+      bounds = both;
+    }
+    SDL_Rect out;
+    if (!SDL_IntersectRect(&bounds, &r, &out)) return {0, 0, 0, 0};
+    return out;
+  }
+
+  // Lays c over every pixel of r (rows from the top).
+  void blend_fill(SDL_Rect r, SDL_Color c) {
+    const SDL_Rect in = clipped(r);
+    if (in.w <= 0 || in.h <= 0 || c.a == 0) return;
+    SDL_RenderFlush(renderer);
+    const uint32_t a = c.a + (c.a >> 7);  // 0..256
+    const uint32_t src_rb = (static_cast<uint32_t>(c.r) | static_cast<uint32_t>(c.b) << 16) * a;
+    const uint32_t src_ga = (static_cast<uint32_t>(c.g) | 255u << 16) * a;
+    const Pixels4 ia = {256 - a, 256 - a, 256 - a, 256 - a};
+    const Pixels4 srb = {src_rb, src_rb, src_rb, src_rb}, sga = {src_ga, src_ga, src_ga, src_ga};
+    const Pixels4 mask = {0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu};
+    for (int y = in.y; y < in.y + in.h; ++y) {
+      uint32_t* out = row(y) + in.x;
+      int i = 0;
+      for (; i + 4 <= in.w; i += 4) {
+        const Pixels4 d = load4(out + i);
+        const Pixels4 rb = (((d & mask) * ia + srb) >> 8) & mask;
+        const Pixels4 ga = ((((d >> 8) & mask) * ia + sga) >> 8) & mask;
+        store4(out + i, rb | (ga << 8));
+      }
+      for (; i < in.w; ++i) out[i] = blend_pixel(out[i], src_rb, src_ga, 256 - a);
+    }
+  }
+
+  static uint32_t blend_pixel(uint32_t d, uint32_t src_rb, uint32_t src_ga, uint32_t ia) {
+    const uint32_t rb = (((d & 0x00ff00ffu) * ia + src_rb) >> 8) & 0x00ff00ffu;
+    const uint32_t ga = ((((d >> 8) & 0x00ff00ffu) * ia + src_ga) >> 8) & 0x00ff00ffu;
+    return rb | (ga << 8);
+  }
+
+  // Texels of src (rows from the top) over dst, the nearest texel for each pixel, multiplied by
+  // tint and laid over what is there.
+  void blit(const Texels& t, SDL_Rect src, SDL_Rect dst, bool flip_x, bool flip_y, SDL_Color tint) {
+    SDL_Rect texture_bounds{0, 0, t.w, t.h};
+    if (!SDL_IntersectRect(&texture_bounds, &src, &src) || dst.w <= 0 || dst.h <= 0) return;
+    const SDL_Rect in = clipped(dst);
+    if (in.w <= 0 || in.h <= 0 || tint.a == 0) return;
+    SDL_RenderFlush(renderer);
+    columns.resize(static_cast<size_t>(in.w));
+    for (int x = in.x; x < in.x + in.w; ++x) {
+      int k = static_cast<int>((static_cast<int64_t>(x - dst.x) * 2 + 1) * src.w / (2 * dst.w));
+      if (flip_x) k = src.w - 1 - k;
+      columns[static_cast<size_t>(x - in.x)] = src.x + std::clamp(k, 0, src.w - 1);
+    }
+    const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    texel_row.resize(static_cast<size_t>(in.w));
+    for (int y = in.y; y < in.y + in.h; ++y) {
+      int k = static_cast<int>((static_cast<int64_t>(y - dst.y) * 2 + 1) * src.h / (2 * dst.h));
+      if (flip_y) k = src.h - 1 - k;
+      const uint32_t* from =
+          t.px.data() +
+          static_cast<size_t>(src.y + std::clamp(k, 0, src.h - 1)) * static_cast<size_t>(t.w);
+      // The row's texels first (tinted), then laid over the pixels four at a time.
+      uint32_t* texels = texel_row.data();
+      for (int i = 0; i < in.w; ++i) texels[i] = from[columns[static_cast<size_t>(i)]];
+      if (!plain)
+        for (int i = 0; i < in.w; ++i) texels[i] = tinted(texels[i], tint);
+      blend_row(row(y) + in.x, texels, in.w);
+    }
+  }
+
+  // c times t / 255, rounded, for bytes.
+  static uint32_t times(uint32_t c, uint32_t t) { return ((c * t + 128) * 257) >> 16; }
+
+  static uint32_t tinted(uint32_t texel, SDL_Color tint) {
+    return times(texel & 255, tint.r) | times((texel >> 8) & 255, tint.g) << 8 |
+           times((texel >> 16) & 255, tint.b) << 16 | times(texel >> 24, tint.a) << 24;
+  }
+
+  // Each texel over its pixel by the texel's own alpha (made 0..256), two channels a lane.
+  static void blend_row(uint32_t* out, const uint32_t* texels, int n) {
+    const Pixels4 mask = {0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu};
+    const Pixels4 opaque = {0x00ff0000u, 0x00ff0000u, 0x00ff0000u, 0x00ff0000u};
+    const Pixels4 full = {256, 256, 256, 256};
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+      const Pixels4 t = load4(texels + i), d = load4(out + i);
+      const Pixels4 a8 = t >> 24;
+      const Pixels4 a = a8 + (a8 >> 7), ia = full - a;
+      const Pixels4 rb = (((d & mask) * ia + (t & mask) * a) >> 8) & mask;
+      const Pixels4 ga = ((((d >> 8) & mask) * ia + (((t >> 8) & 0xffu) | opaque) * a) >> 8) & mask;
+      store4(out + i, rb | (ga << 8));
+    }
+    for (; i < n; ++i) {
+      const uint32_t t = texels[i], a8 = t >> 24, a = a8 + (a8 >> 7);
+      out[i] =
+          blend_pixel(out[i], (t & 0x00ff00ffu) * a, (((t >> 8) & 255) | 255u << 16) * a, 256 - a);
+    }
+  }
+  std::vector<int> columns;         // scratch of blit
+  std::vector<uint32_t> texel_row;  // scratch of blit
 
   TTF_Font* font(int size) {
     if (font_unusable) return nullptr;
@@ -322,7 +491,18 @@ struct Canvas::Impl {
         TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), SDL_Color{255, 255, 255, 255}, 0);
     if (!img) return nullptr;
     SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, img);
-    CachedText entry{tex, img->w, img->h, frame};
+    CachedText entry{tex, img->w, img->h, frame, {}};
+    if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_RGBA32, 0)) {
+      entry.texels = {
+          std::vector<uint32_t>(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h)),
+          rgba->w, rgba->h};
+      for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(entry.texels.px.data() + static_cast<size_t>(y) * static_cast<size_t>(rgba->w),
+                    static_cast<const uint8_t*>(rgba->pixels) +
+                        static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch),
+                    static_cast<size_t>(rgba->w) * 4);
+      SDL_FreeSurface(rgba);
+    }
     SDL_FreeSurface(img);
     if (!tex) return nullptr;
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
@@ -438,6 +618,77 @@ void Canvas::fill_convex(std::span<const Vec2> outline, Color color) {
   m.submit();
 }
 
+void Canvas::fill_convex_many(std::span<const Vec2> points, std::span<const uint32_t> counts,
+                              std::span<const Color> colors) {
+  Impl& m = *impl_;
+  if (!m.surface || colors.size() < counts.size()) return;
+  SDL_RenderFlush(m.renderer);  // what SDL still holds goes under these
+  // Rows and columns that may be written, in pixels from the bottom left.
+  int x_lo = 0, x_hi = m.width, y_lo = 0, y_hi = m.height;
+  if (SDL_RenderIsClipEnabled(m.renderer)) {
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(m.renderer, &clip);
+    x_lo = std::max(x_lo, clip.x);
+    x_hi = std::min(x_hi, clip.x + clip.w);
+    y_lo = std::max(y_lo, m.height - (clip.y + clip.h));
+    y_hi = std::min(y_hi, m.height - clip.y);
+  }
+  auto* pixels = static_cast<uint8_t*>(m.surface->pixels);
+  const int pitch = m.surface->pitch;
+  size_t first = 0;
+  for (size_t k = 0; k < counts.size(); ++k) {
+    const std::span<const Vec2> poly =
+        points.subspan(first, std::min<size_t>(counts[k], points.size() - first));
+    first += poly.size();
+    if (poly.size() < 3) continue;
+    float ymin = poly[0].y, ymax = poly[0].y;
+    for (Vec2 p : poly) {
+      ymin = std::min(ymin, p.y);
+      ymax = std::max(ymax, p.y);
+    }
+    if (!(ymin >= -1e6f && ymax <= 1e6f)) continue;  // NaN or nowhere near the picture
+    const int row0 = std::max(y_lo, ceil_to_int(ymin - 0.5f));
+    const int row1 = std::min(y_hi, ceil_to_int(ymax - 0.5f));
+    const SDL_Color c = to_sdl(colors[k]);
+    if (c.a == 0) continue;
+    uint32_t value;  // the pixel's four bytes, in the picture's order
+    const uint8_t bytes[4] = {c.r, c.g, c.b, c.a};
+    std::memcpy(&value, bytes, sizeof value);
+    // A convex outline rises from its lowest point to its highest along two chains, one each
+    // way round; each row meets one edge of each.
+    const size_t n = poly.size();
+    size_t low = 0, high = 0;
+    for (size_t i = 1; i < n; ++i) {
+      if (poly[i].y < poly[low].y) low = i;
+      if (poly[i].y > poly[high].y) high = i;
+    }
+    const auto next = [n](size_t i) { return i + 1 == n ? 0 : i + 1; };
+    const auto prev = [n](size_t i) { return i == 0 ? n - 1 : i - 1; };
+    const auto x_at = [](Vec2 a, Vec2 b, float y) {
+      return b.y == a.y ? a.x : a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
+    };
+    size_t ia = low, ib = low;  // the lower ends of the current edge of each chain
+    for (int row = row0; row < row1; ++row) {
+      const float yc = static_cast<float>(row) + 0.5f;
+      while (ia != high && poly[next(ia)].y <= yc) ia = next(ia);
+      while (ib != high && poly[prev(ib)].y <= yc) ib = prev(ib);
+      if (ia == high || ib == high) break;
+      const float xa = x_at(poly[ia], poly[next(ia)], yc);
+      const float xb = x_at(poly[ib], poly[prev(ib)], yc);
+      const float xl = std::min(xa, xb), xr = std::max(xa, xb);
+      const int c0 = std::max(x_lo, ceil_to_int(std::max(xl, -1e6f) - 0.5f));
+      const int c1 = std::min(x_hi, ceil_to_int(std::min(xr, 1e6f) - 0.5f));
+      if (c1 <= c0) continue;
+      uint8_t* out = pixels + static_cast<ptrdiff_t>(m.height - 1 - row) * pitch + 4 * c0;
+      if (c.a == 255) {
+        fill_pixels(reinterpret_cast<uint32_t*>(out), c1 - c0, value);
+        continue;
+      }
+      for (int x = c0; x < c1; ++x, out += 4) blend_over(out, c);
+    }
+  }
+}
+
 void Canvas::draw_line(Vec2 a, Vec2 b, float width_px, Color color) {
   impl_->push_segment(a, b, width_px, to_sdl(color));
   impl_->submit();
@@ -499,7 +750,15 @@ void Canvas::fill_rects(std::span<const Rect> px, Color color) {
     rects.push_back({r.xmin(), static_cast<float>(m.height) - r.ymax(), size.x, size.y});
   }
   const SDL_Color c = to_sdl(color);
-  SDL_SetRenderDrawBlendMode(m.renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (c.a < 255) {
+    // Whole pixels as SDL takes them: the corner cut towards zero, at least one pixel a side.
+    for (const SDL_FRect& r : rects)
+      m.blend_fill({static_cast<int>(r.x), static_cast<int>(r.y),
+                    std::max(static_cast<int>(r.w), 1), std::max(static_cast<int>(r.h), 1)},
+                   c);
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(m.renderer, c.r, c.g, c.b, c.a);
   SDL_RenderFillRectsF(m.renderer, rects.data(), static_cast<int>(rects.size()));
 }
@@ -513,30 +772,6 @@ void Canvas::draw_rect(const Rect& px, float width_px, Color color) {
 }
 
 namespace {
-
-// Four pixels at a time, in the compiler's portable vectors (loads and stores through memcpy,
-// so nothing needs to be aligned); two of them a step.
-using Pixels4 = uint32_t __attribute__((vector_size(16)));
-
-Pixels4 load4(const uint32_t* p) {
-  Pixels4 v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
-
-void store4(uint32_t* p, Pixels4 v) {
-  std::memcpy(p, &v, sizeof v);
-}
-
-void fill_pixels(uint32_t* out, int n, uint32_t value) {
-  int i = 0;
-  const Pixels4 v = {value, value, value, value};
-  for (; i + 8 <= n; i += 8) {
-    store4(out + i, v);
-    store4(out + i + 4, v);
-  }
-  for (; i < n; ++i) out[i] = value;
-}
 
 void cover4(uint32_t* out, const uint32_t* src) {
   const Pixels4 t = load4(src);
@@ -712,11 +947,11 @@ void Canvas::draw_texture_quad(const Texture& texture, const std::array<Vec2, 4>
     int flip = SDL_FLIP_NONE;
     if ((corners[1].x < corners[0].x) != (uv.w < 0)) flip |= SDL_FLIP_HORIZONTAL;
     if ((corners[3].y < corners[0].y) != (uv.h < 0)) flip |= SDL_FLIP_VERTICAL;
-    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(tex, c.a);
     if (src.w > 0 && src.h > 0)
-      SDL_RenderCopyExF(m.renderer, tex, &src, &dst, 0, nullptr,
-                        static_cast<SDL_RendererFlip>(flip));
+      m.blit(m.textures[&texture].texels, src,
+             {static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+              static_cast<int>(dst.h)},
+             flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL, c);
     return;
   }
   // The tint rides on the vertices here.
@@ -789,11 +1024,11 @@ void Canvas::draw_text(std::string_view utf8, const Rect& box_px, float size_px,
                   : v == VAlign::Middle ? box_px.center().y - 0.5f * th
                                         : box_px.ymax() - th;
   const SDL_Color c = to_sdl(color);
-  SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(t->texture, c.a);
   // Whole pixels keep glyphs sharp.
-  const SDL_FRect dst{std::round(x), std::round(static_cast<float>(m.height) - (y + th)), w, th};
-  SDL_RenderCopyF(m.renderer, t->texture, nullptr, &dst);
+  const SDL_Rect dst{static_cast<int>(std::round(x)),
+                     static_cast<int>(std::round(static_cast<float>(m.height) - (y + th))), t->w,
+                     t->h};
+  m.blit(t->texels, {0, 0, t->texels.w, t->texels.h}, dst, false, false, c);
 }
 
 void Canvas::set_font_file(std::filesystem::path path) {

@@ -77,6 +77,12 @@ class Canvas {
                                std::span<const Vec2> uv);
   // The same with one colour for all; indices pick three points per triangle.
   void fill_triangles(std::span<const Vec2> points, std::span<const uint32_t> indices, Color color);
+  // Many convex outlines filled straight into the picture, row by row: outline i is the next
+  // counts[i] points (either winding) in colors[i]. A pixel is filled when its centre is inside,
+  // so outlines that share an edge neither overlap nor leave a gap there. Much cheaper than
+  // triangles for many small shapes; it honours the clip.
+  void fill_convex_many(std::span<const Vec2> points, std::span<const uint32_t> counts,
+                        std::span<const Color> colors);
   // Any simple outline, convex or not, either winding.
   void fill_polygon(std::span<const Vec2> outline, Color color);
   // A fan from the first point: right for convex outlines only, and cheaper.

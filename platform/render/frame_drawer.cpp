@@ -3,12 +3,14 @@
 
 #include <algorithm>
 
+#include "platform/core/engine.hpp"
 #include "platform/render/canvas.hpp"
 #include "platform/render/scene_drawer.hpp"
 
 namespace pf {
 
-FrameDrawer::FrameDrawer(Engine& /*engine*/) : scene_(std::make_unique<SceneDrawer>()) {
+FrameDrawer::FrameDrawer(Engine& engine)
+    : scene_(std::make_unique<SceneDrawer>()), engine_(engine) {
   add_pass(k_scene_pass, k_scene_order, [this](Canvas& c) { scene_->draw(c); });
 }
 
@@ -38,6 +40,8 @@ std::vector<std::string> FrameDrawer::pass_names() const {
 }
 
 void FrameDrawer::draw_frame(Canvas& canvas) {
+  if (engine_.scene_just_switched() && last_canvas_ == &canvas) return;
+  last_canvas_ = &canvas;
   canvas.begin_frame();
   if (!scene_->backdrop_first()) canvas.clear(background);
   // A pass may add or remove passes while it draws; those changes count from the next frame.

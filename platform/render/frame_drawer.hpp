@@ -40,7 +40,9 @@ class FrameDrawer : public EngineSystem {
   std::vector<std::string> pass_names() const;
 
   // Clears the canvas to the background (unless the first camera paints a backdrop) and runs
-  // every pass. Draws at the canvas size; cameras
+  // every pass. Right after a scene switch, before the new scene's first frame, a canvas drawn
+  // the frame before is left as it is: the last picture (a loading screen) stays up rather
+  // than a scene that has not started. Draws at the canvas size; cameras
   // project with Input's screen size, so keep the two equal (the window and screenshots do).
   void draw_frame(Canvas& canvas);
 
@@ -59,6 +61,8 @@ class FrameDrawer : public EngineSystem {
   std::vector<Pass> passes_;  // kept sorted by order
   int next_id_ = 1;
   std::unique_ptr<SceneDrawer> scene_;
+  Engine& engine_;
+  const Canvas* last_canvas_ = nullptr;
 };
 
 }  // namespace pf

@@ -55,4 +55,15 @@ class MeshRenderer : public Copyable<MeshRenderer, Renderer> {
   std::string mesh;  // mesh asset name
 };
 
+class Sketch;
+
+// A look drawn by code: the scene drawer calls sketch() on the world plane at the object's z
+// instead of drawing the object's colliders. This base draws nothing, which suits a part whose
+// look another object's sketch draws: it still carries the part's material and its on/off
+// switch.
+class SketchRenderer : public Copyable<SketchRenderer, Renderer> {
+ public:
+  virtual void sketch(Sketch&) const {}
+};
+
 }  // namespace pf

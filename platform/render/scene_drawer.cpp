@@ -22,6 +22,7 @@
 #include "platform/render/mesh.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/render/renderer.hpp"
+#include "platform/render/sketch.hpp"
 #include "platform/render/texture.hpp"
 #include "platform/render/triangulate.hpp"
 
@@ -93,6 +94,7 @@ uint32_t cell_hash(int cell) {
 
 // One camera's projection to canvas pixels.
 struct View {
+  const Camera* camera;
   Mat4 view;
   Mat4 proj;
   float w = 0, h = 0;
@@ -102,7 +104,8 @@ struct View {
   float line_scale = 1;
 
   explicit View(const Camera& cam, const Canvas& canvas)
-      : view(cam.view_matrix()),
+      : camera(&cam),
+        view(cam.view_matrix()),
         proj(cam.projection_matrix()),
         w(static_cast<float>(canvas.width())),
         h(static_cast<float>(canvas.height())),
@@ -157,7 +160,7 @@ struct Pose {
   }
 };
 
-enum class Kind { Collider2D, Collider3D, Mesh, Sprite, Particles };
+enum class Kind { Collider2D, Collider3D, Mesh, Sprite, Particles, Sketch };
 
 // What a shape is, in the order shapes of one depth draw.
 enum class Rank : uint8_t { Ground, Static, Kinematic, Dynamic, Effect, Trigger };
@@ -269,6 +272,11 @@ class Painter {
       case Kind::Particles:
         draw_particles(static_cast<const ParticleSystem&>(*it.component), it);
         break;
+      case Kind::Sketch: {
+        Sketch sketch(canvas_, *v_.camera, it.component->transform().position().z);
+        static_cast<const SketchRenderer&>(*it.component).sketch(sketch);
+        ++drawn;
+      } break;
     }
   }
 
@@ -461,7 +469,7 @@ class Painter {
       canvas_.fill_rects(rects, fill);
       canvas_.fill_triangles(tops, idx, fill);
     }
-    canvas_.draw_polyline(p, std::max(2.0f, (it.top.a > 0 ? 8.0f : 5.0f) * v_.line_scale), band,
+    canvas_.draw_polyline(p, std::max(2.0f, (it.top.a > 0 ? 11.0f : 5.0f) * v_.line_scale), band,
                           false);
     ++drawn;
   }
@@ -545,6 +553,13 @@ class Painter {
     return it.texture ? multiply(it.color, cache_.mean_of(*it.texture)) : it.color;
   }
 
+  // A top in its own colour takes the light from above: seen at a grazing angle (the ground
+  // far ahead) it stays bright, so grass reads as grass.
+  Color lit_top(Color c, Vec3 normal, Vec3 at) const {
+    const float facing = std::fabs(dot(normal, v_.look_dir(at)));
+    return shade(c, 0.85f + 0.15f * facing);
+  }
+
   // Faces turned towards the eye are lit fully; grazing ones darken, tops a little less.
   Color lit(Color c, Vec3 normal, Vec3 at) const {
     const float facing = std::fabs(dot(normal, v_.look_dir(at)));
@@ -603,11 +618,13 @@ class Painter {
           s[static_cast<size_t>(k_faces[f][0])], s[static_cast<size_t>(k_faces[f][1])],
           s[static_cast<size_t>(k_faces[f][2])], s[static_cast<size_t>(k_faces[f][3])]};
       const bool top = it.top.a > 0 && n.y > 0.7f;
-      const Color col = lit(top ? it.top : it.color, n, mid);
-      if (!it.outline_only && it.texture && !top)
+      const Color col = top ? lit_top(it.top, n, mid) : lit(it.color, n, mid);
+      // A face that wears a texture shows the picture, its own edges and all.
+      if (!it.outline_only && it.texture && !top) {
         canvas_.draw_texture_quad(*it.texture, face, worn_uv(it), col);
-      else if (!it.outline_only)
-        canvas_.fill_convex(face, col);
+        continue;
+      }
+      if (!it.outline_only) canvas_.fill_convex(face, col);
       canvas_.draw_polyline(face, v_.outline(), edge_of(it.color), true);
     }
     ++drawn;
@@ -688,7 +705,9 @@ class Painter {
       // of ground winds either way, and a slab's underside seen from below is no top.
       const float seen_y = dot(n, v_.look_dir(mid)) > 0 ? -n.y : n.y;
       const bool top = it.top.a > 0 && seen_y > 0.7f;
-      const Color col = it.outline_only ? Color{0, 0, 0, 0} : lit(top ? it.top : flat, n, mid);
+      const Color col = it.outline_only ? Color{0, 0, 0, 0}
+                        : top           ? lit_top(it.top, n, mid)
+                                        : lit(flat, n, mid);
       for (uint32_t k : {t.a, t.b, t.c}) verts.push_back({{screen[k].x, screen[k].y}, col});
       const Vec3 n_local = normalized(cross(local[t.b] - local[t.a], local[t.c] - local[t.a]));
       if (it.texture && !it.outline_only && std::fabs(n_local.z) > 0.9f &&
@@ -798,6 +817,11 @@ struct ItemCollector {
       if (mat->top_color.a > 0) base.top = multiply(mat->top_color, tint);
     }
     base.seq = seq_base;
+    // A look drawn by code stands in for everything else of its object.
+    if (const auto* sketch = dynamic_cast<const SketchRenderer*>(renderer)) {
+      add(base, Kind::Sketch, sketch, Rank::Dynamic);
+      return;
+    }
     if (sprite) {
       Item& it = add(base, Kind::Sprite, sprite, Rank::Static);
       if (!mat) it.color = tint;

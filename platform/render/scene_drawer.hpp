@@ -12,7 +12,8 @@
 // static shapes before moving ones before effects before triggers, then creation order. An object
 // whose first renderer is disabled draws nothing; one with a visible renderer draws its colliders
 // even while they are disabled. A mesh renderer naming a known mesh (mesh.hpp) draws that mesh
-// instead of the object's colliders. A camera with a Backdrop on its object paints it first.
+// instead of the object's colliders, and a sketch renderer draws its own look instead of them.
+// A camera with a Backdrop on its object paints it first.
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,8 @@
 
 #include "platform/core/component.hpp"
 #include "platform/core/event.hpp"
+#include "platform/core/ref.hpp"
+#include "platform/render/texture.hpp"
 #include "platform/ui/ui_layout.hpp"
 
 namespace pf {
@@ -15,6 +17,8 @@ class UiButton : public Copyable<UiButton> {
  public:
   bool interactable = true;
   Fresh<Event<>> clicked;
+  // Shown on the button's own image instead of its sprite while the button is held down.
+  Ref<Sprite> pressed_sprite;
 
   // Held down by a pointer that went down on it (for the drawer's pressed look).
   bool pressed() const { return press_count_ > 0; }

@@ -76,6 +76,9 @@ struct ImageSource {
 
 ImageSource source_of(const UiImage& image) {
   const Sprite* s = image.shown_sprite();
+  if (const UiButton* b = image.object().get<UiButton>();
+      b && b->enabled() && b->interactable && b->pressed() && b->pressed_sprite)
+    s = b->pressed_sprite.get();
   if (!s || !s->texture()) return {};
   const Texture& t = *s->texture();
   if (t.width() <= 0 || t.height() <= 0) return {&t};

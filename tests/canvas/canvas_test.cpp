@@ -160,6 +160,28 @@ TEST(CanvasTest, TexturesKeepTheirBottomRowAtTheBottomAndTint) {
   EXPECT_EQ(c.pixel(1, 1), k_green);
 }
 
+TEST(CanvasTest, TranslucentFillsAndUprightTexturesStayInTheClipAndMirror) {
+  test::TempDir dir;
+  Canvas c(8, 4);
+  c.clear({0, 0, 0, 1});
+  c.set_clip({0, 0, 4, 4});
+  c.fill_rect({0, 0, 8, 4}, {1, 1, 1, 0.5f});
+  const Texture tex("pair", 2, 1, {255, 0, 0, 255, 0, 255, 0, 128});  // red, half-clear green
+  c.draw_texture(tex, {2, 0, 2, 4});
+  c.clear_clip();
+  EXPECT_NEAR(c.pixel(1, 1).r, 128, 1);             // half white over black
+  EXPECT_EQ(c.pixel(5, 1), (Rgba8{0, 0, 0, 255}));  // cut off by the clip
+  EXPECT_EQ(c.pixel(2, 2), k_red);
+  const Rgba8 half = c.pixel(3, 2);  // half green over the half white
+  EXPECT_NEAR(half.r, 64, 2);
+  EXPECT_NEAR(half.g, 192, 2);
+  // Mirrored (texture coordinates running right to left) and stretched over four pixels.
+  c.draw_texture(tex, {4, 0, 4, 4}, {1, 0, -1, 1}, {1, 1, 1, 1});
+  EXPECT_NEAR(c.pixel(4, 0).g, 128, 2);
+  EXPECT_EQ(c.pixel(6, 3), k_red);
+  EXPECT_EQ(c.pixel(7, 3), k_red);
+}
+
 TEST(CanvasTest, TextureCoordinatesBeyondOneRepeatTheTexture) {
   // Left half red, right half blue.
   Texture tex("halves", 2, 1, {255, 0, 0, 255, 0, 0, 255, 255});

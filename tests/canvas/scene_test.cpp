@@ -104,6 +104,19 @@ TEST_F(SceneDrawTest, BoxAndWheelInTheirMaterialColoursOverGroundAndSky) {
   EXPECT_TRUE(near(c.pixel(52, 33), sky()));              // its notch
 }
 
+TEST_F(SceneDrawTest, AGroundLinesTopColourRunsAlongItsTopOverADarkerSoilLayer) {
+  const Color soil{0.6f, 0.4f, 0.2f, 1}, grass{0.2f, 0.8f, 0.2f, 1};
+  EdgeChainCollider2D& line =
+      shape<EdgeChainCollider2D>("Ground", {0, 0, 0}, soil, std::vector<Vec2>{{-4, -1}, {4, -1}});
+  line.object().get<Renderer>()->shared_material(0)->top_color = grass;
+  const Canvas& c = draw();
+  EXPECT_TRUE(near(c.pixel(32, 8), bytes(grass), 30));  // the line at y = -1 m is pixel row 8
+  const Rgba8 layer = c.pixel(32, 5), plain = c.pixel(32, 1);
+  EXPECT_TRUE(near(plain, bytes(soil)));
+  EXPECT_LT(layer.r, plain.r - 10);  // the darker layer 0.3 m down
+  EXPECT_EQ(c.pixel(32, 12), sky());
+}
+
 TEST_F(SceneDrawTest, CoordinatesThatAreNowhereDrawNothingAndNeverCrash) {
   // A bike gone to NaN takes its chase camera with it; a teleport can throw anything far away.
   shape<BoxCollider2D>("Box", {0, 0, 0}, {1, 0, 0, 1}, Vec2{1, 1});

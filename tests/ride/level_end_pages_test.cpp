@@ -11,6 +11,7 @@
 #include "platform/input/input_script.hpp"
 #include "platform/storage/store.hpp"
 #include "platform/ui/ui_controls.hpp"
+#include "platform/ui/ui_graphics.hpp"
 #include "platform/ui/ui_system.hpp"
 #include "services/ad_controller.hpp"
 #include "services/ad_manager.hpp"
@@ -79,6 +80,22 @@ TEST_F(LevelEnd, AStraightStartOnAFreshStoreUnlocksLevelTwoAndOffersTheCatalogue
   click("WatchToUnlockButton");
   EXPECT_TRUE(pf::test::finish_video(engine, true));
   EXPECT_TRUE(Upgradepage::Owned(1));
+}
+
+TEST_F(LevelEnd, TheCompletePageNamesTheLevelAndTheCoinsItPaid) {
+  start_level_one();
+  const int before = Upgradepage::CheckCash();
+  ride_to_the_finish();
+  const int paid = Upgradepage::CheckCash() - before;
+  EXPECT_GT(paid, 0);
+  EXPECT_EQ(SceneObject::find("CompleteLevel")->get<pf::UiText>()->text, "LEVEL 1");
+  EXPECT_EQ(SceneObject::find("CompleteCoins")->get<pf::UiText>()->text,
+            "+" + std::to_string(paid) + " COINS");
+}
+
+TEST_F(LevelEnd, TheFailPageNamesTheLevel) {
+  ride_into_the_pool();
+  EXPECT_EQ(SceneObject::find("FailLevel")->get<pf::UiText>()->text, "LEVEL 1");
 }
 
 TEST_F(LevelEnd, ABikeVideoAnsweredAfterTheLevelIsGoneStillPays) {

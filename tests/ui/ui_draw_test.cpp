@@ -86,6 +86,33 @@ TEST_F(UiDrawTest, AnImageFillsExactlyItsRectInItsDisplayedColour) {
   EXPECT_GT(greyed.g, 20);
 }
 
+TEST_F(UiDrawTest, AHeldButtonShowsItsPressedSpriteUntilLetGo) {
+  Texture up("up", 4, 4, std::vector<uint8_t>(64, 255));  // white
+  std::vector<uint8_t> green;
+  for (int i = 0; i < 16; ++i) green.insert(green.end(), {0, 255, 0, 255});
+  Texture down("down", 4, 4, green);
+  Sprite up_face("up", Ref<Texture>(&up), Rect{0, 0, 4, 4});
+  Sprite down_face("down", Ref<Texture>(&down), Rect{0, 0, 4, 4});
+  UiImage& face = image_at("Button", {8, 6, 20, 10}, {1, 1, 1, 1});
+  face.sprite = Ref<Sprite>(&up_face);
+  UiButton& button = face.object().add<UiButton>();
+  button.pressed_sprite = Ref<Sprite>(&down_face);
+  draw();
+  EXPECT_EQ(canvas.pixel(12, 10), (Rgba8{255, 255, 255, 255}));
+  in.touch_down(0, {12, 10});
+  frames(1);
+  ASSERT_TRUE(button.pressed());
+  draw();
+  // The held face also darkens a little, so it is the pressed sprite's green, dimmed.
+  const Rgba8 held = canvas.pixel(12, 10);
+  EXPECT_EQ(held.r, 0);
+  EXPECT_GT(held.g, 150);
+  in.touch_up(0);
+  frames(1);
+  draw();
+  EXPECT_EQ(canvas.pixel(12, 10), (Rgba8{255, 255, 255, 255}));
+}
+
 TEST_F(UiDrawTest, ASpriteShowsItsPartOfTheTextureAndAFillCropsIt) {
   // 8x4: the left half red, the right half blue.
   std::vector<uint8_t> rgba;

@@ -1,0 +1,179 @@
+// The icons: shapes laid on Pictures at first use.
+#include "content/art/icons.hpp"
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/art/picture.hpp"
+#include "platform/core/resources.hpp"
+#include "platform/math/scalar.hpp"
+
+namespace content::art {
+namespace {
+
+using pf::Color;
+using pf::Vec2;
+
+constexpr Color k_white{1, 1, 1, 1};
+constexpr Color k_ink{0.05f, 0.06f, 0.1f, 1};
+
+// An outline drawn twice: dark and wide, then white, so it reads on light and dark alike.
+void inked_polygon(Picture& p, const std::vector<Vec2>& outline) {
+  for (size_t i = 0; i < outline.size(); ++i)
+    p.line(outline[i], outline[(i + 1) % outline.size()], 9, k_ink);
+  p.polygon(outline, k_ink);
+  std::vector<Vec2> inner;
+  Vec2 mid{};
+  for (Vec2 q : outline) mid += q * (1.0f / static_cast<float>(outline.size()));
+  for (Vec2 q : outline) inner.push_back(mid + (q - mid) * 0.9f);
+  p.polygon(inner, k_white);
+}
+
+// A thick arc from a0 to a1 degrees (counter-clockwise) around c, with an arrow head at a1.
+void curved_arrow(Picture& p, Vec2 c, float r, float a0, float a1) {
+  const auto at = [&](float deg, float radius) {
+    const float a = pf::deg_to_rad(deg);
+    return Vec2{c.x + std::cos(a) * radius, c.y + std::sin(a) * radius};
+  };
+  const int steps = 24;
+  for (const auto& [width, colour] : {std::pair{20.0f, k_ink}, std::pair{12.0f, k_white}})
+    for (int i = 0; i < steps; ++i) {
+      const float t0 = a0 + (a1 - a0) * static_cast<float>(i) / steps;
+      const float t1 = a0 + (a1 - a0) * static_cast<float>(i + 1) / steps;
+      p.line(at(t0, r), at(t1, r), width, colour);
+    }
+  // The head points along the turn at its end.
+  const float dir = a1 > a0 ? 1.0f : -1.0f;
+  const Vec2 tip = at(a1 + dir * 22, r);
+  inked_polygon(p, {at(a1, r - 17), at(a1, r + 17), tip});
+}
+
+}  // namespace
+
+pf::Ref<pf::Texture> control_icon(ControlIcon icon) {
+  static const char* const k_names[] = {"Icon/Throttle", "Icon/Brake", "Icon/Lean back",
+                                        "Icon/Lean forward"};
+  return painted(k_names[static_cast<int>(icon)], [icon] {
+    constexpr int k = 128;
+    Picture p(k, k);
+    const Vec2 c{64, 64};
+    p.disc(c, 60, {0.02f, 0.03f, 0.08f, 0.45f});
+    p.ring(c, 57, 5, {1, 1, 1, 0.85f});
+    switch (icon) {
+      case ControlIcon::Throttle:
+        // Two chevrons forward: full speed ahead.
+        inked_polygon(p, {{34, 34}, {64, 64}, {34, 94}, {34, 76}, {46, 64}, {34, 52}});
+        inked_polygon(p, {{62, 34}, {92, 64}, {62, 94}, {62, 76}, {74, 64}, {62, 52}});
+        break;
+      case ControlIcon::Brake:
+        inked_polygon(p, {{92, 54}, {60, 54}, {60, 36}, {30, 64}, {60, 92}, {60, 74}, {92, 74}});
+        break;
+      case ControlIcon::LeanBack:
+        curved_arrow(p, c, 32, -40, 150);
+        break;
+      case ControlIcon::LeanForward:
+        curved_arrow(p, c, 32, 220, 30);
+        break;
+    }
+    return p;
+  });
+}
+
+pf::Ref<pf::Texture> padlock() {
+  return painted("Icon/Padlock", [] {
+    Picture p(64, 64);
+    p.ring({32, 40}, 13, 11, k_ink);  // the shackle
+    p.ring({32, 40}, 13, 6, k_white);
+    p.rounded_rect(11, 4, 53, 38, 7, k_ink);  // the body
+    p.rounded_rect(14, 7, 50, 35, 5, {0.98f, 0.8f, 0.25f, 1});
+    p.disc({32, 24}, 5, k_ink);  // the keyhole
+    p.rect(30, 12, 34, 22, k_ink);
+    return p;
+  });
+}
+
+pf::Ref<pf::Texture> button_face(bool pressed) {
+  return painted(pressed ? "Icon/Button pressed" : "Icon/Button", [pressed] {
+    constexpr int w = 96, h = 48, r = 12, drop = 6;
+    Picture p(w, h);
+    p.rounded_rect(0, 0, w, h - drop, r, {0, 0, 0, 0.45f});  // the shadow under the slab
+    const float lift = pressed ? 1 : drop;
+    const float y0 = lift, y1 = static_cast<float>(h) - drop + lift;
+    p.rounded_rect(0, y0, w, y1, r, {0.72f, 0.72f, 0.72f, 1});  // its edge
+    p.rounded_rect(2, y0 + 3, w - 2, y1 - 2, r - 2,
+                   pressed ? Color{0.86f, 0.86f, 0.86f, 1} : k_white);
+    if (!pressed) p.rounded_rect(8, y1 - 9, w - 8, y1 - 5, 2, {1, 1, 1, 0.6f});  // a glint
+    return p;
+  });
+}
+
+namespace {
+
+// A tyre, rim, twelve spokes and an orange hub, `r` the outer radius.
+void paint_wheel(Picture& p, Vec2 c, float r) {
+  const Color steel{0.8f, 0.8f, 0.85f, 1};
+  p.disc(c, r, k_ink);
+  p.ring(c, r * 0.89f, r * 0.17f, {0.2f, 0.2f, 0.24f, 1});  // the tyre
+  p.ring(c, r * 0.74f, r * 0.06f, steel);                   // the rim
+  for (int i = 0; i < 12; ++i) {
+    const float a = pf::k_pi * static_cast<float>(i) / 6;
+    p.line(c, {c.x + r * 0.72f * std::cos(a), c.y + r * 0.72f * std::sin(a)}, r * 0.035f + 1,
+           steel);
+  }
+  p.disc(c, r * 0.13f, {0.95f, 0.6f, 0.1f, 1});
+}
+
+}  // namespace
+
+pf::Ref<pf::Texture> wheel() {
+  return painted("Icon/Wheel", [] {
+    Picture p(128, 128);
+    paint_wheel(p, {64, 64}, 62);
+    return p;
+  });
+}
+
+pf::Ref<pf::Texture> store_badge() {
+  return painted("Icon/Store badge", [] {
+    Picture p(192, 64);
+    p.rounded_rect(0, 0, 192, 64, 14, {0.85f, 0.85f, 0.9f, 1});
+    p.rounded_rect(3, 3, 189, 61, 11, k_ink);
+    p.polygon(std::vector<Vec2>{{22, 12}, {62, 32}, {22, 52}}, {0.2f, 0.8f, 0.4f, 1});
+    p.polygon(std::vector<Vec2>{{22, 12}, {42, 32}, {22, 52}}, {0.2f, 0.6f, 0.95f, 1});
+    for (int i = 0; i < 3; ++i)  // lines of small print beside the mark
+      p.rounded_rect(76, 16 + 13 * static_cast<float>(i), i == 1 ? 176 : 150,
+                     22 + 13 * static_cast<float>(i), 3, {0.85f, 0.85f, 0.9f, 1});
+    return p;
+  });
+}
+
+pf::Ref<pf::Texture> title_emblem() {
+  return painted("Icon/Title emblem", [] {
+    constexpr int w = 256, h = 160;
+    Picture p(w, h);
+    paint_wheel(p, {128, 84}, 70);
+    // A chequered ribbon across the wheel.
+    for (int x = 0; x < w; x += 16)
+      for (int row = 0; row < 2; ++row) {
+        const float y =
+            28 + static_cast<float>(row) * 16 + 10 * std::sin(static_cast<float>(x) / 40);
+        p.rect(static_cast<float>(x), y, static_cast<float>(x + 16), y + 16,
+               (x / 16 + row) % 2 ? k_ink : k_white);
+      }
+    return p;
+  });
+}
+
+pf::Ref<pf::Sprite> sprite_of(const pf::Ref<pf::Texture>& t) {
+  const std::string name = t->name() + " (Sprite)";
+  if (!pf::res::exists(name))
+    pf::res::add_asset(
+        name, std::make_unique<pf::Sprite>(
+                  name, t,
+                  pf::Rect{0, 0, static_cast<float>(t->width()), static_cast<float>(t->height())}));
+  return pf::res::load<pf::Sprite>(name);
+}
+
+}  // namespace content::art

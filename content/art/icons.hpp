@@ -1,0 +1,29 @@
+// The game's icons, painted in code: the touch controls' arrows and throttle, the padlock of a
+// locked level, the page buttons' faces and the title emblem.
+#pragma once
+
+#include "platform/core/ref.hpp"
+#include "platform/render/texture.hpp"
+
+namespace content::art {
+
+enum class ControlIcon { Throttle, Brake, LeanBack, LeanForward };
+
+// A round pad: a dark see-through disc with a light ring and the white icon, readable over any
+// background.
+pf::Ref<pf::Texture> control_icon(ControlIcon icon);
+// A closed padlock, white with a dark outline, on a clear ground.
+pf::Ref<pf::Texture> padlock();
+// A button face, white so that the button's colour tints it: a rounded slab with a lit top edge
+// and a shadow under it; pressed, the slab sits down into its shadow.
+pf::Ref<pf::Texture> button_face(bool pressed);
+// The title emblem: a spoked wheel with a chequered ribbon.
+pf::Ref<pf::Texture> title_emblem();
+// A spoked wheel on its own (it spins on the splash screen).
+pf::Ref<pf::Texture> wheel();
+// The store badge: a dark rounded plate with a bright play mark.
+pf::Ref<pf::Texture> store_badge();
+// A sprite of the whole of a texture (made once per texture).
+pf::Ref<pf::Sprite> sprite_of(const pf::Ref<pf::Texture>& texture);
+
+}  // namespace content::art
