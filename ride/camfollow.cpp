@@ -43,6 +43,20 @@ void Camfollow::take_bike(RBike& bike) {
   Bikeref = &bike;
 }
 
+bool Camfollow::holding_wreck() const {
+  const RBike* bike = Bikeref.get();
+  return bike && bike->holded != 0 && player.get() == &bike->transform();
+}
+
+pf::Vec3 Camfollow::aim_point() const {
+  const pf::Vec3 at = player->position();
+  if (!holding_wreck() || !Bikeref->PhChar) return at;
+  // The middle of the wreck: the bike and the rider thrown off it.
+  for (pf::Transform* t : Bikeref->PhChar->transform().children())
+    if (t->object().name() == "Hips001") return pf::lerp(at, t->position(), 0.5f);
+  return at;
+}
+
 float Camfollow::bike_speed() const {
   const RBike* bike = Bikeref.get();
   return bike && bike->body ? pf::length(bike->body->velocity()) : 0;
@@ -61,13 +75,15 @@ void Camfollow::on_start() {
 void Camfollow::on_physics_step() {
   if (!player) return;
   const float dt = pf::time::delta();
-  const pf::Vec3 target = player->position();
+  const pf::Vec3 target = aim_point();
 
   if (!has_heading_) {
     heading_ = transform().euler().y;
     has_heading_ = true;
   }
-  heading_ = next_heading(heading_, player->euler().y + angle, rotationDamping * dt);
+  // A tumbling wreck turns every way: the view keeps the heading it had at the crash.
+  if (!holding_wreck())
+    heading_ = next_heading(heading_, player->euler().y + angle, rotationDamping * dt);
   const pf::Quat heading = pf::angle_axis(heading_, {0, 1, 0});
 
   if (IsIntro)

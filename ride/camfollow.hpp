@@ -1,12 +1,14 @@
 // The level's chase camera: a 4 s intro framing, then a follow whose speed grows with the
 // bike's, easing between the normal, long and front views that the track's view triggers pick,
-// and an "Accel" parameter for the camera's own animations.
+// and an "Accel" parameter for the camera's own animations. After a crash it holds on the wreck:
+// the heading stays and the aim moves to the middle of the bike and the thrown rider.
 #pragma once
 
 #include "platform/core/component.hpp"
 #include "platform/core/fresh.hpp"
 #include "platform/core/ref.hpp"
 #include "platform/core/scene_object.hpp"
+#include "platform/math/vec.hpp"
 #include "platform/render/animator.hpp"
 
 class RBike;
@@ -53,6 +55,10 @@ class Camfollow : public pf::Copyable<Camfollow> {
  private:
   void take_bike(RBike& bike);
   float bike_speed() const;
+  // The followed bike has crashed: the view holds on its wreck.
+  bool holding_wreck() const;
+  // What the follow step aims at: the bike, or the middle of its wreck.
+  pf::Vec3 aim_point() const;
 
   // The heading eases from its own last value: read back from the camera's turn, which the aim
   // step sets, the x offset would feed into it and swing the camera round to the bike's side.

@@ -16,7 +16,9 @@ endif()
 set(game_dirs ride menus track services trial legacy content app tools tests bench)
 # Vendor headers reached only through platform/ (test and benchmark frameworks are the tests' own).
 set(vendor_pattern
-    "^(box2d/|bt[A-Z][A-Za-z0-9_]*\\.h|LinearMath/|BulletCollision/|BulletDynamics/|sqlite3\\.h|curl/|pugixml\\.hpp|pugiconfig\\.hpp|SDL)")
+    "^(box2d/|bt[A-Z][A-Za-z0-9_]*\\.h|LinearMath/|BulletCollision/|BulletDynamics/|sqlite3\\.h|zlib\\.h|curl/|pugixml\\.hpp|pugiconfig\\.hpp|SDL)")
+# The benchmark that steps bare copies of the physics worlds may include Box2D and Bullet.
+set(bench_vendor_pattern "^(sqlite3\\.h|zlib\\.h|curl/|pugixml\\.hpp|pugiconfig\\.hpp|SDL)")
 set(private_pattern "^(platform/private/|internal[23]d\\.hpp)")
 set(game_pattern "^(ride|menus|track|services|trial|legacy|content|app|tools|tests|bench)/")
 
@@ -37,7 +39,11 @@ endfunction()
 foreach(dir IN LISTS game_dirs)
   file(GLOB_RECURSE files ${ROOT}/${dir}/*.cpp ${ROOT}/${dir}/*.hpp)
   foreach(f IN LISTS files)
-    check_file(${f} "${vendor_pattern}" "vendor libraries are reached through platform/")
+    if(dir STREQUAL "bench")
+      check_file(${f} "${bench_vendor_pattern}" "vendor libraries are reached through platform/")
+    else()
+      check_file(${f} "${vendor_pattern}" "vendor libraries are reached through platform/")
+    endif()
     check_file(${f} "${private_pattern}" "private to platform/")
   endforeach()
 endforeach()

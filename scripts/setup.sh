@@ -13,7 +13,7 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 $SUDO apt-get update
 DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends \
   libbox2d-dev libbullet-dev libpugixml-dev libcurl4-openssl-dev libsqlite3-dev \
-  nlohmann-json3-dev libcpp-httplib-dev libsdl2-dev libsdl2-ttf-dev libstb-dev libcli11-dev \
+  nlohmann-json3-dev libcpp-httplib-dev libsdl2-dev libsdl2-ttf-dev libstb-dev zlib1g-dev libcli11-dev \
   libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core pkg-config cmake g++ ninja-build sqlite3
 
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -11,6 +11,10 @@
 #include "services/ad_controller.hpp"
 #include "services/callbacks_controller.hpp"
 #include "services/game_analytics_controller.hpp"
+#include "services/gift_box_pop_up.hpp"
+#include "services/rate_page.hpp"
+#include "services/share_page.hpp"
+#include "services/watch_to_unlock_pop_up.hpp"
 
 namespace {
 
@@ -290,25 +294,33 @@ void AdManager::CheckAndDisplayLCpopUp() {
   if (!isWifi_OR_Data_Availble()) return;
   if (contains(GiftPopInLevels, CurrentLvlNo)) {
     pf::log::event("pop-up: gift box");
+    if (GiftBoxPopUp::instance) GiftBoxPopUp::instance->Open();
     return;
   }
   if (UpgradeUnlocked() != 1 && contains(WatchToUnlockPopList_LC, CurrentLvlNo) &&
       pf::store::get_int("UpgradeSingleItemWatch", 0) == 0)
-    pf::log::event("pop-up: watch to unlock");
+    open_watch_to_unlock();
 }
 
 void AdManager::CheckAndDisplayLFpopUp() {
   if (!isWifi_OR_Data_Availble()) return;
   if (UpgradeUnlocked() != 1 && contains(WatchToUnlockPopList_LF, CurrentLvlNo))
-    pf::log::event("pop-up: watch to unlock");
+    open_watch_to_unlock();
+}
+
+void AdManager::open_watch_to_unlock() {
+  pf::log::event("pop-up: watch to unlock");
+  if (WatchToUnlockPopUp::instance) WatchToUnlockPopUp::instance->Open();
 }
 
 void AdManager::ShowRatePopUp() {
   pf::log::event("pop-up: rate");
+  if (RatePage::instance) RatePage::instance->Open();
 }
 
 void AdManager::ShowSharePopUp() {
   pf::log::event("pop-up: share");
+  if (SharePage::instance) SharePage::instance->Open();
 }
 
 void AdManager::SetInitialAdIndex() {

@@ -192,6 +192,37 @@ class AdManager : public pf::Copyable<AdManager> {
   // A gift box's coins: an entry of GiftBoxCoinsList drawn at random; 0 when it is empty.
   int DrawGiftBoxCoins() const;
 
+  // ---- Sharing, follow links and the store page (services/ad_manager_social.cpp). The
+  // addresses are the deployment's; only https pages (and the store's market: link) open.
+  std::string ApplicationId = "com.bikegame.stunt";
+  std::string YoutubeUrl = "https://video.bikegame.invalid/channel";
+  std::string TwitterUrl = "https://messages.bikegame.invalid/bikegame";
+  std::string FacebookUrl = "https://social.bikegame.invalid/bikegame";
+  std::string InstagramUrl = "https://photos.bikegame.invalid/bikegame";
+  std::string MoreGamesUrl = "https://store.bikegame.invalid/developer";
+  std::string PrivacyUrl = "https://bikegame.invalid/Privacy-Policy.html";
+
+  // "market://details?id=" and the application id.
+  std::string StorePageUrl() const;
+  // Shares ShareUrl through the bridge; false when the bridge failed (reported; nothing paid).
+  // A reward of 1 or more is paid 2 s later.
+  bool FacebookShare(int rewardCoins);
+  bool ShareIT();
+  // Each opens its page, stores its "...Used" flag and pays a reward of 1 or more 2 s later.
+  void YoutubeSubscribe(int rewardCoins);
+  void TwitterFollow(int rewardCoins);
+  void FBLike(int rewardCoins);
+  void InstagramFollow(int rewardCoins);
+  void ShowMoreGames();
+  void PrivayPolicyClick();
+  void ShowSocialBtns();
+  void HideSocialBtns();
+  // Game-service entry points: this build has no game service.
+  void ShowLeaderBoards() {}
+  void ShowAchievements() {}
+  void UnlockAchievements(int /*level*/) {}
+  void SubmitScore(int /*score*/) {}
+
  private:
   bool ads_blocked() const;
   void InitValues();
@@ -199,6 +230,7 @@ class AdManager : public pf::Copyable<AdManager> {
   void CheckAndDisplayPopUp(int level);
   void CheckAndDisplayLCpopUp();
   void CheckAndDisplayLFpopUp();
+  void open_watch_to_unlock();
   // A video is still showing: a new request would take over its answer.
   bool refuse_video_request() const;
   void show_reward_video();

@@ -4,7 +4,14 @@
 #include "services/ad_controller.hpp"
 #include "services/ad_manager.hpp"
 #include "services/callbacks_controller.hpp"
+#include "services/coins_added_pop_up.hpp"
 #include "services/game_analytics_controller.hpp"
+#include "services/gift_box_pop_up.hpp"
+#include "services/rate_page.hpp"
+#include "services/share_page.hpp"
+#include "services/social_btns_controller.hpp"
+#include "services/watch_to_unlock_pop_up.hpp"
+#include "services/welcome_gift_page.hpp"
 
 namespace services {
 
@@ -13,6 +20,14 @@ void reset_run_state() {
   AdController::instance = {};
   CallbacksController::instance = {};
   GameAnalyticsController::Instance = {};
+  CoinsAddedPopUp::instance = {};
+  GiftBoxPopUp::instance = {};
+  WelcomeGiftPage::instance = {};
+  WatchToUnlockPopUp::instance = {};
+  RatePage::instance = {};
+  RatePage::RateSuccessCallBack.clear();
+  SharePage::instance = {};
+  SocialBtnsController::instance = {};
 }
 
 }  // namespace services

@@ -419,9 +419,9 @@ void RagdollLook::sketch(Sketch& s) const {
   draw_arm(s, fig, o, 1);
 }
 
-pf::Ref<pf::Texture> bike_picture(int index) {
+pf::Ref<pf::Sprite> bike_picture(int index) {
   const std::string name = "BikeArt/" + bike_resource(index);
-  if (pf::res::exists(name)) return pf::res::load<pf::Texture>(name);
+  if (pf::res::exists(name)) return pf::res::load<pf::Sprite>(name);
   const BikeSpec& spec = k_bikes[static_cast<std::size_t>(index)];
   // The bike at rest, seen from the side, with the rider leaning a little into the ride.
   constexpr int k_w = 360, k_h = 300;
@@ -454,8 +454,11 @@ pf::Ref<pf::Texture> bike_picture(int index) {
   for (int y = 0; y < k_h; ++y)  // rows from the bottom for the texture
     std::copy_n(view.data + static_cast<ptrdiff_t>(k_h - 1 - y) * view.pitch, k_w * 4,
                 rgba.begin() + static_cast<ptrdiff_t>(y) * k_w * 4);
-  pf::res::add_asset(name, std::make_unique<pf::Texture>(name, k_w, k_h, std::move(rgba)));
-  return pf::res::load<pf::Texture>(name);
+  const std::string texture = name + " texture";
+  pf::res::add_asset(texture, std::make_unique<pf::Texture>(texture, k_w, k_h, std::move(rgba)));
+  pf::res::add_asset(name, std::make_unique<pf::Sprite>(name, pf::res::load<pf::Texture>(texture),
+                                                        pf::Rect{0, 0, k_w, k_h}));
+  return pf::res::load<pf::Sprite>(name);
 }
 
 }  // namespace content

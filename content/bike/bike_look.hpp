@@ -66,7 +66,8 @@ class RagdollLook : public pf::Copyable<RagdollLook, pf::SketchRenderer> {
 };
 
 // A picture of bike `index` of the catalogue with its rider in that bike's outfit, on a clear
-// background: a texture made on first use and kept under the name "BikeArt/Bike_<index + 1>".
-pf::Ref<pf::Texture> bike_picture(int index);
+// background, drawn as in the levels: a sprite made on first use and kept under the name
+// "BikeArt/Bike_<index + 1>" (its texture under that name followed by " texture").
+pf::Ref<pf::Sprite> bike_picture(int index);
 
 }  // namespace content

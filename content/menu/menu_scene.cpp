@@ -5,8 +5,10 @@
 
 #include "content/art/icons.hpp"
 #include "content/bike/bike_catalogue.hpp"
+#include "content/bike/bike_look.hpp"
 #include "content/bike/outfits.hpp"
 #include "content/menu/garage_page.hpp"
+#include "content/menu/social_buttons.hpp"
 #include "content/sound/level_sound.hpp"
 #include "content/ui/ui_kit.hpp"
 #include "menus/loading.hpp"
@@ -53,24 +55,16 @@ pf::AudioSource& music(SceneObject& parent, const char* name, const char* clip, 
   return src;
 }
 
-// One bike's model on the page: body, wheels and the rider in the bike's outfit, as UI shapes.
+// One bike's model on the page: the bike and its rider in the bike's outfit, drawn as in the
+// levels.
 SceneObject& bike_model(SceneObject& parent, int index) {
-  const BikeSpec& b = k_bikes[static_cast<std::size_t>(index)];
   SceneObject& model =
       *SceneObject::create("BikeModel" + std::to_string(index + 1), &parent.transform());
   model.add<pf::UiRect>().set_stretch({0, 0}, {1, 1});
-  auto part = [&](const char* name, pf::Vec2 size, pf::Vec2 at, pf::Color c) {
-    image(name, model, k_centre, size, at, c).raycast_target = false;
-  };
-  const pf::Color rim{0.7f, 0.7f, 0.75f, 1};
-  for (const float x : {-120.0f, 120.0f}) {
-    part(x < 0 ? "RearWheel" : "FrontWheel", {110, 110}, {x, -100}, b.wheels);
-    part(x < 0 ? "RearRim" : "FrontRim", {44, 44}, {x, -100}, rim);
-  }
-  part("Frame", {300, 60}, {0, -50}, b.body);
-  part("Pants", {60, 70}, {-20, 0}, b.pants);
-  part("Jacket", {70, 90}, {-10, 70}, b.jacket);
-  part("Helmet", {56, 56}, {10, 140}, b.helmet);
+  pf::UiImage& picture = image("BikePicture", model, k_centre, {400, 320}, {0, -10}, {1, 1, 1, 1});
+  picture.sprite = bike_picture(index);
+  picture.preserve_aspect = true;
+  picture.raycast_target = false;
   model.set_active(false);
   return model;
 }
@@ -183,6 +177,7 @@ void build_menu_scene() {
            &Menupage::ShowChallengespage);
   on_click(button("SettingsButton", main, k_centre, k_button, {0, -140}, "SETTINGS"), menu,
            &Menupage::ShowSettingsnow);
+  build_social_buttons(main);
 
   SceneObject& bike = page("BikePage", root, k_menu_page, true);
   build_bike_page(bike);

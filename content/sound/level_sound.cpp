@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -125,11 +126,25 @@ const std::vector<ClipRecipe>& recipes() {
   return all;
 }
 
-// The clip registered under `name`, made the first time it is asked for on this engine.
+// The clip registered under `name`, registered the first time it is asked for on this engine.
+// Its samples are made once for the whole process: every run, test or solver ride has its own
+// engine, and synthesizing them was most of a level's start.
 Ref<AudioClip> clip(std::string_view name) {
   if (Ref<AudioClip> known = pf::res::load<AudioClip>(name)) return known;
+  struct Made {
+    std::shared_ptr<const std::vector<float>> samples;
+    int rate = 0;
+  };
+  static std::map<std::string, Made, std::less<>> made;
+  if (auto it = made.find(name); it != made.end())
+    return pf::audio::add_clip(
+        std::make_unique<AudioClip>(std::string(name), it->second.samples, it->second.rate));
   for (const ClipRecipe& r : recipes())
-    if (r.name == name) return pf::audio::add_clip(r.make(std::string(name)));
+    if (r.name == name) {
+      std::unique_ptr<AudioClip> c = r.make(std::string(name));
+      made.emplace(std::string(name), Made{c->shared_samples(), c->sample_rate()});
+      return pf::audio::add_clip(std::move(c));
+    }
   pf::log::error("no sound clip named " + std::string(name));
   return {};
 }

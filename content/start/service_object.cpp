@@ -1,6 +1,7 @@
 // Builds the service object and its screens.
 #include "content/start/service_object.hpp"
 
+#include "content/start/service_popups.hpp"
 #include "content/ui/ui_kit.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/scene_object.hpp"
@@ -106,11 +107,12 @@ Services build_service_object(const ServiceOptions& options) {
   build_loading_panel(ads, canvas);
   build_toast(ads, canvas);
   build_ad_screens(canvas);
-  // The pop-ups' particle camera (off after start-up) and the watch-to-unlock showroom (hidden).
+  // The pop-ups' particle camera (off after start-up), and the pop-ups with the watch-to-unlock
+  // showroom (hidden).
   SceneObject& particles = *SceneObject::create("ParticlesCamera", &service.transform());
   particles.add<pf::Camera>().orthographic = true;
   ads.ParticlesCamera = &particles;
-  ads.Upgrades_N_Camera = SceneObject::create("Upgrades_N_Camera", &service.transform());
+  build_service_popups(ads);
   auto& networks = service.add<AdController>();
   if (options.app_networks) pf::sdk::ad_networks().simulation().use_app_script();
   apply_deployment_settings(read_deployment_settings(pf::Engine::current().config().data_dir), ads,

@@ -112,6 +112,10 @@ std::optional<TrialLevel> parse_trial_level(std::string_view text, std::string* 
     } else if (verb == "countdown") {
       if (w.size() != 2 || !parse_float(w[1], level.countdown) || level.countdown < 0)
         return fail("countdown needs seconds");
+    } else if (verb == "bike") {
+      if (w.size() != 2 || (w[1] != "TrialBike" && w[1] != "ProBike"))
+        return fail("bike needs TrialBike or ProBike");
+      level.bike = w[1];
     } else if (verb == "music") {
       if (w.size() != 2) return fail("music needs a clip name");
       level.music = w[1];

@@ -22,6 +22,8 @@
 //   targettime N         seconds the won screen compares with the time left
 //   countdown S          length of the level countdown in seconds
 //   music NAME           the generated clip "Sound/NAME" played as the level's music
+//   bike NAME            the bike the level is ridden on: TrialBike (the default) or ProBike,
+//                        the bike on suspension wheels, driven by the current game's overlay
 // A level needs a start, a finish and one ground line; a bad statement is reported with the
 // file and line, and the level is not built.
 #pragma once
@@ -61,6 +63,7 @@ struct TrialLevel {
   int targettime = 0;
   float countdown = 0;
   std::string music = "Music0";
+  std::string bike = "TrialBike";
 };
 
 // Parses a track; on failure nullopt, with error naming the line.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/sound/level_sound.hpp"
+#include "content/trial/pro_bike.hpp"
 #include "content/trial/trial_bike.hpp"
 #include "content/trial/trial_tuning.hpp"
 #include "content/ui/ui_kit.hpp"
@@ -37,6 +38,7 @@
 #include "trial/levelfail.hpp"
 #include "trial/leveltarget.hpp"
 #include "trial/motorcycle_controller.hpp"
+#include "trial/pro_bike.hpp"
 #include "trial/smooth_follow_cs.hpp"
 #include "trial/tire_cam_switch.hpp"
 #include "trial/trial_screen.hpp"
@@ -509,18 +511,27 @@ void build_trial_level(const std::string& scene, const TrialLevel& level,
   Vec3 spawn = start->transform().position();
   if (triggercheck::savepos != Vec3{} && !Leveltarget::isreset) spawn = triggercheck::savepos;
   Ref<SceneObject> bike =
-      pf::res::create("TrialBike", {spawn.x, spawn.y + t::k_wheel_radius, 0}, {});
+      pf::res::create(level.bike, {spawn.x, spawn.y + t::k_wheel_radius, 0}, {});
+  // The bike on suspension wheels is driven through the current game's overlay.
+  const bool overlay = level.bike == "ProBike";
+  if (overlay) {
+    Ref<SceneObject> controls = pf::res::create("UICamera(Controls)");
+    Ref<SceneObject> frame = bike ? child_named(*bike, "body") : Ref<SceneObject>{};
+    if (Pro_Bike* drive = frame ? frame->get<Pro_Bike>() : nullptr)
+      drive->UICamera = controls ? controls->get_in_children<pf::Camera>(true) : nullptr;
+  }
 
   Ref<SceneObject> main = level_camera(parts.camera);
   main->set_tag("MainCamera");
   auto& chase = main->add<SmoothFollowCs>();
   chase.player = bike ? child_named(*bike, "body") : Ref<SceneObject>{};
+  if (overlay && chase.player) chase.player = child_named(*chase.player, "CameraTarget");
   chase.distance = k_chase_distance;
   chase.height = k_chase_height;
   main->transform().set_position({spawn.x, spawn.y + k_chase_height, -k_chase_distance});
   SceneObject::create("Particlepoint", &main->transform());
 
-  build_controls();
+  if (!overlay) build_controls();
   if (!parts.session) return;
   build_intro(level);
   build_fail_screen();
@@ -544,6 +555,7 @@ void build_trial_level(const std::string& scene, const TrialLevel& level,
 
 void register_trial_scenes() {
   register_trial_bike();
+  register_pro_bike();
   for (int n = 1; n <= k_trial_level_count; ++n) {
     const std::string name = "LEVEL" + std::to_string(n);
     pf::scene::add(name, [name] {

@@ -20,7 +20,7 @@ class Transform;
 
 namespace content {
 
-inline constexpr int k_trial_level_count = 6;
+inline constexpr int k_trial_level_count = 7;
 
 // Registers the trial bike, its effects and the scenes "LEVEL1" to "LEVEL6".
 void register_trial_scenes();

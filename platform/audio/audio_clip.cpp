@@ -50,6 +50,14 @@ AudioClip::AudioClip(std::string name, std::vector<float> samples, int sample_ra
       sample_rate_(sample_rate),
       samples_(std::make_shared<const std::vector<float>>(std::move(samples))) {}
 
+AudioClip::AudioClip(std::string name, std::shared_ptr<const std::vector<float>> samples,
+                     int sample_rate)
+    : Asset(std::move(name)),
+      length_s_(sample_rate > 0 && samples ? static_cast<double>(samples->size()) / sample_rate
+                                           : 0.0),
+      sample_rate_(sample_rate),
+      samples_(samples ? std::move(samples) : std::make_shared<const std::vector<float>>()) {}
+
 std::unique_ptr<AudioClip> AudioClip::tone(std::string name, float frequency_hz, float length_s,
                                            float volume, int sample_rate) {
   std::vector<float> s = sample_buffer(length_s, sample_rate);

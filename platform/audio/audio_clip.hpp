@@ -20,6 +20,8 @@ class AudioClip : public Asset {
   AudioClip(std::string name, float length_s, int sample_rate = k_default_sample_rate);
   // Mono samples in -1..1 at `sample_rate` Hz; the length follows from their count.
   AudioClip(std::string name, std::vector<float> samples, int sample_rate);
+  // The same over samples another clip already holds (no copy).
+  AudioClip(std::string name, std::shared_ptr<const std::vector<float>> samples, int sample_rate);
 
   float length_s() const { return static_cast<float>(length_s_); }
   double length_s_exact() const { return length_s_; }

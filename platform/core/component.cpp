@@ -120,6 +120,7 @@ RoutineId Component::start_routine(Routine routine) {
               "'");
     return 0;
   }
+  started_routines_ = true;
   return Engine::current().scheduler().start(*this, std::move(routine));
 }
 

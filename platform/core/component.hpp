@@ -146,6 +146,7 @@ class Component : public Tracked {
   Fresh<bool> start_queued_ = false;
   Fresh<bool> enable_ran_ = false;  // on_enable ran and on_disable has not yet
   Fresh<bool> destroy_pending_ = false;
+  Fresh<bool> started_routines_ = false;  // routines to end with it may exist
   std::vector<std::pair<std::string, Exposed>> exposed_;
   unsigned hooks_ = 0;  // hooks(), read once when the component joins its object
 };

@@ -348,7 +348,7 @@ void Engine::flush_destroys() {
   }
   // The hook lists drop the dead first: they point into the objects that are freed next.
   auto dead = [](const SceneObject* o) { return o->dead_; };
-  if (std::any_of(objects_.begin(), objects_.end(), [&](const auto& o) { return dead(o.get()); })) {
+  if (std::exchange(any_died_, false)) {
     live_view_dirty_ = true;
     for (int h = 0; h < k_listed_hooks; ++h) {
       std::erase_if(hooked_[h], dead);
@@ -363,7 +363,7 @@ void Engine::destroy_component_now(Component& c) {
   c.destroy_pending_ = true;
   c.run_disable();
   if (c.created_) c.on_destroy();
-  scheduler_.stop_owned_by(c);
+  if (c.started_routines_) scheduler_.stop_owned_by(c);
   c.expire_refs();
   auto it = std::find_if(o.components_.begin(), o.components_.end(),
                          [&](auto& p) { return p.get() == &c; });
@@ -399,13 +399,24 @@ void Engine::destroy_now(SceneObject& object) {
       const size_t n = comps.size();
       for (size_t j = 0; j < n; ++j)
         if (comps[j]->created_) comps[j]->on_destroy();
-      scheduler_.stop_owned_by_object(*dying[i]);
+      dying[i]->stop_routines();
     }
     done = end;
     for (size_t i = 0; i < end; ++i) collect(collect, *dying[i]);
   }
+  any_died_ = true;
   for (SceneObject* o : dying) {
-    o->transform_.detach_quietly();
+    // Only the tops of the dying trees leave a living parent's list; the links inside a tree
+    // are cut all at once, not one sibling list erase per child.
+    Transform* parent = o->transform_.parent_;
+    if (parent && seen.count(&parent->object())) {
+      o->transform_.parent_ = nullptr;
+    } else {
+      o->transform_.detach_quietly();
+    }
+  }
+  for (SceneObject* o : dying) {
+    o->transform_.children_.clear();
     o->dead_ = true;
     o->active_in_hierarchy_ = false;
     for (auto& c : o->components_) c->expire_refs();

@@ -172,6 +172,7 @@ class Engine {
   std::vector<SceneObject*> hooked_[k_listed_hooks];
   std::vector<SceneObject*> hooked_new_[k_listed_hooks];
   bool live_view_dirty_ = true;
+  bool any_died_ = false;  // objects died since the list of objects was last swept
   uint64_t serial_ = 0;
   int build_depth_ = 0;
   int build_templates_ = 0;

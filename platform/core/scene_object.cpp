@@ -153,7 +153,15 @@ void SceneObject::became_active() {
 
 void SceneObject::became_inactive() {
   for (size_t i = 0; i < components_.size(); ++i) components_[i]->run_disable();
-  engine_->scheduler().stop_owned_by_object(*this);
+  stop_routines();
+}
+
+void SceneObject::stop_routines() {
+  for (auto& c : components_)
+    if (c->started_routines_) {
+      engine_->scheduler().stop_owned_by_object(*this);
+      return;
+    }
 }
 
 void SceneObject::attach(std::unique_ptr<Component> c) {

@@ -150,6 +150,8 @@ class SceneObject : public Tracked {
   void became_active();
   void became_inactive();
   bool deliver(std::string_view method, const float* arg);
+  // Ends the routines its components own (without a scan of every routine when none started).
+  void stop_routines();
 
   Engine* engine_;
   std::string name_;

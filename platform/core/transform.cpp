@@ -132,6 +132,7 @@ void Transform::set_parent(Transform* parent, bool keep_world) {
   const Quat wr = rotation();
   const Vec3 ws = lossy_scale();
   detach_quietly();
+  ++hierarchy_changes_;
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
   if (keep_world) {
@@ -151,6 +152,7 @@ void Transform::set_parent(Transform* parent, bool keep_world) {
 
 void Transform::detach_quietly() {
   if (!parent_) return;
+  ++hierarchy_changes_;
   invalidate();
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());

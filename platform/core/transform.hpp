@@ -72,6 +72,9 @@ class Transform : public Tracked {
 
   // Bumped by every write to this transform; physics uses it to notice teleports.
   uint64_t version() const { return version_; }
+  // Bumped by every change of any transform's parent: orders made from parent depths stay
+  // good while it stands.
+  static uint64_t hierarchy_changes() { return hierarchy_changes_; }
 
  private:
   friend class SceneObject;
@@ -88,6 +91,7 @@ class Transform : public Tracked {
   Quat local_rot_{};
   Vec3 local_scale_{1, 1, 1};
   uint64_t version_ = 0;
+  inline static uint64_t hierarchy_changes_ = 0;
 
   // World values, each made on first read and kept while nothing up the chain changes: one
   // parent walk per change instead of one per read.

@@ -148,6 +148,7 @@ void Body2D::write_to_transform() {
 // ---- Settings --------------------------------------------------------------------------------
 
 void Body2D::set_type(BodyType2D type) {
+  if (world_ && s_.type != type) world_->impl().write_order_stale = true;
   s_.type = type;
   if (!body_ || body_->GetType() == to_b2_type(type)) return;
   body_->SetType(to_b2_type(type));

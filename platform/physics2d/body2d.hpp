@@ -123,6 +123,8 @@ class Body2D : public Copyable<Body2D> {
   Fresh<Vec2> last_pos_;  // pose last read from or written to the transform
   Fresh<float> last_angle_ = 0;
   Fresh<Vec2> frozen_pos_;
+  Fresh<bool> written_asleep_ = false;  // asleep since its pose was last written
+  Fresh<size_t> slot_ = 0;              // where the world lists it
 };
 
 }  // namespace pf

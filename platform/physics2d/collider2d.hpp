@@ -86,6 +86,7 @@ class Collider2D : public Component {
 
   Settings s_;
   uint64_t serial_;
+  Fresh<size_t> slot_ = 0;  // where the world lists it while it stands on a static body of its own
   Fresh<bool> live_ = false;
   Fresh<Physics2D*> world_ = nullptr;
   Fresh<Body2D*> host_ = nullptr;

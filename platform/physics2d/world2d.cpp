@@ -140,11 +140,32 @@ void World2D::SayGoodbye(b2Fixture* fixture) {
 
 // ---- Registry --------------------------------------------------------------------------------
 
+void World2D::add_body(Body2D* b) {
+  close_holes();
+  b->slot_ = bodies.size();
+  bodies.push_back(b);
+  write_order_stale = true;
+}
 void World2D::remove_body(Body2D* b) {
-  std::erase(bodies, b);
+  if (b->slot_ < bodies.size() && bodies[b->slot_] == b) bodies[b->slot_] = nullptr;
+  holes = true;
+  write_order_stale = true;
+}
+void World2D::add_standalone(Collider2D* c) {
+  close_holes();
+  c->slot_ = standalone.size();
+  standalone.push_back(c);
 }
 void World2D::remove_standalone(Collider2D* c) {
-  std::erase(standalone, c);
+  if (c->slot_ < standalone.size() && standalone[c->slot_] == c) standalone[c->slot_] = nullptr;
+  holes = true;
+}
+void World2D::close_holes() {
+  if (!std::exchange(holes, false)) return;
+  std::erase(bodies, nullptr);
+  std::erase(standalone, nullptr);
+  for (size_t i = 0; i < bodies.size(); ++i) bodies[i]->slot_ = i;
+  for (size_t i = 0; i < standalone.size(); ++i) standalone[i]->slot_ = i;
 }
 void World2D::remove_joint(Joint2D* j) {
   std::erase(joints, j);
@@ -168,10 +189,11 @@ void World2D::make_joints() {
 
 void World2D::before_step() {
   settle();
+  close_holes();
   for (Body2D* b : bodies) b->sync_from_transform();
   for (Collider2D* c : standalone) c->sync_own_body();
   for (Body2D* b : bodies)
-    if (b->s_.freeze_position && b->s_.type != BodyType2D::Static) {
+    if (b && b->s_.freeze_position && b->s_.type != BodyType2D::Static) {
       b->frozen_pos_ = to_pf(b->body_->GetPosition());
       b->body_->SetLinearVelocity(b2Vec2(0, 0));
     }
@@ -180,7 +202,7 @@ void World2D::before_step() {
 void World2D::step(float dt) {
   world.Step(dt, settings.velocity_iterations, settings.position_iterations);
   for (Body2D* b : bodies)
-    if (b->s_.freeze_position && b->s_.type != BodyType2D::Static) {
+    if (b && b->s_.freeze_position && b->s_.type != BodyType2D::Static) {
       b->body_->SetTransform(to_b2(b->frozen_pos_), b->body_->GetAngle());
       b->body_->SetLinearVelocity(b2Vec2(0, 0));
     }
@@ -232,7 +254,7 @@ struct KinematicTriggerQuery : b2QueryCallback {
 void World2D::find_kinematic_trigger_overlaps() {
   std::map<PairKey, PairState> now;
   for (Body2D* body : bodies) {
-    if (!body->body_ || body->s_.type != BodyType2D::Kinematic) continue;
+    if (!body || !body->body_ || body->s_.type != BodyType2D::Kinematic) continue;
     for (b2Fixture* f = body->body_->GetFixtureList(); f; f = f->GetNext()) {
       Collider2D* cf = collider_of(f);
       if (!cf) continue;
@@ -251,17 +273,37 @@ void World2D::find_kinematic_trigger_overlaps() {
 
 void World2D::write_back() {
   // Parents first, so a body on a child object ends where its own body is, not where its
-  // parent's movement carried it.
-  write_order.clear();
-  for (Body2D* b : bodies) {
-    if (b->s_.type == BodyType2D::Static) continue;
-    int depth = 0;
-    for (const Transform* t = b->transform().parent(); t; t = t->parent()) ++depth;
-    write_order.emplace_back(depth, b);
+  // parent's movement carried it. The order is kept while no body, body type or parent link
+  // changes.
+  const uint64_t links = Transform::hierarchy_changes();
+  if (write_order_stale || links != write_order_links) {
+    write_order.clear();
+    for (Body2D* b : bodies) {
+      if (!b || b->s_.type == BodyType2D::Static) continue;
+      int depth = 0;
+      for (const Transform* t = b->transform().parent(); t; t = t->parent()) ++depth;
+      write_order.emplace_back(depth, b);
+    }
+    std::stable_sort(write_order.begin(), write_order.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    write_order_stale = false;
+    write_order_links = links;
   }
-  std::stable_sort(write_order.begin(), write_order.end(),
-                   [](const auto& x, const auto& y) { return x.first < y.first; });
-  for (auto& [depth, b] : write_order) b->write_to_transform();
+  for (auto& [depth, b] : write_order) {
+    // A body asleep since its last write, on a transform still where that write put it, would
+    // write the same values again.
+    if (!b->body_->IsAwake()) {
+      if (b->written_asleep_) {
+        const Pose2 now = world_pose(b->transform());
+        if (now.pos == b->last_pos_ && now.angle == b->last_angle_) continue;
+      }
+      b->write_to_transform();
+      b->written_asleep_ = true;
+      continue;
+    }
+    b->written_asleep_ = false;
+    b->write_to_transform();
+  }
 }
 
 // ---- Contact delivery ------------------------------------------------------------------------
@@ -369,6 +411,10 @@ Physics2D::Physics2D(Engine&) : impl_(std::make_unique<detail::World2D>()) {
 }
 
 Physics2D::~Physics2D() = default;
+
+b2World& Physics2D::vendor_world() {
+  return impl_->world;
+}
 
 const Physics2DSettings& Physics2D::settings() const {
   return impl_->settings;

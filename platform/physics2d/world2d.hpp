@@ -9,6 +9,8 @@
 #include "platform/core/engine_system.hpp"
 #include "platform/math/vec.hpp"
 
+class b2World;
+
 namespace pf {
 
 class Engine;
@@ -79,6 +81,8 @@ class Physics2D : public EngineSystem {
 
   // The layer's own state; only the physics2d sources can see inside.
   detail::World2D& impl() { return *impl_; }
+  // The Box2D world itself, for the benchmark that steps copies of its bodies bare.
+  b2World& vendor_world();
 
  private:
   std::unique_ptr<detail::World2D> impl_;

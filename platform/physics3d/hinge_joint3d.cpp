@@ -125,8 +125,15 @@ void Physics3D::Impl::release_joints_of(Body3D& body) {
 }
 
 void Physics3D::Impl::ensure_joints() {
-  for (HingeJoint3D* j : joints)
+  for (HingeJoint3D* j : joints) {
     if (!j->joint_) make_joint(*j);
+    if (!j->joint_) continue;
+    // A hinge between bodies that are both moved by code (a ragdoll riding along) has nothing
+    // to hold: the solver leaves it out until one of them moves by itself.
+    const detail::Joint3D& h = *j->joint_;
+    const bool idle = h.a->kinematic_ && (!h.b || h.b->kinematic_);
+    if (h.hinge->isEnabled() == idle) h.hinge->setEnabled(!idle);
+  }
 }
 
 }  // namespace pf

@@ -42,6 +42,7 @@ int depth_of(const SceneObject& o) {
 
 Physics3D::Impl::Impl(Physics3D& o) : owner(o) {
   world.setInternalTickCallback(&Impl::post_tick, this, false);
+  dispatcher.setNearCallback(&Impl::near_callback);
   // Only awake objects move, and every other move (a teleport, a shape or layer change, a
   // static collider set moving) refreshes its bounds itself; refreshing the resting ground's
   // bounds every step was most of what the broadphase did. The bounds a resting object keeps
@@ -70,6 +71,7 @@ Entry3D& Physics3D::Impl::new_entry(Entry3D::Kind kind, SceneObject& object) {
   e->rigid = std::make_unique<btRigidBody>(info);
   e->rigid->setUserPointer(e.get());
   entries.push_back(std::move(e));
+  write_order_stale = true;
   return *entries.back();
 }
 
@@ -77,6 +79,7 @@ void Physics3D::Impl::delete_entry(Entry3D& e) {
   remove_from_world(e);
   auto it = std::find_if(entries.begin(), entries.end(), [&](auto& p) { return p.get() == &e; });
   if (it != entries.end()) entries.erase(it);
+  write_order_stale = true;
 }
 
 void Physics3D::Impl::add_to_world(Entry3D& e) {
@@ -131,6 +134,7 @@ void Physics3D::Impl::apply_body_settings(Body3D& b) {
   btRigidBody& r = *e.rigid;
   const bool was_in = e.in_world;
   remove_from_world(e);
+  write_order_stale = true;  // a body that turns kinematic is no longer written back
   if (b.kinematic_) {
     r.setMassProps(0, btVector3(0, 0, 0));
     r.setCollisionFlags((r.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
@@ -349,6 +353,10 @@ Physics3D::Physics3D(Engine& engine) : engine_(engine) {
 
 Physics3D::~Physics3D() = default;
 
+btDiscreteDynamicsWorld& Physics3D::vendor_world() {
+  return impl_->world;
+}
+
 void Physics3D::set_settings(const Physics3DSettings& s) {
   settings_ = s;
   settings_.solver_iterations = std::max(1, s.solver_iterations);
@@ -471,13 +479,20 @@ void Physics3D::step(float dt) {
 }
 
 void Physics3D::write_back() {
-  std::vector<std::pair<int, Entry3D*>> order;
-  for (auto& e : impl_->entries)
-    if (e->kind == Entry3D::Kind::Body && !e->body->kinematic_)
-      order.emplace_back(depth_of(*e->object), e.get());
-  std::stable_sort(order.begin(), order.end(),
-                   [](const auto& x, const auto& y) { return x.first < y.first; });
-  for (auto& [depth, e] : order) {
+  // Parents first; the order is kept while no body, body kind or parent link changes.
+  Impl& im = *impl_;
+  const uint64_t links = Transform::hierarchy_changes();
+  if (im.write_order_stale || links != im.write_order_links) {
+    im.write_order.clear();
+    for (auto& e : im.entries)
+      if (e->kind == Entry3D::Kind::Body && !e->body->kinematic_)
+        im.write_order.emplace_back(depth_of(*e->object), e.get());
+    std::stable_sort(im.write_order.begin(), im.write_order.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    im.write_order_stale = false;
+    im.write_order_links = links;
+  }
+  for (auto& [depth, e] : im.write_order) {
     const btTransform pose = impl_->object_pose(*e);
     const Vec3 p = from_bt(pose.getOrigin());
     const Quat q = from_bt(pose.getRotation());

@@ -14,6 +14,8 @@
 #include "platform/math/ray.hpp"
 #include "platform/math/vec.hpp"
 
+class btDiscreteDynamicsWorld;
+
 namespace pf {
 
 class Engine;
@@ -114,6 +116,8 @@ class Physics3D : public EngineSystem {
 
   // Internal state shared with the components (defined where Bullet is included).
   struct Impl;
+  // The Bullet world itself, for the benchmark that steps copies of its bodies bare.
+  btDiscreteDynamicsWorld& vendor_world();
 
  private:
   friend class Body3D;

@@ -35,7 +35,30 @@ bool handled(const Collider3D* c, bool trigger) {
   return false;
 }
 
+// Whether a component would hear of this entry's contacts of the kind `hook`.
+bool heard(const Entry3D& e, Hook hook) {
+  if (e.object && e.object->may_handle(hook)) return true;
+  if (e.body && e.body->object().may_handle(hook)) return true;
+  for (const auto& ch : e.children)
+    if (ch.collider->object().may_handle(hook)) return true;
+  return false;
+}
+
 }  // namespace
+
+void Physics3D::Impl::near_callback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                                    const btDispatcherInfo& info) {
+  const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  if (a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject()) {
+    const auto* ea = static_cast<const Entry3D*>(a->getUserPointer());
+    const auto* eb = static_cast<const Entry3D*>(b->getUserPointer());
+    const Hook hook =
+        a->hasContactResponse() && b->hasContactResponse() ? Hook::Contact3D : Hook::Trigger3D;
+    if (ea && eb && !heard(*ea, hook) && !heard(*eb, hook)) return;
+  }
+  btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
 
 void Physics3D::Impl::post_tick(btDynamicsWorld* w, btScalar dt) {
   auto* self = static_cast<Impl*>(w->getWorldUserInfo());

@@ -98,10 +98,12 @@ struct World2D : b2ContactListener, b2ContactFilter, b2DestructionListener {
   void SayGoodbye(b2Fixture* fixture) override;
 
   // ---- Registry.
-  void add_body(Body2D* b) { bodies.push_back(b); }
+  // Removal leaves a hole that the next step closes, so tearing down many is linear.
+  void add_body(Body2D* b);
   void remove_body(Body2D* b);
-  void add_standalone(Collider2D* c) { standalone.push_back(c); }
+  void add_standalone(Collider2D* c);
   void remove_standalone(Collider2D* c);
+  void close_holes();
   void add_joint(Joint2D* j) { joints.push_back(j); }
   void remove_joint(Joint2D* j);
   void queue_attach(Collider2D* c) { pending.emplace_back(c); }
@@ -134,12 +136,15 @@ struct World2D : b2ContactListener, b2ContactFilter, b2DestructionListener {
   }
   std::vector<Body2D*> bodies;          // in the world, in the order they were made
   std::vector<Collider2D*> standalone;  // colliders on a static body of their own
+  bool holes = false;                   // either list has a removed entry (nullptr)
   std::vector<Joint2D*> joints;         // live joint components, made or waiting
   std::vector<Ref<Collider2D>> pending;
   std::map<PairKey, PairState> pairs;
-  std::map<PairKey, PairState> kinematic_triggers;  // overlapping now, found by hand
-  std::vector<PairEvent> events;                    // since the last dispatch
-  std::vector<std::pair<int, Body2D*>> write_order;
+  std::map<PairKey, PairState> kinematic_triggers;   // overlapping now, found by hand
+  std::vector<PairEvent> events;                     // since the last dispatch
+  std::vector<std::pair<int, Body2D*>> write_order;  // (depth, body), parents first
+  bool write_order_stale = true;                     // a body came, went or changed type
+  uint64_t write_order_links = 0;         // Transform::hierarchy_changes() when it was made
   std::vector<Ref<Component>> receivers;  // deliver()'s list, kept for its storage
 };
 

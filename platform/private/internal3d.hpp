@@ -132,6 +132,9 @@ struct Physics3D::Impl {
   };
   std::map<PairKey, PairState> pairs;
   std::vector<Ref<Component>> receivers;  // contact delivery's list, kept for its storage
+  std::vector<std::pair<int, detail::Entry3D*>> write_order;  // (depth, body), parents first
+  bool write_order_stale = true;                              // a body came, went or changed kind
+  uint64_t write_order_links = 0;  // Transform::hierarchy_changes() when it was made
 
   // ---- Structure.
   detail::Entry3D& new_entry(detail::Entry3D::Kind kind, SceneObject& object);
@@ -167,6 +170,10 @@ struct Physics3D::Impl {
 
   // ---- Stepping.
   static void post_tick(btDynamicsWorld* world, btScalar dt);
+  // Bullet's narrow phase, skipped for a pair of which neither object can move by itself when
+  // no component on either side would hear of its contacts: such a pair has nothing to solve.
+  static void near_callback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                            const btDispatcherInfo& info);
   // Each wheel's ground ray and its spring, damper and friction impulses (wheel3d.cpp).
   void step_wheels(float dt);
   void collect_contacts();

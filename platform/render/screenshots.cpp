@@ -1,5 +1,5 @@
-// Screenshots: PNG encoding through stb_image_write (its one implementation lives here, with
-// stb_image's PNG reader) and the schedule of requested game times.
+// Screenshots: PNG encoding through stb_image_write with zlib's deflate (its one implementation
+// lives here, with stb_image's PNG reader) and the schedule of requested game times.
 #include "platform/render/screenshots.hpp"
 
 #include <algorithm>
@@ -13,6 +13,26 @@
 #include "platform/render/canvas.hpp"
 #include "platform/render/frame_drawer.hpp"
 
+#include <zlib.h>
+
+#include <cstdlib>
+
+namespace {
+// stb's PNG writer frames and filters; zlib deflates, at its fastest level: stb's own deflate
+// took most of a screenshot's time, and a shot is written once, not kept small.
+unsigned char* deflate_fast(unsigned char* data, int length, int* out_length, int /*quality*/) {
+  uLongf size = compressBound(static_cast<uLong>(length));
+  auto* out = static_cast<unsigned char*>(std::malloc(size));
+  if (!out) return nullptr;
+  if (compress2(out, &size, data, static_cast<uLong>(length), Z_BEST_SPEED) != Z_OK) {
+    std::free(out);
+    return nullptr;
+  }
+  *out_length = static_cast<int>(size);
+  return out;
+}
+}  // namespace
+
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wall"
 #pragma GCC diagnostic ignored "-Wextra"
@@ -20,6 +40,7 @@
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #pragma GCC diagnostic ignored "-Wsign-compare"
 #pragma GCC diagnostic ignored "-Wunused-function"
+#define STBIW_ZLIB_COMPRESS deflate_fast
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 // The PNG reader of screen_capture.cpp.
@@ -28,6 +49,16 @@
 #define STBI_NO_STDIO
 #include <stb/stb_image.h>
 #pragma GCC diagnostic pop
+
+namespace {
+// One filter for every row (each pixel less the one to its left): the frames are flat shades,
+// which it turns into runs of zeros, and stb's trial of all five filters per row cost more
+// than the deflate.
+[[maybe_unused]] const bool g_filter_fixed = [] {
+  stbi_write_force_png_filter = 1;
+  return true;
+}();
+}  // namespace
 
 namespace pf {
 namespace {

@@ -11,10 +11,12 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/input/input.hpp"
+#include "platform/os/links.hpp"
 #include "platform/render/canvas.hpp"
 #include "platform/render/desktop_input.hpp"
 #include "platform/render/frame_drawer.hpp"
 #include "platform/render/screen_mode.hpp"
+#include "platform/sdk/share_bridge.hpp"
 #include "platform/storage/key_value_store.hpp"
 
 namespace pf {
@@ -365,7 +367,14 @@ int run_window(Engine& engine, const WindowSettings& settings) {
     if (screen.open(settings)) {
       std::unique_ptr<AudioOut> audio;
       if (settings.mixer) audio = std::make_unique<AudioOut>(settings.mixer);
+      // Outside links and shares go to the desktop while the window is open.
+      engine.system<Links>().set_opener(
+          [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+      engine.system<sdk::ShareBridge>().set_clipboard(
+          [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
       WindowLoop(engine, settings, screen).run();
+      engine.system<Links>().set_opener(nullptr);
+      engine.system<sdk::ShareBridge>().set_clipboard(nullptr);
     } else {
       result = 1;
     }

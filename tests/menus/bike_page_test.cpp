@@ -2,7 +2,9 @@
 // unlocking by a rewarded video, the arrows' bounds and the deferred outfit refresh.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "content/bike/bike_catalogue.hpp"
 #include "content/content.hpp"
@@ -12,7 +14,9 @@
 #include "platform/core/scene.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/render/material.hpp"
+#include "platform/render/texture.hpp"
 #include "platform/storage/store.hpp"
+#include "platform/ui/ui_graphics.hpp"
 #include "services/ad_controller.hpp"
 #include "services/ad_manager.hpp"
 #include "tests/support/ad_networks_script.hpp"
@@ -91,6 +95,32 @@ TEST_F(BikePage, ShowsPlayForAnOwnedBikeAndBuyWatchAndPriceForALockedOne) {
               "Jersey/jersy" + std::to_string(c.index));
     EXPECT_FLOAT_EQ(page->Previousbutton->color.a, c.index == 0 ? 0.5f : 1);
     EXPECT_FLOAT_EQ(page->Nextbutton->color.a, c.index == 19 ? 0.5f : 1);
+  }
+}
+
+// The share of a picture's pixels within `tol` a channel of colour c.
+float share_of(const pf::Texture& t, pf::Color c, float tol) {
+  const std::vector<uint8_t>& px = t.pixels();
+  int n = 0;
+  for (size_t i = 0; i + 3 < px.size(); i += 4)
+    n += std::fabs(px[i] / 255.0f - c.r) <= tol && std::fabs(px[i + 1] / 255.0f - c.g) <= tol &&
+         std::fabs(px[i + 2] / 255.0f - c.b) <= tol && px[i + 3] == 255;
+  return static_cast<float>(n) / static_cast<float>(px.size() / 4);
+}
+
+TEST_F(BikePage, EachModelIsItsBikeDrawnAsInTheLevelsInItsColoursAndOutfit) {
+  ASSERT_TRUE(page);
+  for (int index : {0, 4, 19}) {
+    SCOPED_TRACE(index);
+    show(index, std::string(23, '1'), 0);
+    const pf::UiImage* picture =
+        page->Allguns[static_cast<std::size_t>(index)]->get_in_children<pf::UiImage>();
+    ASSERT_TRUE(picture && picture->shown_sprite() && picture->shown_sprite()->texture());
+    const pf::Texture& t = *picture->shown_sprite()->texture();
+    const content::BikeSpec& bike = content::k_bikes[static_cast<std::size_t>(index)];
+    EXPECT_GT(share_of(t, bike.body, 0.02f), 0.01f) << "the frame and tank";
+    EXPECT_GT(share_of(t, bike.jacket, 0.15f), 0.01f) << "the jersey";
+    EXPECT_EQ(t.pixels()[3], 0) << "the corner shows the page through";
   }
 }
 

@@ -48,6 +48,32 @@ TEST(Body2D, MovingTheParentTeleportsTheChildBodyAndKeepsItsVelocity) {
   EXPECT_NEAR(child->transform().position().x, x0 + 10 + 2 * 0.02f * (steps + 1), 1e-4);
 }
 
+TEST(Body2D, ASleepingBodyKeepsItsPoseUntilItsObjectIsMoved) {
+  Engine engine;
+  Ref<SceneObject> ground = SceneObject::create("ground");
+  ground->transform().set_position({0, -0.5f, 0});
+  ground->add<BoxCollider2D>(Vec2{20, 1});
+  Ref<SceneObject> holder = SceneObject::create("holder");
+  Ref<SceneObject> box = SceneObject::create("box", &holder->transform());
+  box->transform().set_local_position({0, 0.5f, 0});
+  box->add<BoxCollider2D>(Vec2{1, 1});
+  auto& rb = box->add<Body2D>();
+  engine.run_for(2.0);
+  ASSERT_TRUE(rb.sleeping());
+  const Vec3 rest = box->transform().position();
+  for (int i = 0; i < 10; ++i) step_once(engine);
+  EXPECT_EQ(box->transform().position(), rest);
+
+  // Moved by code while asleep: teleported there, woken, and it falls back to the ground.
+  box->transform().set_position({3, 2, 0});
+  step_once(engine);
+  EXPECT_FALSE(rb.sleeping());
+  EXPECT_NEAR(box->transform().position().x, 3, 1e-3);
+  EXPECT_LT(box->transform().position().y, 2);
+  engine.run_for(2.0);
+  EXPECT_NEAR(box->transform().position().y, rest.y, 0.05f);
+}
+
 TEST(Body2D, AngularVelocityIsInDegreesPerSecond) {
   Engine engine;
   zero_gravity();

@@ -9,6 +9,8 @@
 #include "platform/input/input_script.hpp"
 #include "platform/physics2d/physics2d.hpp"
 #include "platform/physics3d/body3d.hpp"
+#include "platform/render/camera.hpp"
+#include "ride/camfollow.hpp"
 #include "ride/crash.hpp"
 #include "tests/ride/ride_fixture.hpp"
 
@@ -89,6 +91,34 @@ TEST_F(CrashRide, SlowMotionEndsEvenWhenTheBikeIsGoneMeanwhile) {
   pf::SceneObject::destroy(RBike::obj->object());
   run_for(1);
   EXPECT_FLOAT_EQ(pf::time::scale(), 1);
+}
+
+TEST_F(CrashRide, TheCameraHoldsOnTheWreckUntilTheFailPageOpens) {
+  engine.system<pf::Input>().set_screen_size(1280, 720);
+  put_beam_over_the_pit();  // the head meets it at speed
+  ride_to_and_coast(112);
+  RBike* bike = RBike::obj.get();
+  while (bike->holded == 0 && pf::time::now() < 25) engine.step_frame();
+  ASSERT_EQ(bike->holded, 1);
+  const pf::SceneObject* hips = nullptr;
+  for (pf::Transform* t : bike->PhChar->transform().children())
+    if (t->object().name() == "Hips001") hips = &t->object();
+  ASSERT_NE(hips, nullptr);
+  const pf::Camera* camera = pf::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  auto in_view = [&](pf::Vec3 world) {
+    const pf::Vec3 px = camera->world_to_screen(world);
+    return px.z > 0 && px.x >= 0 && px.x <= 1280 && px.y >= 0 && px.y <= 720;
+  };
+  const float heading = Camfollow::Instance->heading_deg();
+  while (fail_events == 0 && pf::time::now() < 25) {
+    engine.step_frame();
+    EXPECT_TRUE(in_view(bike->transform().position())) << "the bike at " << pf::time::now();
+    EXPECT_TRUE(in_view(hips->transform().position())) << "the rider at " << pf::time::now();
+    // The tumbling wreck turns, the view does not.
+    EXPECT_FLOAT_EQ(Camfollow::Instance->heading_deg(), heading);
+  }
+  EXPECT_EQ(fail_events, 1);
 }
 
 TEST_F(CrashRide, TheStartBridgeFallsOnceTheWreckTumblesOffIt) {

@@ -270,7 +270,7 @@ TEST_F(TrialSessionTest, WindowArrowKeysHoldTheOnScreenButtons) {
   keys.release_all();
   frames(1);
   EXPECT_TRUE(content::is_trial_scene("LEVEL2"));
-  EXPECT_FALSE(content::is_trial_scene("LEVEL7"));
+  EXPECT_FALSE(content::is_trial_scene("LEVEL8"));
 }
 
 }  // namespace

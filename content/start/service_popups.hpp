@@ -1,0 +1,11 @@
+// The service layer's pop-ups on a kept canvas of their own: coins added, gift box, welcome gift,
+// watch to unlock, rate and share.
+#pragma once
+
+class AdManager;
+
+namespace content {
+
+void build_service_popups(AdManager& ads);
+
+}  // namespace content

@@ -1,0 +1,29 @@
+// The welcome gift page.
+#include "services/welcome_gift_page.hpp"
+
+#include "services/ad_manager.hpp"
+#include "services/callbacks_controller.hpp"
+#include "services/popup_entry.hpp"
+
+void WelcomeGiftPage::on_create() {
+  instance = this;
+  object().set_active(false);
+}
+
+void WelcomeGiftPage::Open() {
+  object().set_active(true);
+  if (PopUp) services::slide_in_popup(*PopUp);
+}
+
+void WelcomeGiftPage::claimBtnClick() {
+  if (CallbacksController::instance && AdManager::instance)
+    CallbacksController::instance->AddCoins(AdManager::instance->WelcomeGiftReward,
+                                            RewardDescType::WelcomeGift, RewardType::WelcomeGift);
+  if (ClaimBtn) ClaimBtn->interactable = false;
+  Close();
+}
+
+void WelcomeGiftPage::Close() {
+  object().set_active(false);
+  if (AdManager::instance) AdManager::instance->LoadFirstScene();
+}
