@@ -9,6 +9,7 @@
 #include "content/menu/menu_scene.hpp"
 #include "content/start/start_scene.hpp"
 #include "content/theme/theme_scene.hpp"
+#include "content/trial/level_editor_scene.hpp"
 #include "content/trial/trial_scene.hpp"
 #include "content/ui/ui_kit.hpp"
 #include "platform/core/engine.hpp"
@@ -36,6 +37,7 @@ void register_all() {
   register_control_overlay();
   register_theme_scenes();
   register_trial_scenes();
+  register_level_editor_scene();
   pf::scene::add("Demo", demo::build_demo_scene);
   legacy::register_legacy_scenes();
   pf::scene::loaded().subscribe(

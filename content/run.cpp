@@ -8,6 +8,7 @@
 #include "content/content.hpp"
 #include "content/start/service_object.hpp"
 #include "content/theme/theme_scene.hpp"
+#include "content/trial/level_editor_scene.hpp"
 #include "content/trial/trial_scene.hpp"
 #include "legacy/run_state.hpp"
 #include "menus/missionselectionpage.hpp"
@@ -136,6 +137,11 @@ bool level_ended() {
 }
 
 void report_end() {
+  if (editor_test_ride_active()) {
+    std::printf("%s\n", editor_report().c_str());
+    std::fflush(stdout);
+    return;
+  }
   if (trial_level_active()) {
     std::printf("%s\n", trial_report().c_str());
     std::fflush(stdout);

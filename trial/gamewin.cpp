@@ -64,6 +64,15 @@ Gamewin::Totals Gamewin::totals(int level_score, int flip_points, std::string_vi
   return t;
 }
 
+int Gamewin::pay_into_cash(int credit) {
+  int cash = 0;
+  pf::store::change([&] {
+    cash = add_held(std::max(0, pf::store::get_int(gameEnum::Earnedcash, 0)), std::max(0, credit));
+    pf::store::set_int(gameEnum::Earnedcash, cash);
+  });
+  return cash;
+}
+
 float Gamewin::time_bonus(int rounded_rest_seconds, int target_time) {
   return target_time < std::abs(rounded_rest_seconds) ? 1000.0f : 3000.0f;
 }
@@ -130,11 +139,7 @@ void Gamewin::on_start() {
   total_ = t.total;
   if (pf::ScreenText* shown = text("Totallevelscore")) shown->text = std::to_string(t.total);
 
-  int cash = 0;
-  pf::store::change([&] {
-    cash = add_held(std::max(0, pf::store::get_int(gameEnum::Earnedcash, 0)), t.credit);
-    pf::store::set_int(gameEnum::Earnedcash, cash);
-  });
+  const int cash = pay_into_cash(t.credit);
   cashtoassign = static_cast<float>(cash);
   if (pf::ScreenText* shown = text("Cash")) shown->text = std::to_string(cash);
 

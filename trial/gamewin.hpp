@@ -29,6 +29,8 @@ class Gamewin : public pf::Copyable<Gamewin> {
     int credit = 0;  // total / 2, the remainder dropped
   };
   static Totals totals(int level_score, int flip_points, std::string_view bonus_text);
+  // Adds `credit` to the stored trial coin total "Cash" (0 when absent); the new total.
+  static int pay_into_cash(int credit);
   // 3000 when the magnitude of the rest seconds is at most the target time, else 1000.
   static float time_bonus(int rounded_rest_seconds, int target_time);
 

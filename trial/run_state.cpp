@@ -6,8 +6,10 @@
 #include "trial/finishblast.hpp"
 #include "trial/guitexscale.hpp"
 #include "trial/introcam.hpp"
+#include "trial/levelcomplete.hpp"
 #include "trial/leveltarget.hpp"
 #include "trial/motorcycle_controller.hpp"
+#include "trial/scalecontrols.hpp"
 #include "trial/smooth_follow_cs.hpp"
 #include "trial/tire_cam_switch.hpp"
 #include "trial/triggercheck.hpp"
@@ -29,6 +31,8 @@ void reset_run_state() {
   Crashsetup::reset_statics();
   SmoothFollowCs::reset_statics();
   wheelalignment::reset_statics();
+  Levelcomplete::reset_statics();
+  checkController::reset_statics();
 }
 
 }  // namespace trial

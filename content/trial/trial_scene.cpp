@@ -151,28 +151,6 @@ std::string active_trial_scene;  // the trial level a run is in; empty for none
 
 // ---- Screen textures, laid out in design pixels of a 1280x720 screen --------------------------
 
-Ref<SceneObject> screen_texture(const char* name, pf::Transform* parent, Vec2 anchor,
-                                pf::Rect inset, pf::Color colour, float depth = 1) {
-  Ref<SceneObject> o = SceneObject::create(name, parent);
-  o->transform().set_position({anchor.x, anchor.y, depth});
-  auto& tex = o->add<pf::ScreenTexture>();
-  tex.inset = inset;
-  tex.color = colour;
-  return o;
-}
-
-// A caption in the middle of a texture of `size` design pixels, sized for this screen.
-void caption(SceneObject& on, Vec2 size, const char* text, int design_px) {
-  const float k = static_cast<float>(pf::input::screen_width()) / 1280;
-  Ref<SceneObject> o = SceneObject::create(std::string(on.name()) + " text", &on.transform());
-  o->transform().set_local_position({0, 0, 0.1f});
-  auto& label = o->add<pf::ScreenText>();
-  label.text = text;
-  label.offset = size * (k * 0.5f);
-  label.font_size = std::max(8, static_cast<int>(static_cast<float>(design_px) * k));
-  label.align = pf::TextAlign::MiddleCenter;
-}
-
 void build_controls() {
   Ref<SceneObject> controls = SceneObject::create("Controls");
   const pf::Color pad{1, 1, 1, 0.35f};
@@ -183,9 +161,9 @@ void build_controls() {
   };
   for (const Button& b : {Button{"Left", "<", 0.02f}, Button{"Right", ">", 0.15f},
                           Button{"Brake", "BRAKE", 0.72f}, Button{"Accel", "GAS", 0.85f}}) {
-    Ref<SceneObject> o =
-        screen_texture(b.name, &controls->transform(), {b.x, 0.04f}, {0, 0, 150, 150}, pad, 2);
-    caption(*o, {150, 150}, b.label, 36);
+    Ref<SceneObject> o = trial_screen_texture(b.name, &controls->transform(), {b.x, 0.04f},
+                                              {0, 0, 150, 150}, pad, 2);
+    trial_caption(*o, {150, 150}, b.label, 36);
   }
   trial_screen::show_controls(false);  // until the intro is over
 }
@@ -194,8 +172,8 @@ void build_pause_menu(Leveltarget& level) {
   Ref<SceneObject> setup = SceneObject::create("Pausesetup");
   level.Pausesetup = setup;
   pf::Transform* p = &setup->transform();
-  screen_texture("Pausebg", p, {0, 0}, {0, 0, 1280, 720}, {0, 0, 0, 0}, 5);
-  screen_texture("Pausebox", p, {0.22f, 0.2f}, {0, 0, 720, 430}, {0.1f, 0.15f, 0.3f, 0}, 6);
+  trial_screen_texture("Pausebg", p, {0, 0}, {0, 0, 1280, 720}, {0, 0, 0, 0}, 5);
+  trial_screen_texture("Pausebox", p, {0.22f, 0.2f}, {0, 0, 720, 430}, {0.1f, 0.15f, 0.3f, 0}, 6);
   struct Item {
     const char* name;
     const char* label;
@@ -208,9 +186,9 @@ void build_pause_menu(Leveltarget& level) {
                         Item{"Pausereplay", "REPLAY", 0.3f, {120, 120}},
                         Item{"Pausesound", "SOUND", 0.3f, {120, 120}},
                         Item{"Pausemoregames", "MORE", 0.3f, {120, 120}}}) {
-    Ref<SceneObject> o = screen_texture(i.name, p, {1.5f, i.y}, {0, 0, i.size.x, i.size.y},
-                                        {0.95f, 0.7f, 0.1f, 1}, 7);
-    caption(*o, i.size, i.label, 26);
+    Ref<SceneObject> o = trial_screen_texture(i.name, p, {1.5f, i.y}, {0, 0, i.size.x, i.size.y},
+                                              {0.95f, 0.7f, 0.1f, 1}, 7);
+    trial_caption(*o, i.size, i.label, 26);
   }
 }
 
@@ -225,28 +203,10 @@ void build_help_cards() {
        {Card{"Accelhelp", "Hold GAS to ride", 0.55f},
         Card{"Brakehelp", "BRAKE slows you down", 0.3f}, Card{"Righthelp", "> leans forward", 0.1f},
         Card{"Lefthelp", "< leans back", 0.3f}, Card{"Boosthelp", "Boost!", 0.35f}}) {
-    Ref<SceneObject> o = screen_texture(c.name, &help->transform(), {c.x, -1.5f}, {0, 0, 420, 110},
-                                        {0.1f, 0.1f, 0.1f, 0.75f}, 3);
-    caption(*o, {420, 110}, c.text, 30);
+    Ref<SceneObject> o = trial_screen_texture(c.name, &help->transform(), {c.x, -1.5f},
+                                              {0, 0, 420, 110}, {0.1f, 0.1f, 0.1f, 0.75f}, 3);
+    trial_caption(*o, {420, 110}, c.text, 30);
   }
-}
-
-// The design pixels of this screen: sizes of screens that nothing fits follow its width.
-float design_scale() {
-  return static_cast<float>(pf::input::screen_width()) / 1280;
-}
-
-// A screen text of `design_px` design pixels at the anchor `at` (fractions of the screen).
-pf::ScreenText& screen_text(const std::string& name, pf::Transform* parent, Vec2 at,
-                            const std::string& text, int design_px, pf::TextAlign align,
-                            float depth) {
-  Ref<SceneObject> o = SceneObject::create(name, parent);
-  o->transform().set_position({at.x, at.y, depth});
-  auto& label = o->add<pf::ScreenText>();
-  label.text = text;
-  label.font_size = std::max(8, static_cast<int>(static_cast<float>(design_px) * design_scale()));
-  label.align = align;
-  return label;
 }
 
 // The failed screen: a title, and three 3D buttons with a dimming plate in front of a camera of
@@ -260,7 +220,8 @@ void build_fail_screen() {
   screen.set_enabled(false);
   pf::Transform* p = &fail->transform();
 
-  screen_text("Failtitle", p, {0.5f, 0.72f}, "YOU CRASHED", 72, pf::TextAlign::MiddleCenter, 30);
+  trial_screen_text("Failtitle", p, {0.5f, 0.72f}, "YOU CRASHED", 72, pf::TextAlign::MiddleCenter,
+                    30);
 
   Ref<SceneObject> rig = SceneObject::create("FailRig", p);
   rig->transform().set_position({0, 0, 990});
@@ -290,8 +251,8 @@ void build_fail_screen() {
     const Vec3 px = cam.world_to_screen(o->transform().position());
     const float sw = static_cast<float>(pf::input::screen_width());
     const float sh = static_cast<float>(pf::input::screen_height());
-    screen_text(std::string(b.name) + " label", &labels->transform(), {px.x / sw, px.y / sh},
-                b.label, 40, pf::TextAlign::MiddleCenter, 31);
+    trial_screen_text(std::string(b.name) + " label", &labels->transform(), {px.x / sw, px.y / sh},
+                      b.label, 40, pf::TextAlign::MiddleCenter, 31);
   }
   screen.Home = pf::SceneObject::find("Home");
   screen.Replay = pf::SceneObject::find("Levelreplay");
@@ -340,9 +301,9 @@ void build_won_screen() {
   won->add<Gamewin>();
   pf::Transform* p = &won->transform();
   const pf::Color gold{0.95f, 0.7f, 0.1f, 1};
-  screen_texture("Bg", p, {0, 0}, {0, 0, 1280, 720}, {0, 0, 0, 0}, 20);
-  screen_texture("Box", p, {0.25f, 0.2f}, {0, 0, 640, 430}, {0.1f, 0.15f, 0.3f, 0}, 21);
-  screen_texture("Footerup", p, {0, 1.5f}, {0, 0, 1280, 80}, {0.05f, 0.07f, 0.12f, 0.9f}, 21);
+  trial_screen_texture("Bg", p, {0, 0}, {0, 0, 1280, 720}, {0, 0, 0, 0}, 20);
+  trial_screen_texture("Box", p, {0.25f, 0.2f}, {0, 0, 640, 430}, {0.1f, 0.15f, 0.3f, 0}, 21);
+  trial_screen_texture("Footerup", p, {0, 1.5f}, {0, 0, 1280, 80}, {0.05f, 0.07f, 0.12f, 0.9f}, 21);
   struct Item {
     const char* name;
     const char* label;
@@ -353,18 +314,19 @@ void build_won_screen() {
                         Item{"Replay", "REPLAY", {0.42f, -1.5f}, {220, 90}},
                         Item{"Moregames", "MORE GAMES", {0.62f, -1.5f}, {220, 90}},
                         Item{"Fb", "SHARE", {-1.5f, 0}, {220, 90}}}) {
-    Ref<SceneObject> o = screen_texture(i.name, p, i.at, {0, 0, i.size.x, i.size.y}, gold, 22);
-    caption(*o, i.size, i.label, 30);
+    Ref<SceneObject> o =
+        trial_screen_texture(i.name, p, i.at, {0, 0, i.size.x, i.size.y}, gold, 22);
+    trial_caption(*o, i.size, i.label, 30);
   }
-  screen_texture("Coins", p, {0.76f, 1.5f}, {0, 0, 44, 44}, {1, 0.85f, 0.2f, 1}, 22);
+  trial_screen_texture("Coins", p, {0.76f, 1.5f}, {0, 0, 44, 44}, {1, 0.85f, 0.2f, 1}, 22);
   Ref<SceneObject> cash =
-      screen_texture("Cash", p, {0.8f, 1.5f}, {0, 0, 220, 36}, {0, 0, 0, 0.35f}, 22);
+      trial_screen_texture("Cash", p, {0.8f, 1.5f}, {0, 0, 220, 36}, {0, 0, 0, 0.35f}, 22);
   auto& cash_text = cash->add<pf::ScreenText>();
   cash_text.align = pf::TextAlign::MiddleLeft;
-  cash_text.offset = {0, 18 * design_scale()};
+  cash_text.offset = {0, 18 * trial_design_scale()};
 
   // The sums, on a plate of their own so that the box's fade leaves them clear.
-  Ref<SceneObject> sums = screen_texture("Scores", p, {0.25f, 0.2f}, {0, 0, 0, 0}, {}, 23);
+  Ref<SceneObject> sums = trial_screen_texture("Scores", p, {0.25f, 0.2f}, {0, 0, 0, 0}, {}, 23);
   struct Row {
     const char* label;
     const char* value;
@@ -373,9 +335,10 @@ void build_won_screen() {
   for (const Row& r :
        {Row{"LEVEL SCORE", "Scorelevel", 0.52f}, Row{"FLIPS", "Flipsscore", 0.44f},
         Row{"TIME BONUS", "Timebonus", 0.36f}, Row{"TOTAL", "Totallevelscore", 0.26f}}) {
-    screen_text(std::string(r.value) + " label", &sums->transform(), {0.3f, r.y}, r.label, 30,
-                pf::TextAlign::MiddleLeft, 24);
-    screen_text(r.value, &sums->transform(), {0.58f, r.y}, "", 30, pf::TextAlign::MiddleLeft, 24);
+    trial_screen_text(std::string(r.value) + " label", &sums->transform(), {0.3f, r.y}, r.label, 30,
+                      pf::TextAlign::MiddleLeft, 24);
+    trial_screen_text(r.value, &sums->transform(), {0.58f, r.y}, "", 30, pf::TextAlign::MiddleLeft,
+                      24);
   }
   won->set_active(false);
   SceneObject::create("WonScreenCue")->add<WonScreenCue>().screen = won;
@@ -408,10 +371,10 @@ void build_intro(const TrialLevel& level) {
     flyer->transform().set_position({level.intro[0].x, level.intro[0].y, -22});
   intro.waypointRadius = 0.5f;
   intro.speed = std::max(10.0f, length / k_intro_flight_s);
-  const float k = design_scale();
-  Ref<SceneObject> skip = screen_texture("Skip", nullptr, {0.02f, 0.86f}, {0, 0, 170 * k, 70 * k},
-                                         {0.95f, 0.7f, 0.1f, 1}, 9);
-  caption(*skip, {170, 70}, "SKIP >>", 30);
+  const float k = trial_design_scale();
+  Ref<SceneObject> skip = trial_screen_texture("Skip", nullptr, {0.02f, 0.86f},
+                                               {0, 0, 170 * k, 70 * k}, {0.95f, 0.7f, 0.1f, 1}, 9);
+  trial_caption(*skip, {170, 70}, "SKIP >>", 30);
   trial_screen::set_shown(*skip, false);
 }
 // A trigger on the track: the frame meets it, the rider (a metre up) does not.
@@ -477,7 +440,46 @@ Ref<SceneObject> child_named(SceneObject& root, std::string_view name) {
 
 }  // namespace
 
-void build_trial_level(const std::string& scene, const TrialLevel& level) {
+Ref<SceneObject> trial_screen_texture(const char* name, pf::Transform* parent, Vec2 anchor,
+                                      pf::Rect inset, pf::Color colour, float depth) {
+  Ref<SceneObject> o = SceneObject::create(name, parent);
+  o->transform().set_position({anchor.x, anchor.y, depth});
+  auto& tex = o->add<pf::ScreenTexture>();
+  tex.inset = inset;
+  tex.color = colour;
+  return o;
+}
+
+void trial_caption(SceneObject& on, Vec2 size, const char* text, int design_px) {
+  const float k = trial_design_scale();
+  Ref<SceneObject> o = SceneObject::create(std::string(on.name()) + " text", &on.transform());
+  o->transform().set_local_position({0, 0, 0.1f});
+  auto& label = o->add<pf::ScreenText>();
+  label.text = text;
+  label.offset = size * (k * 0.5f);
+  label.font_size = std::max(8, static_cast<int>(static_cast<float>(design_px) * k));
+  label.align = pf::TextAlign::MiddleCenter;
+}
+
+pf::ScreenText& trial_screen_text(const std::string& name, pf::Transform* parent, Vec2 at,
+                                  const std::string& text, int design_px, pf::TextAlign align,
+                                  float depth) {
+  Ref<SceneObject> o = SceneObject::create(name, parent);
+  o->transform().set_position({at.x, at.y, depth});
+  auto& label = o->add<pf::ScreenText>();
+  label.text = text;
+  label.font_size =
+      std::max(8, static_cast<int>(static_cast<float>(design_px) * trial_design_scale()));
+  label.align = align;
+  return label;
+}
+
+float trial_design_scale() {
+  return static_cast<float>(pf::input::screen_width()) / 1280;
+}
+
+void build_trial_level(const std::string& scene, const TrialLevel& level,
+                       const TrialSceneParts& parts) {
   // A save point belongs to the level it was passed in.
   if (scene != active_trial_scene) triggercheck::savepos = {};
   active_trial_scene = scene;
@@ -519,7 +521,8 @@ void build_trial_level(const std::string& scene, const TrialLevel& level) {
       drive->UICamera = controls ? controls->get_in_children<pf::Camera>(true) : nullptr;
   }
 
-  Ref<SceneObject> main = level_camera("MainCamera");
+  Ref<SceneObject> main = level_camera(parts.camera);
+  main->set_tag("MainCamera");
   auto& chase = main->add<SmoothFollowCs>();
   chase.player = bike ? child_named(*bike, "body") : Ref<SceneObject>{};
   if (overlay && chase.player) chase.player = child_named(*chase.player, "CameraTarget");
@@ -529,12 +532,14 @@ void build_trial_level(const std::string& scene, const TrialLevel& level) {
   SceneObject::create("Particlepoint", &main->transform());
 
   if (!overlay) build_controls();
+  if (!parts.session) return;
   build_intro(level);
   build_fail_screen();
   build_won_screen();
   if (Leveltarget::scene_tail(scene) == "1") build_help_cards();
-  screen_texture("Alpha", nullptr, {0, 0}, {0, 0, 1280 * design_scale(), 720 * design_scale()},
-                 {0, 0, 0, 0}, 60);
+  trial_screen_texture("Alpha", nullptr, {0, 0},
+                       {0, 0, 1280 * trial_design_scale(), 720 * trial_design_scale()},
+                       {0, 0, 0, 0}, 60);
 
   Ref<SceneObject> target = SceneObject::create("Leveltarget");
   auto& music = target->add<pf::AudioSource>();
