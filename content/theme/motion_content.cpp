@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "content/bike/bike_tuning.hpp"
+#include "content/theme/piece_builders.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/physics2d/physics2d.hpp"
 #include "platform/render/material.hpp"
@@ -19,33 +19,17 @@ namespace {
 using pf::Ref;
 using pf::SceneObject;
 using pf::Vec2;
+using piece::block;
+using piece::k_dark;
+using piece::k_steel;
+using piece::object;
+using piece::sprite;
 
 constexpr float k_behind = 1.5f;  // m behind the track plane, for scenery
 
-constexpr pf::Color k_steel{0.55f, 0.58f, 0.62f, 1};
-constexpr pf::Color k_dark{0.25f, 0.25f, 0.28f, 1};
 constexpr pf::Color k_wood{0.6f, 0.4f, 0.2f, 1};
 constexpr pf::Color k_yellow{0.95f, 0.75f, 0.15f, 1};
 constexpr pf::Color k_truck{0.2f, 0.45f, 0.75f, 1};
-
-Ref<SceneObject> object(const std::string& name, Vec2 at, pf::Transform* parent, float z = 0) {
-  Ref<SceneObject> o = SceneObject::create(name, parent);
-  o->transform().set_position({at.x, at.y, z});
-  return o;
-}
-
-void paint(SceneObject& o, const std::string& material, pf::Color c) {
-  o.add<pf::MeshRenderer>().set_shared_materials({pf::make_material(material, c)});
-}
-
-// A solid block that follows its transform (a tween or a blend moves it).
-Ref<SceneObject> block(const std::string& name, Vec2 centre, Vec2 size, pf::Color c,
-                       pf::Transform* parent) {
-  Ref<SceneObject> o = object(name, centre, parent);
-  o->add<pf::BoxCollider2D>(size).set_friction(tuning::k_ground_friction);
-  paint(*o, name, c);
-  return o;
-}
 
 // A trigger volume 1 m wide and 6 m tall at `where`, never drawn.
 Ref<SceneObject> volume(const std::string& name, Vec2 where, pf::Transform* parent) {
@@ -57,9 +41,7 @@ Ref<SceneObject> volume(const std::string& name, Vec2 where, pf::Transform* pare
 
 // Scenery: a flat rectangle behind the track.
 void prop(const std::string& name, Vec2 at, Vec2 size, pf::Color c, pf::Transform* parent) {
-  auto& s = object(name, at, parent, k_behind)->add<pf::SpriteRenderer>();
-  s.size = size;
-  s.color = c;
+  sprite(*object(name, at, parent, k_behind), size, c);
 }
 
 // A leaf hinged at its left end, standing raised at ANGLE, that lowers flat onto X,Y once the

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "content/bike/bike_tuning.hpp"
 #include "content/theme/mover_textures.hpp"
+#include "content/theme/piece_builders.hpp"
 #include "platform/core/resources.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/physics2d/physics2d.hpp"
@@ -24,47 +24,26 @@ namespace {
 using pf::Ref;
 using pf::SceneObject;
 using pf::Vec2;
+using piece::block;
+using piece::k_dark;
+using piece::k_steel;
+using piece::object;
+using piece::sprite;
 
 constexpr float k_behind = 1;  // m behind the track plane, for scenery
 // Posts and masts reach this far down: the ground, drawn over the scenery, hides what is below.
 constexpr float k_post = 12;
 
-constexpr pf::Color k_steel{0.55f, 0.58f, 0.62f, 1};
-constexpr pf::Color k_dark{0.25f, 0.25f, 0.28f, 1};
 constexpr pf::Color k_rope{0.6f, 0.5f, 0.3f, 1};
 constexpr pf::Color k_wood{0.55f, 0.35f, 0.15f, 1};
 constexpr pf::Color k_red{0.8f, 0.2f, 0.15f, 1};
 constexpr pf::Color k_gold{0.95f, 0.75f, 0.2f, 1};
 
-Ref<SceneObject> object(const std::string& name, Vec2 at, float z, pf::Transform* parent) {
-  Ref<SceneObject> o = SceneObject::create(name, parent);
-  o->transform().set_position({at.x, at.y, z});
-  return o;
-}
-
-pf::SpriteRenderer& sprite(SceneObject& o, Vec2 size, pf::Color c,
-                           pf::Ref<pf::Sprite> picture = {}) {
-  auto& s = o.add<pf::SpriteRenderer>();
-  s.size = size;
-  s.color = c;
-  s.sprite = std::move(picture);
-  return s;
-}
-
 // A flat piece of scenery: a tinted rectangle (or picture) at `at`, behind the track.
 Ref<SceneObject> prop(const std::string& name, Vec2 at, Vec2 size, pf::Color c,
                       pf::Transform* parent, pf::Ref<pf::Sprite> picture = {}) {
-  Ref<SceneObject> o = object(name, at, k_behind, parent);
+  Ref<SceneObject> o = object(name, at, parent, k_behind);
   sprite(*o, size, c, std::move(picture));
-  return o;
-}
-
-// A solid piece the bikes ride on, moved by its transform.
-Ref<SceneObject> deck(const std::string& name, Vec2 centre, Vec2 size, pf::Color c,
-                      pf::Transform* parent) {
-  Ref<SceneObject> o = object(name, centre, 0, parent);
-  o->add<pf::BoxCollider2D>(size).set_friction(tuning::k_ground_friction);
-  o->add<pf::MeshRenderer>().set_shared_materials({pf::make_material(name, c)});
   return o;
 }
 
@@ -77,7 +56,7 @@ void hang(SceneObject& pivot, Vec2 top, float length, float rod_w, pf::Color rod
 }
 
 void build_pendulum(const LevelPiece& p, pf::Transform* parent) {
-  Ref<SceneObject> pivot = object("Pendulum", p.box.centre, k_behind, parent);
+  Ref<SceneObject> pivot = object("Pendulum", p.box.centre, parent, k_behind);
   auto& pend = pivot->add<Pend>();
   pend.Angles = {0, 0, 1};
   pend.angle = -p.numbers[0];
@@ -88,14 +67,14 @@ void build_pendulum(const LevelPiece& p, pf::Transform* parent) {
 }
 
 void build_pingpong(const LevelPiece& p, pf::Transform* parent) {
-  Ref<SceneObject> o = deck("PingPongPlatform", p.box.centre, p.box.size, k_gold, parent);
+  Ref<SceneObject> o = block("PingPongPlatform", p.box.centre, p.box.size, k_gold, parent);
   auto& move = o->add<pingPongMove>();
   move.endPos = {p.points[0].x, p.points[0].y, 0};
   move.speed = p.numbers[0];
 }
 
 void build_rocker(const LevelPiece& p, pf::Transform* parent) {
-  Ref<SceneObject> o = deck("Rocker", p.box.centre, p.box.size, k_wood, parent);
+  Ref<SceneObject> o = block("Rocker", p.box.centre, p.box.size, k_wood, parent);
   auto& rock = o->add<pingpongrot>();
   rock.startPos = {0, 0, -p.numbers[0]};
   rock.endPos = {0, 0, p.numbers[0]};
@@ -106,7 +85,7 @@ void build_rocker(const LevelPiece& p, pf::Transform* parent) {
 void build_sway(const LevelPiece& p, pf::Transform* parent) {
   const bool turn = p.kind == "turn";
   // A board on two chains from a pivot above it, or a floating crate.
-  Ref<SceneObject> pivot = object(turn ? "SwayPivot" : "SwayCrate", p.box.centre, k_behind, parent);
+  Ref<SceneObject> pivot = object(turn ? "SwayPivot" : "SwayCrate", p.box.centre, parent, k_behind);
   auto& anim = pivot->add<AnimObject>();
   anim._animationType = turn ? AnimObject::AnimType::rotation : AnimObject::AnimType::movement;
   anim.direction = turn ? AnimObject::Direction::z : AnimObject::Direction::y;
@@ -126,7 +105,7 @@ void build_sway(const LevelPiece& p, pf::Transform* parent) {
 }
 
 void build_ropejar(const LevelPiece& p, pf::Transform* parent) {
-  Ref<SceneObject> pivot = object("RopeJar", p.box.centre, k_behind, parent);
+  Ref<SceneObject> pivot = object("RopeJar", p.box.centre, parent, k_behind);
   auto& jar = pivot->add<RopeJarAnimScript>();
   jar.axis = "z";
   jar.time = p.numbers[0];
@@ -162,7 +141,7 @@ void build_spinner(const LevelPiece& p, pf::Transform* parent) {
 void build_swingarm(const LevelPiece& p, pf::Transform* parent) {
   const Vec2 hinge = p.box.centre - Vec2{p.box.size.x / 2, 0};
   prop("ArmPost", hinge - Vec2{0, k_post / 2}, {0.25f, k_post}, k_dark, parent);
-  Ref<SceneObject> pivot = object("SwingArm", hinge, k_behind, parent);
+  Ref<SceneObject> pivot = object("SwingArm", hinge, parent, k_behind);
   auto& swing = pivot->add<Rotateobj>();
   swing.Value = p.numbers[0];
   swing.Timetofinish = p.numbers[1];
@@ -190,7 +169,7 @@ void build_tumbler(const LevelPiece& p, pf::Transform* parent) {
     pf::add_mesh(
         pf::Mesh::prism(mesh, {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}}, p.box.size.x));
   prop("TumblerPost", p.box.centre - Vec2{0, k_post / 2}, {0.12f, k_post}, k_dark, parent);
-  Ref<SceneObject> o = object("Tumbler", p.box.centre, k_behind - 0.5f, parent);
+  Ref<SceneObject> o = object("Tumbler", p.box.centre, parent, k_behind - 0.5f);
   auto& r = o->add<pf::MeshRenderer>();
   r.mesh = mesh;
   r.set_shared_materials({pf::make_material("Tumbler", {0.3f, 0.6f, 0.9f, 1})});
@@ -218,7 +197,7 @@ void build_gear(const LevelPiece& p, pf::Transform* parent) {
 }
 
 void build_boat(const LevelPiece& p, pf::Transform* parent) {
-  Ref<SceneObject> hull = deck("Boat", p.box.centre, p.box.size, k_wood, parent);
+  Ref<SceneObject> hull = block("Boat", p.box.centre, p.box.size, k_wood, parent);
   hull->add<Boat>();
   // A mast and a sail ride along, drawn behind the hull.
   const Vec2 foot = p.box.centre + Vec2{0, p.box.size.y / 2};
@@ -228,17 +207,17 @@ void build_boat(const LevelPiece& p, pf::Transform* parent) {
 
 void build_train(const LevelPiece& p, pf::Transform* parent) {
   constexpr float k_far = 6;  // m behind the track: a train on a line in the distance
-  Ref<SceneObject> train = object("Train", p.box.centre, k_far, parent);
+  Ref<SceneObject> train = object("Train", p.box.centre, parent, k_far);
   train->add<MovingTrain>().val = {p.numbers[1], 0, 0};
   const int cars = static_cast<int>(p.numbers[0]);
   for (int i = 0; i < cars; ++i) {
     const Vec2 c = p.box.centre - Vec2{static_cast<float>(i) * (p.box.size.x + 0.4f), 0};
-    Ref<SceneObject> car = object(i == 0 ? "Engine" : "Car", c, k_far, &train->transform());
+    Ref<SceneObject> car = object(i == 0 ? "Engine" : "Car", c, &train->transform(), k_far);
     sprite(*car, p.box.size, i == 0 ? k_red : pf::Color{0.2f, 0.45f, 0.3f, 1});
     for (float side : {-0.3f, 0.3f}) {
       Ref<SceneObject> wheel =
-          object("TrainWheel", c + Vec2{side * p.box.size.x, -p.box.size.y / 2}, k_far - 0.01f,
-                 &train->transform());
+          object("TrainWheel", c + Vec2{side * p.box.size.x, -p.box.size.y / 2},
+                 &train->transform(), k_far - 0.01f);
       sprite(*wheel, {0.6f, 0.6f}, k_dark, disc_sprite());
     }
   }
@@ -256,14 +235,14 @@ pf::SpriteRenderer& scrolling(SceneObject& o, Vec2 size, const char* texture) {
 
 void build_scroll(const LevelPiece& p, pf::Transform* parent) {
   // Just in front of the pool, so the water runs over what sinks into it.
-  Ref<SceneObject> o = object("RunningWater", p.box.centre, -0.2f, parent);
+  Ref<SceneObject> o = object("RunningWater", p.box.centre, parent, -0.2f);
   scrolling(*o, p.box.size, k_waves_texture);
   o->add<MaterialMover>().uvAnimationRate = p.points[0];
 }
 
 void build_sign(const LevelPiece& p, pf::Transform* parent) {
   prop("SignPost", p.box.centre - Vec2{0, k_post / 2}, {0.15f, k_post}, k_dark, parent);
-  Ref<SceneObject> o = object("ArrowSign", p.box.centre, k_behind - 0.01f, parent);
+  Ref<SceneObject> o = object("ArrowSign", p.box.centre, parent, k_behind - 0.01f);
   scrolling(*o, p.box.size, k_arrows_texture);
   o->add<Forscrolling>().speed = -p.numbers[0];  // the arrows run towards the way to go
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/bike/bike_tuning.hpp"
+#include "content/theme/piece_builders.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/resources.hpp"
 #include "platform/core/scene_object.hpp"
@@ -36,28 +37,16 @@ using pf::Ref;
 using pf::SceneObject;
 using pf::Vec2;
 using pf::Vec3;
+using piece::block;
+using piece::k_steel;
+using piece::object;
+using piece::paint;
+using piece::sprite;
 
 constexpr float k_depth = 3;  // m along z of 3D pieces, as the level's slabs
 
 Vec3 at(Vec2 p) {
   return {p.x, p.y, 0};
-}
-
-Ref<SceneObject> object(const std::string& name, Vec2 position, pf::Transform* parent) {
-  Ref<SceneObject> o = SceneObject::create(name, parent);
-  o->transform().set_position(at(position));
-  return o;
-}
-
-pf::SpriteRenderer& sprite(SceneObject& o, Vec2 size, pf::Color c) {
-  auto& s = o.add<pf::SpriteRenderer>();
-  s.size = size;
-  s.color = c;
-  return s;
-}
-
-void paint(SceneObject& o, const char* material, pf::Color c) {
-  o.add<pf::MeshRenderer>().set_shared_materials({pf::make_material(material, c)});
 }
 
 // A trigger volume: a box while the level is edited, hidden by its script in play.
@@ -75,22 +64,12 @@ Ref<SceneObject> volume_3d(const std::string& name, const LevelBox& b, pf::Trans
   return o;
 }
 
-// A solid 2D block that follows its transform (a tween or a mover moves it).
-Ref<SceneObject> block(const std::string& name, Vec2 centre, Vec2 size, pf::Color c,
-                       pf::Transform* parent) {
-  Ref<SceneObject> o = object(name, centre, parent);
-  o->add<pf::BoxCollider2D>(size).set_friction(tuning::k_ground_friction);
-  paint(*o, name.c_str(), c);
-  return o;
-}
-
 // A start trigger at `where`, 1 m wide and 6 m tall, sending "Startnow" up from `ref`.
 void start_trigger(Vec2 where, SceneObject& ref, pf::Transform* parent) {
   Ref<SceneObject> o = volume_2d("StartTrigger", {where, {1, 6}}, parent);
   o->add<Checktriggeraction>().Refobj = &ref;
 }
 
-constexpr pf::Color k_steel{0.55f, 0.58f, 0.62f, 1};
 constexpr pf::Color k_crate{0.7f, 0.5f, 0.25f, 1};
 constexpr pf::Color k_fire{1, 0.45f, 0.1f, 0.9f};
 
