@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/text.hpp"
 #include "services/ad_manager.hpp"
 #include "services/log_system.hpp"
 
@@ -14,13 +15,6 @@ namespace {
 constexpr int k_gift_amounts = 20;
 constexpr int k_more_games_max = 10;
 constexpr size_t k_page_entries = 6;
-
-std::string_view trim(std::string_view s) {
-  const char* blanks = " \t\r\n";
-  const size_t from = s.find_first_not_of(blanks);
-  if (from == std::string_view::npos) return {};
-  return s.substr(from, s.find_last_not_of(blanks) - from + 1);
-}
 
 bool starts_with(std::string_view s, std::string_view prefix) {
   return s.substr(0, prefix.size()) == prefix;
@@ -207,7 +201,7 @@ void write_entries(std::array<int, N>& to, const std::optional<std::vector<int>>
 namespace remote_config {
 
 std::optional<int> whole_number(std::string_view text) {
-  text = trim(text);
+  text = pf::trim(text);
   if (!text.empty() && text[0] == '+') text.remove_prefix(1);
   int value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -216,7 +210,7 @@ std::optional<int> whole_number(std::string_view text) {
 }
 
 std::optional<float> decimal(std::string_view text) {
-  text = trim(text);
+  text = pf::trim(text);
   if (!text.empty() && text[0] == '+') text.remove_prefix(1);
   float value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value,

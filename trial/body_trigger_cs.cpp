@@ -7,7 +7,6 @@
 #include "platform/core/scene_object.hpp"
 #include "platform/input/input.hpp"
 #include "platform/physics3d/collider3d.hpp"
-#include "platform/tween/tween.hpp"
 #include "platform/ui/screen_elements.hpp"
 #include "trial/crashsetup.hpp"
 #include "trial/leveltarget.hpp"
@@ -57,14 +56,8 @@ void BodyTriggerCs::touched(std::string_view name, std::string_view tag) {
 void BodyTriggerCs::Levelcomplete() {
   if (TutorialCheck::inTutorialMoode) {
     const auto tween = [](const char* name, const char* key, double to) {
-      if (pf::Ref<pf::SceneObject> o = pf::SceneObject::find(name)) {
-        const pf::tween::Args args{
-            {key, to}, {"time", 1}, {"delay", 0.5}, {"easetype", "easeOutExpo"}};
-        if (std::string_view(key) == "alpha")
-          pf::tween::fade_to(*o, args);
-        else
-          pf::tween::move_to(*o, args);
-      }
+      if (pf::Ref<pf::SceneObject> o = pf::SceneObject::find(name))
+        trial_screen::tween_to(*o, key, to, 1, 0.5, "easeOutExpo");
     };
     tween("tutorcompleteimage", "y", 0.352613);
     tween("createlvlyes", "y", 0.26);

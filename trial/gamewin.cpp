@@ -17,7 +17,6 @@
 #include "platform/core/time.hpp"
 #include "platform/input/input.hpp"
 #include "platform/storage/store.hpp"
-#include "platform/tween/tween.hpp"
 #include "platform/ui/screen_elements.hpp"
 #include "trial/leveltarget.hpp"
 #include "trial/motorcycle_controller.hpp"
@@ -108,14 +107,8 @@ void Gamewin::on_start() {
                          Entry{"Replay", "y", 0, 0.5, 2.5}, Entry{"Coins", "y", 0.89, 1, 1.25},
                          Entry{"Footerup", "y", 0.89, 1, 1.25}, Entry{"Home", "y", 0.89, 1, 1.25},
                          Entry{"Title", "y", 0.89, 1, 1.25}, Entry{"Cash", "y", 0.95, 1, 2.25}}) {
-    pf::SceneObject* o = element(e.name);
-    if (!o) continue;
-    const pf::tween::Args args{
-        {e.kind, e.to}, {"time", e.time}, {"delay", e.delay}, {"easetype", "easeOutExpo"}};
-    if (std::string_view(e.kind) == "alpha")
-      pf::tween::fade_to(*o, args);
-    else
-      pf::tween::move_to(*o, args);
+    if (pf::SceneObject* o = element(e.name))
+      trial_screen::tween_to(*o, e.kind, e.to, e.time, e.delay, "easeOutExpo");
   }
 
   auto text = [this](const char* name) -> pf::ScreenText* {

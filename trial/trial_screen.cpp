@@ -54,4 +54,13 @@ void fade(std::string_view name, double alpha, double time, double delay, const 
                        {{"alpha", alpha}, {"time", time}, {"delay", delay}, {"easetype", ease}});
 }
 
+void tween_to(pf::SceneObject& o, const char* key, double to, double time, double delay,
+              const char* ease) {
+  const pf::tween::Args args{{key, to}, {"time", time}, {"delay", delay}, {"easetype", ease}};
+  if (std::string_view(key) == "alpha")
+    pf::tween::fade_to(o, args);
+  else
+    pf::tween::move_to(o, args);
+}
+
 }  // namespace trial_screen

@@ -30,5 +30,9 @@ void move_anchor(std::string_view name, const char* axis, double to, double time
                  const char* ease);
 // Tweens the alpha of that object; times in seconds.
 void fade(std::string_view name, double alpha, double time, double delay, const char* ease);
+// Tweens `o` to `to` on `key`: its alpha for "alpha", else its anchor on that axis ("x" or "y");
+// times in seconds.
+void tween_to(pf::SceneObject& o, const char* key, double to, double time, double delay,
+              const char* ease);
 
 }  // namespace trial_screen

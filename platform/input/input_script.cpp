@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "platform/core/log.hpp"
+#include "platform/core/text.hpp"
 #include "platform/input/input.hpp"
 
 namespace pf {
@@ -19,13 +20,6 @@ namespace {
 constexpr double k_max_time_s = 1e7;
 // A pixel this far from the screen is a typo too, and beyond it a float stops being a position.
 constexpr double k_max_pixel = 1e7;
-
-std::string_view trim(std::string_view s) {
-  const auto is_space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (!s.empty() && is_space(s.front())) s.remove_prefix(1);
-  while (!s.empty() && is_space(s.back())) s.remove_suffix(1);
-  return s;
-}
 
 // Splits off the first whitespace-separated word.
 std::string_view next_word(std::string_view& s) {

@@ -5,19 +5,9 @@
 #include <sstream>
 
 #include "platform/core/log.hpp"
+#include "platform/core/text.hpp"
 
 namespace pf {
-
-namespace {
-
-std::string trim(const std::string& s) {
-  const char* blanks = " \t\r\n";
-  const size_t from = s.find_first_not_of(blanks);
-  if (from == std::string::npos) return {};
-  return s.substr(from, s.find_last_not_of(blanks) - from + 1);
-}
-
-}  // namespace
 
 std::map<std::string, std::string> read_settings_file(const std::filesystem::path& path,
                                                       const std::vector<SettingDefault>& defaults) {
@@ -33,10 +23,10 @@ std::map<std::string, std::string> read_settings_file(const std::filesystem::pat
     if (!in) log::warn(where + ": cannot be read; the defaults apply");
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
-      const std::string text = trim(line);
+      const std::string text(trim(line));
       if (text.empty() || text[0] == '#') continue;
       const size_t eq = text.find('=');
-      const std::string key = eq == std::string::npos ? "" : trim(text.substr(0, eq));
+      const std::string key(eq == std::string::npos ? "" : trim(text.substr(0, eq)));
       if (key.empty()) {
         log::warn(where + ":" + std::to_string(number) + ": not a `key = value` line; skipped");
         continue;
