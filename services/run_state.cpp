@@ -7,6 +7,7 @@
 #include "services/coins_added_pop_up.hpp"
 #include "services/game_analytics_controller.hpp"
 #include "services/gift_box_pop_up.hpp"
+#include "services/menu_ad_page.hpp"
 #include "services/rate_page.hpp"
 #include "services/share_page.hpp"
 #include "services/social_btns_controller.hpp"
@@ -28,6 +29,7 @@ void reset_run_state() {
   RatePage::RateSuccessCallBack.clear();
   SharePage::instance = {};
   SocialBtnsController::instance = {};
+  MenuAdPage::instance = {};
 }
 
 }  // namespace services

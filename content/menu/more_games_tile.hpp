@@ -1,0 +1,10 @@
+// The main menu's more-games tile: the next promoted game's picture, which opens its link.
+#pragma once
+
+#include "platform/core/scene_object.hpp"
+
+namespace content {
+
+void build_more_games_tile(pf::SceneObject& main);
+
+}  // namespace content
