@@ -8,7 +8,7 @@ namespace content {
 
 using namespace content::ui;
 
-void build_more_games_tile(pf::SceneObject& main) {
+OtherGameController& build_more_games_tile(pf::SceneObject& main) {
   pf::UiImage& frame =
       image("MoreGamesTile", main, {0.86f, 0.5f}, {250, 170}, {}, {0.95f, 0.92f, 0.8f, 1});
   pf::UiImage& picture =
@@ -20,6 +20,7 @@ void build_more_games_tile(pf::SceneObject& main) {
   auto& tile = frame.object().add<OtherGameController>();
   tile.OtherGameImage = &picture;
   on_click(frame.object().add<pf::UiButton>(), tile, &OtherGameController::MGBtnClick);
+  return tile;
 }
 
 }  // namespace content

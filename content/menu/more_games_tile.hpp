@@ -3,8 +3,10 @@
 
 #include "platform/core/scene_object.hpp"
 
+class OtherGameController;
+
 namespace content {
 
-void build_more_games_tile(pf::SceneObject& main);
+OtherGameController& build_more_games_tile(pf::SceneObject& main);
 
 }  // namespace content
