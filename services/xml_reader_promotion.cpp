@@ -9,6 +9,7 @@
 #include "platform/os/links.hpp"
 #include "platform/storage/store.hpp"
 #include "services/ad_manager.hpp"
+#include "services/exit_pop_up.hpp"
 #include "services/log_system.hpp"
 #include "services/menu_ad_page.hpp"
 #include "services/welcome_gift_page.hpp"
@@ -110,6 +111,7 @@ pf::Routine XMLReader::LoadExitAd() {
   const pf::Ref<pf::Sprite> picture = picture_of(*request);
   if (!ads || !picture) co_return;
   ads->ExitAdImg = picture;
+  if (ExitPopUp::instance) ExitPopUp::instance->SetMenuAdTexture();
 }
 
 pf::Routine XMLReader::DownloadImg(std::string url, int Index) {

@@ -41,6 +41,7 @@
 #include "trial/pro_bike.hpp"
 #include "trial/smooth_follow_cs.hpp"
 #include "trial/tire_cam_switch.hpp"
+#include "trial/tire_revolve.hpp"
 #include "trial/trial_screen.hpp"
 #include "trial/triggercheck.hpp"
 
@@ -399,6 +400,23 @@ void build_mark(const TrialMark& m) {
   }
 }
 
+// A display tyre on a post standing on `foot`, at the far edge of the track, rolling on the
+// spot towards the finish. Only seen: its shapes are switched off.
+void build_display_tyre(Vec2 foot) {
+  constexpr float k_radius = 0.8f, k_post = 1.4f;
+  const float far_edge = t::k_track_depth / 2 - 0.5f;
+  Ref<SceneObject> post = SceneObject::create("tyre post");
+  post->transform().set_position({foot.x, foot.y, far_edge});
+  post->add<pf::BoxCollider3D>(Vec3{0.15f, k_post, 0.15f}, Vec3{0, k_post / 2, 0})
+      .set_enabled(false);
+  paint(*post, {0.7f, 0.7f, 0.72f, 1});
+  Ref<SceneObject> tyre = SceneObject::create("display tyre", &post->transform());
+  tyre->transform().set_local_position({0, k_post + k_radius, -0.2f});
+  tyre->add<pf::SphereCollider3D>(k_radius).set_enabled(false);
+  paint(*tyre, {0.08f, 0.08f, 0.08f, 1});
+  tyre->add<tireRevolve>()._z = -4;
+}
+
 // The blast a dynamite stick shows: one explosion, moved to the stick that went off.
 void build_explosion() {
   Ref<SceneObject> o = SceneObject::create("Explosion");
@@ -502,6 +520,7 @@ void build_trial_level(const std::string& scene, const TrialLevel& level,
     trigger_box("savePoint", "Savepoint1", s, {1, 6, t::k_track_depth});
   }
   for (const TrialMark& m : level.marks) build_mark(m);
+  for (Vec2 foot : level.tyres) build_display_tyre(foot);
   build_kill_plane(level);
   build_explosion();
 
