@@ -22,6 +22,7 @@
 #include "platform/ui/ui_controls.hpp"
 #include "services/ad_manager.hpp"
 #include "services/deployment_settings.hpp"
+#include "services/exit_pop_up.hpp"
 #include "services/menu_ad_page.hpp"
 #include "tests/support/loopback_server.hpp"
 #include "tests/support/test_world.hpp"
@@ -183,6 +184,13 @@ TEST(CrossPromotion, TheAppsOwnEntryWinsOverCommonAndOnlySafeLinksAreKept) {
     // The page shows what arrived, and nothing when nothing did.
     ASSERT_TRUE(MenuAdPage::instance && MenuAdPage::instance->MenuAdImg);
     EXPECT_EQ(MenuAdPage::instance->MenuAdImg->sprite.get(), ads.menuAdImg.get());
+    ASSERT_TRUE(ExitPopUp::instance && ExitPopUp::instance->ExitAdImg);
+    const pf::Sprite* exit_shown = ExitPopUp::instance->ExitAdImg->sprite.get();
+    if (c.exit_width) {
+      EXPECT_EQ(exit_shown, ads.ExitAdImg.get());
+    } else {
+      EXPECT_NE(width(ExitPopUp::instance->ExitAdImg->sprite), 30);  // the scene's picture
+    }
     if (c.warning) {
       EXPECT_TRUE(log.contains(c.warning));
     }
