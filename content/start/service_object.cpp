@@ -29,6 +29,8 @@ using namespace content::ui;
 namespace {
 
 constexpr pf::Color k_ad_colour{0.12f, 0.32f, 0.55f, 1};
+// The first launch's gift: as much as the first level pays.
+constexpr int k_welcome_gift_coins = 500;
 constexpr pf::Color k_ad_mark_colour{0.98f, 0.84f, 0.2f, 1};
 
 // A strip across the screen from the bottom, `from` to `to` in fractions of its height.
@@ -103,6 +105,7 @@ Services build_service_object(const ServiceOptions& options) {
   service.set_active(false);
   auto& ads = service.add<AdManager>();
   ads.IsAdsOn = 1;
+  ads.WelcomeGiftReward = k_welcome_gift_coins;
   ads.no_ads = options.no_ads;
   ads.IsMenuLoaded = !options.menu_load;
   build_loading_panel(ads, canvas);

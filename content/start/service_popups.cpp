@@ -8,6 +8,7 @@
 #include "content/bike/bike_catalogue.hpp"
 #include "content/ui/ui_kit.hpp"
 #include "platform/core/scene_object.hpp"
+#include "platform/storage/store.hpp"
 #include "services/ad_manager.hpp"
 #include "services/coins_added_pop_up.hpp"
 #include "services/dont_destroy.hpp"
@@ -78,14 +79,18 @@ void build_gift_box(SceneObject& canvas) {
   popup.NoThanksBtn = &no.object();
 }
 
-void build_welcome_gift(SceneObject& canvas) {
+void build_welcome_gift(const AdManager& ads, SceneObject& canvas) {
   Shell s = shell("WelcomeGiftPage", canvas, {760, 440});
   auto& popup = s.root.add<WelcomeGiftPage>();
   popup.PopUp = &s.panel;
   label("Title", s.panel, {0.5f, 0.82f}, {720, 60}, {}, "WELCOME!", 56).color = k_gold;
-  popup.Desc = &label("Desc", s.panel, {0.5f, 0.55f}, {700, 90}, {},
-                      "A welcome gift of coins for your first bikes", 32);
+  popup.Desc = &label(
+      "Desc", s.panel, {0.5f, 0.55f}, {700, 90}, {},
+      "A welcome gift of " + std::to_string(ads.WelcomeGiftReward) + " coins for your first bikes",
+      32);
   pf::UiButton& claim = button("ClaimBtn", s.panel, {0.5f, 0.18f}, k_wide, {}, "CLAIM");
+  // Claimed once for the installation: the start scene opens the page until this is stored.
+  claim.clicked.subscribe([] { pf::store::set_string("IsGotWelcomeGift", "true"); });
   on_click(claim, popup, &WelcomeGiftPage::claimBtnClick);
   popup.ClaimBtn = &claim;
 }
@@ -204,7 +209,7 @@ void build_service_popups(AdManager& ads) {
   canvas.add<DontDestroyOnLoad>();
   build_coins_added(canvas);
   build_gift_box(canvas);
-  build_welcome_gift(canvas);
+  build_welcome_gift(ads, canvas);
   build_watch_to_unlock(ads, canvas);
   build_rate(canvas);
   build_share(canvas);
