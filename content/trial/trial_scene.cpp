@@ -295,6 +295,21 @@ class WonScreenCue : public pf::Copyable<WonScreenCue> {
   pf::Fresh<double> due_ = -1;  // game time the screen comes up, s
 };
 
+// An opaque plate under a panel that fades in only half way (the won screen's "Box"), so the
+// ride behind does not show through the sums: it follows the panel's fade and is solid once the
+// panel has reached its end.
+class PanelBacking : public pf::Copyable<PanelBacking> {
+ public:
+  static constexpr float k_panel_end_alpha = 0.5f;
+  Ref<pf::ScreenTexture> panel;
+
+  void on_late_frame() override {
+    auto* plate = object().get<pf::ScreenTexture>();
+    if (!plate || !panel) return;
+    plate->color.a = std::clamp(panel->color.a / k_panel_end_alpha, 0.0f, 1.0f);
+  }
+};
+
 void build_won_screen() {
   Ref<SceneObject> won = SceneObject::create("Gamewin");
   auto& jingle = won->add<pf::AudioSource>();
@@ -303,7 +318,12 @@ void build_won_screen() {
   pf::Transform* p = &won->transform();
   const pf::Color gold{0.95f, 0.7f, 0.1f, 1};
   trial_screen_texture("Bg", p, {0, 0}, {0, 0, 1280, 720}, {0, 0, 0, 0}, 20);
-  trial_screen_texture("Box", p, {0.25f, 0.2f}, {0, 0, 640, 430}, {0.1f, 0.15f, 0.3f, 0}, 21);
+  Ref<SceneObject> box =
+      trial_screen_texture("Box", p, {0.25f, 0.2f}, {0, 0, 640, 430}, {0.1f, 0.15f, 0.3f, 0}, 21);
+  trial_screen_texture("Boxplate", p, {0.25f, 0.2f}, {0, 0, 640, 430}, {0.14f, 0.2f, 0.36f, 0},
+                       20.5f)
+      ->add<PanelBacking>()
+      .panel = box->get<pf::ScreenTexture>();
   trial_screen_texture("Footerup", p, {0, 1.5f}, {0, 0, 1280, 80}, {0.05f, 0.07f, 0.12f, 0.9f}, 21);
   struct Item {
     const char* name;
