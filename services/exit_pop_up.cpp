@@ -2,6 +2,7 @@
 #include "services/exit_pop_up.hpp"
 
 #include "platform/core/engine.hpp"
+#include "platform/core/log.hpp"
 #include "platform/input/input.hpp"
 #include "platform/os/application.hpp"
 #include "platform/os/links.hpp"
@@ -23,6 +24,7 @@ void ExitPopUp::on_frame() {
 }
 
 void ExitPopUp::open_panel() {
+  pf::log::event("pop-up: exit");
   if (ExitInNoNet) ExitInNoNet->set_active(true);
   if (PopUp) {
     pf::tween::stop(*PopUp);
@@ -34,6 +36,7 @@ void ExitPopUp::open_panel() {
 }
 
 void ExitPopUp::close_panel() {
+  pf::log::event("exit prompt closed");
   if (ExitInNoNet) ExitInNoNet->set_active(false);
   isNativeExtiOpened = false;
 }

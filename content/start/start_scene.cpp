@@ -8,6 +8,7 @@
 #include "content/ui/ui_kit.hpp"
 #include "menus/loading.hpp"
 #include "platform/audio/audio.hpp"
+#include "platform/core/log.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/renderer.hpp"
@@ -28,7 +29,9 @@ class FirstLaunchWelcomeGift : public pf::Copyable<FirstLaunchWelcomeGift> {
  public:
   void on_start() override {
     if (pf::store::get_string("IsGotWelcomeGift", "false") == "true") return;
-    if (WelcomeGiftPage::instance) WelcomeGiftPage::instance->Open();
+    if (!WelcomeGiftPage::instance) return;
+    pf::log::event("pop-up: welcome gift");
+    WelcomeGiftPage::instance->Open();
   }
 };
 
