@@ -8,6 +8,7 @@
 #include "services/exit_pop_up.hpp"
 #include "services/game_analytics_controller.hpp"
 #include "services/gift_box_pop_up.hpp"
+#include "services/menu_ad_page.hpp"
 #include "services/rate_page.hpp"
 #include "services/share_page.hpp"
 #include "services/social_btns_controller.hpp"
@@ -30,6 +31,7 @@ void reset_run_state() {
   SharePage::instance = {};
   SocialBtnsController::instance = {};
   ExitPopUp::instance = {};
+  MenuAdPage::instance = {};
 }
 
 }  // namespace services

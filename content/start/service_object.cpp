@@ -1,6 +1,7 @@
 // Builds the service object and its screens.
 #include "content/start/service_object.hpp"
 
+#include "content/start/house_ads.hpp"
 #include "content/start/service_popups.hpp"
 #include "content/ui/ui_kit.hpp"
 #include "platform/core/engine.hpp"
@@ -116,6 +117,7 @@ Services build_service_object(const ServiceOptions& options) {
   particles.add<pf::Camera>().orthographic = true;
   ads.ParticlesCamera = &particles;
   build_service_popups(ads);
+  build_house_ads();
   auto& networks = service.add<AdController>();
   if (options.app_networks) pf::sdk::ad_networks().simulation().use_app_script();
   apply_deployment_settings(read_deployment_settings(pf::Engine::current().config().data_dir), ads,
