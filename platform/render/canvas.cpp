@@ -47,6 +47,8 @@ SDL_Color to_sdl(Color c) {
   return {to_byte(c.r), to_byte(c.g), to_byte(c.b), to_byte(c.a)};
 }
 
+constexpr SDL_Color k_plain{255, 255, 255, 255};  // a tint that changes nothing
+
 // Segments for a circle of this radius: short enough sides that it reads round.
 int circle_segments(float radius_px) {
   return clamp_to_int(std::ceil(2 * k_pi * radius_px / 4.0f), 8, 96);
@@ -139,6 +141,10 @@ struct Canvas::Impl {
     int w = 0, h = 0;
     uint64_t used = 0;
     Texels texels;
+    // The texels times the colour the text was last drawn in: a label keeps its colour from
+    // frame to frame, so it is not tinted again each time.
+    Texels tinted;
+    SDL_Color tint{255, 255, 255, 255};
   };
   std::unordered_map<std::string, CachedText> texts;
   uint64_t frame = 0;
@@ -451,21 +457,45 @@ struct Canvas::Impl {
       if (flip_x) k = src.w - 1 - k;
       columns[static_cast<size_t>(x - in.x)] = src.x + std::clamp(k, 0, src.w - 1);
     }
-    const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    const bool plain = is_plain(tint);
+    // Texels one to one along a row are read where they lie; otherwise a row's texels are
+    // picked (and tinted) once and kept for the next rows that show the same texture row.
+    const bool in_place = plain && !flip_x && src.w == dst.w;
     texel_row.resize(static_cast<size_t>(in.w));
+    int picked = -1;  // the texture row in texel_row
     for (int y = in.y; y < in.y + in.h; ++y) {
       int k = static_cast<int>((static_cast<int64_t>(y - dst.y) * 2 + 1) * src.h / (2 * dst.h));
       if (flip_y) k = src.h - 1 - k;
-      const uint32_t* from =
-          t.px.data() +
-          static_cast<size_t>(src.y + std::clamp(k, 0, src.h - 1)) * static_cast<size_t>(t.w);
-      // The row's texels first (tinted), then laid over the pixels four at a time.
+      const int from_row = src.y + std::clamp(k, 0, src.h - 1);
+      const uint32_t* from = t.px.data() + static_cast<size_t>(from_row) * static_cast<size_t>(t.w);
+      if (in_place) {
+        blend_row(row(y) + in.x, from + columns[0], in.w);
+        continue;
+      }
       uint32_t* texels = texel_row.data();
-      for (int i = 0; i < in.w; ++i) texels[i] = from[columns[static_cast<size_t>(i)]];
-      if (!plain)
-        for (int i = 0; i < in.w; ++i) texels[i] = tinted(texels[i], tint);
+      if (from_row != picked) {
+        for (int i = 0; i < in.w; ++i) texels[i] = from[columns[static_cast<size_t>(i)]];
+        if (!plain)
+          for (int i = 0; i < in.w; ++i) texels[i] = tinted(texels[i], tint);
+        picked = from_row;
+      }
       blend_row(row(y) + in.x, texels, in.w);
     }
+  }
+
+  static bool is_plain(SDL_Color tint) {
+    return tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+  }
+
+  // A text's texels in a colour.
+  const Texels& text_in(CachedText& t, SDL_Color tint) {
+    if (is_plain(tint)) return t.texels;
+    if (t.tinted.px.empty() || !same_colour(t.tint, tint)) {
+      t.tinted = t.texels;
+      for (uint32_t& texel : t.tinted.px) texel = tinted(texel, tint);
+      t.tint = tint;
+    }
+    return t.tinted;
   }
 
   // c times t / 255, rounded, for bytes.
@@ -477,13 +507,21 @@ struct Canvas::Impl {
   }
 
   // Each texel over its pixel by the texel's own alpha (made 0..256), two channels a lane.
+  // Four texels that are all see-through leave their pixels; four opaque ones replace them.
   static void blend_row(uint32_t* out, const uint32_t* texels, int n) {
     const Pixels4 mask = {0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu};
     const Pixels4 opaque = {0x00ff0000u, 0x00ff0000u, 0x00ff0000u, 0x00ff0000u};
     const Pixels4 full = {256, 256, 256, 256};
     int i = 0;
     for (; i + 4 <= n; i += 4) {
-      const Pixels4 t = load4(texels + i), d = load4(out + i);
+      const Alpha4 cover = alpha4(texels + i);
+      if (cover == Alpha4::Clear) continue;
+      const Pixels4 t = load4(texels + i);
+      if (cover == Alpha4::Opaque) {
+        store4(out + i, t);
+        continue;
+      }
+      const Pixels4 d = load4(out + i);
       const Pixels4 a8 = t >> 24;
       const Pixels4 a = a8 + (a8 >> 7), ia = full - a;
       const Pixels4 rb = (((d & mask) * ia + (t & mask) * a) >> 8) & mask;
@@ -496,6 +534,19 @@ struct Canvas::Impl {
           blend_pixel(out[i], (t & 0x00ff00ffu) * a, (((t >> 8) & 255) | 255u << 16) * a, 256 - a);
     }
   }
+
+  // Whether four texels in a row are all see-through, all opaque, or neither.
+  enum class Alpha4 { Clear, Opaque, Mixed };
+  static Alpha4 alpha4(const uint32_t* texels) {
+    constexpr uint64_t k_alpha = 0xff000000ff000000ull;
+    uint64_t lo, hi;
+    std::memcpy(&lo, texels, sizeof lo);
+    std::memcpy(&hi, texels + 2, sizeof hi);
+    if (((lo | hi) & k_alpha) == 0) return Alpha4::Clear;
+    if ((lo & hi & k_alpha) == k_alpha) return Alpha4::Opaque;
+    return Alpha4::Mixed;
+  }
+
   std::vector<int> columns;         // scratch of blit
   std::vector<uint32_t> texel_row;  // scratch of blit
 
@@ -522,7 +573,7 @@ struct Canvas::Impl {
   }
 
   // The white text image for a string at a size and line alignment, made once while in use.
-  const CachedText* text(std::string_view utf8, float size_px, HAlign h) {
+  CachedText* text(std::string_view utf8, float size_px, HAlign h) {
     if (utf8.empty() || !renderer) return nullptr;
     const int size = std::max(1, static_cast<int>(std::lround(size_px)));
     std::string key = std::to_string(size) + "|" + std::to_string(static_cast<int>(h)) + "|";
@@ -543,7 +594,7 @@ struct Canvas::Impl {
         TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), SDL_Color{255, 255, 255, 255}, 0);
     if (!img) return nullptr;
     SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, img);
-    CachedText entry{tex, img->w, img->h, frame, {}};
+    CachedText entry{tex, img->w, img->h, frame, {}, {}, k_plain};
     if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_RGBA32, 0)) {
       entry.texels = {
           std::vector<uint32_t>(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h)),
@@ -1070,7 +1121,7 @@ Vec2 Canvas::measure_text(std::string_view utf8, float size_px) {
 void Canvas::draw_text(std::string_view utf8, const Rect& box_px, float size_px, Color color,
                        HAlign h, VAlign v) {
   Impl& m = *impl_;
-  const Impl::CachedText* t = m.text(utf8, size_px, h);
+  Impl::CachedText* t = m.text(utf8, size_px, h);
   if (!t) return;
   const float w = static_cast<float>(t->w), th = static_cast<float>(t->h);
   const float x = h == HAlign::Left     ? box_px.xmin()
@@ -1084,7 +1135,7 @@ void Canvas::draw_text(std::string_view utf8, const Rect& box_px, float size_px,
   const SDL_Rect dst{static_cast<int>(std::round(x)),
                      static_cast<int>(std::round(static_cast<float>(m.height) - (y + th))), t->w,
                      t->h};
-  m.blit(t->texels, {0, 0, t->texels.w, t->texels.h}, dst, false, false, c);
+  m.blit(m.text_in(*t, c), {0, 0, t->texels.w, t->texels.h}, dst, false, false, k_plain);
 }
 
 void Canvas::set_font_file(std::filesystem::path path) {
