@@ -14,6 +14,7 @@
 #include "platform/core/log.hpp"
 #include "platform/input/input.hpp"
 #include "platform/input/input_script.hpp"
+#include "platform/os/application.hpp"
 #include "platform/render/canvas.hpp"
 #include "platform/render/screenshots.hpp"
 #include "platform/render/window.hpp"
@@ -140,8 +141,10 @@ bool run_display(pf::Engine& engine, const DisplayOptions& options, double secon
   const int64_t until = engine.real_now_us() + std::llround(run_s * 1e6);
   const bool may_end_early = !seconds_given && schedule.empty() && options.over;
   int64_t over_since_us = -1;  // game time from which the run has been over
+  const pf::Application& app = engine.system<pf::Application>();
   while (engine.real_now_us() < until) {
     engine.step_frame();
+    if (app.quit_requested()) break;  // the frame that asked has committed its store writes
     if (may_end_early) {
       if (!options.over()) {
         over_since_us = -1;

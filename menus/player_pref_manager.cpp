@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "menus/coin_arithmetic.hpp"
+#include "platform/core/log.hpp"
 #include "platform/storage/int_array_codec.hpp"
 #include "platform/storage/store.hpp"
 
@@ -32,7 +33,16 @@ void PlayerPrefManager::setIntArrayVal(std::string_view key, std::span<const int
 }
 
 std::vector<int> PlayerPrefManager::getIntArrayVal(std::string_view key, int defVal, int defSize) {
-  if (pf::store::has_key(key)) return pf::decode_ints(pf::store::get_string(key, ""));
+  if (pf::store::has_key(key)) {
+    const std::string text = pf::store::get_string(key, "");
+    std::vector<int> values = pf::decode_ints(text);
+    // An unreadable value reads as empty (callers fill it up with their default) but stays
+    // stored, so that whoever looks at the save can still see what was there.
+    if (values.empty() && text != pf::encode_ints({}))
+      pf::log::warn("stored flags under \"" + std::string(key) +
+                    "\" cannot be read; they count as the defaults");
+    return values;
+  }
   return std::vector<int>(static_cast<std::size_t>(std::max(defSize, 0)), defVal);
 }
 

@@ -7,11 +7,13 @@
 #include "platform/core/log.hpp"
 #include "platform/core/time.hpp"
 #include "platform/net/reachability.hpp"
+#include "platform/net/web_requests.hpp"
 #include "platform/storage/store.hpp"
 #include "services/ad_controller.hpp"
 #include "services/callbacks_controller.hpp"
 #include "services/game_analytics_controller.hpp"
 #include "services/gift_box_pop_up.hpp"
+#include "services/menu_ad_page.hpp"
 #include "services/rate_page.hpp"
 #include "services/share_page.hpp"
 #include "services/watch_to_unlock_pop_up.hpp"
@@ -62,7 +64,10 @@ AdManager::AdManager() {
 void AdManager::on_create() {
   instance = this;
   LastAdShownTime = static_cast<float>(-AdDelay);
-  if (const char* name = category_name(Game_Category))
+  // The folder is a setting: only one the game may fetch from is used (https).
+  if (!pf::web_address_allowed(cross_promotion_folder))
+    pf::log::warn("cross-promotion folder ignored: not https: " + cross_promotion_folder);
+  else if (const char* name = category_name(Game_Category))
     MenuAdUrl = cross_promotion_folder + "PromotionXmls/" + name + ".xml";
   InitValues();
 }
@@ -134,6 +139,7 @@ void AdManager::OnSceneLoaded(const pf::SceneInfo& scene) {
   if (AdInPages[0] == 1 && menuAdImg && !IsMenuAdOpened) {
     IsMenuAdOpened = true;
     pf::log::event("menu house ad opened");
+    if (MenuAdPage::instance) MenuAdPage::instance->Open();
   }
 }
 

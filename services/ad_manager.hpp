@@ -129,7 +129,7 @@ class AdManager : public pf::Copyable<AdManager> {
   int ShareCoins = 0;
   std::string RateDesc;
   std::string ShareDesc;
-  std::string ShareUrl = "https://bikegame.invalid/share";
+  std::string ShareUrl;  // settings.ini gives the default; the remote configuration may replace it
   std::vector<std::string> MgImgLinkList;
   std::vector<std::string> MgLinkToList;
   std::vector<pf::Ref<pf::Sprite>> MgImgList;
@@ -193,14 +193,15 @@ class AdManager : public pf::Copyable<AdManager> {
   int DrawGiftBoxCoins() const;
 
   // ---- Sharing, follow links and the store page (services/ad_manager_social.cpp). The
-  // addresses are the deployment's; only https pages (and the store's market: link) open.
-  std::string ApplicationId = "com.bikegame.stunt";
-  std::string YoutubeUrl = "https://video.bikegame.invalid/channel";
-  std::string TwitterUrl = "https://messages.bikegame.invalid/bikegame";
-  std::string FacebookUrl = "https://social.bikegame.invalid/bikegame";
-  std::string InstagramUrl = "https://photos.bikegame.invalid/bikegame";
-  std::string MoreGamesUrl = "https://store.bikegame.invalid/developer";
-  std::string PrivacyUrl = "https://bikegame.invalid/Privacy-Policy.html";
+  // addresses and the application id are the deployment's (settings.ini gives them); only https
+  // pages (and the store's market: link) open.
+  std::string ApplicationId;
+  std::string YoutubeUrl;
+  std::string TwitterUrl;
+  std::string FacebookUrl;
+  std::string InstagramUrl;
+  std::string MoreGamesUrl;
+  std::string PrivacyUrl;
 
   // "market://details?id=" and the application id.
   std::string StorePageUrl() const;

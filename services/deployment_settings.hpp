@@ -1,6 +1,7 @@
 // The deployment's settings, kept in "settings.ini" in the data folder: the remote
-// configuration's address, the cross-promotion folder, the ad networks' keys and unit ids and
-// the web request timeout. The file is written with the defaults at the first run.
+// configuration's address, the cross-promotion folder, the ad networks' keys and unit ids, the
+// game's store id, its default share link, the maker's pages and the web request timeout. The file
+// is written with the defaults at the first run.
 #pragma once
 
 #include <filesystem>
@@ -20,6 +21,14 @@ struct DeploymentSettings {
   std::string VendorGameID;
   std::string IronSourceID;
   std::string VendorPlacementId;
+  std::string ApplicationId;
+  std::string ShareUrl;
+  std::string YoutubeUrl;
+  std::string TwitterUrl;
+  std::string FacebookUrl;
+  std::string InstagramUrl;
+  std::string MoreGamesUrl;
+  std::string PrivacyUrl;
   double RequestTimeout = 10;  // seconds
 };
 

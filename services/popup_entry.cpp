@@ -28,6 +28,10 @@ void grow_button(pf::SceneObject& button, float delay_s) {
 }
 
 void pop_button(pf::SceneObject& button, float delay_s, bool reset) {
+  pop_button(button, delay_s, reset, reset);
+}
+
+void pop_button(pf::SceneObject& button, float delay_s, bool reset, bool local) {
   if (reset) {
     tw::stop(button);
     button.transform().set_local_scale({1, 1, 1});
@@ -36,7 +40,7 @@ void pop_button(pf::SceneObject& button, float delay_s, bool reset) {
                           {"y", 0},
                           {"time", 0.5},
                           {"delay", delay_s},
-                          {"islocal", reset},
+                          {"islocal", local},
                           {"easetype", "spring"}});
 }
 

@@ -16,6 +16,8 @@ void grow_button(pf::SceneObject& button, float delay_s);
 // Grows the button from zero width and height back to its scale in 0.5 s after delay_s; with
 // reset, its scale is first put back to 1 and its running tweens stopped.
 void pop_button(pf::SceneObject& button, float delay_s, bool reset);
+// The same, the tween in local space or not as given.
+void pop_button(pf::SceneObject& button, float delay_s, bool reset, bool local);
 // The text of the button's first child, or none.
 pf::SceneObject* button_label(pf::SceneObject& button);
 

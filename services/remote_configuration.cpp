@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "platform/core/text.hpp"
+#include "platform/net/web_requests.hpp"
 #include "services/ad_manager.hpp"
 #include "services/log_system.hpp"
 
@@ -114,7 +115,7 @@ bool read_more_games(Reader& r, const pf::XmlNode& root) {
   for (int n = 1; n <= k_more_games_max; ++n) {
     const std::optional<std::string> image = mg.attribute("mgImgLink" + std::to_string(n));
     if (!image) continue;
-    if (!safe_address(*image, false)) {
+    if (!pf::web_address_allowed(*image)) {
       LogSystem::LogWarning("more-games image " + std::to_string(n) + " ignored: not https");
       continue;
     }

@@ -5,8 +5,10 @@
 #include "services/ad_manager.hpp"
 #include "services/callbacks_controller.hpp"
 #include "services/coins_added_pop_up.hpp"
+#include "services/exit_pop_up.hpp"
 #include "services/game_analytics_controller.hpp"
 #include "services/gift_box_pop_up.hpp"
+#include "services/menu_ad_page.hpp"
 #include "services/rate_page.hpp"
 #include "services/share_page.hpp"
 #include "services/social_btns_controller.hpp"
@@ -28,6 +30,8 @@ void reset_run_state() {
   RatePage::RateSuccessCallBack.clear();
   SharePage::instance = {};
   SocialBtnsController::instance = {};
+  ExitPopUp::instance = {};
+  MenuAdPage::instance = {};
 }
 
 }  // namespace services

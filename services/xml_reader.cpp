@@ -11,10 +11,12 @@
 
 XMLReader::XMLReader() {
   expose_routine("LoadAllCommonXML", &XMLReader::LoadAllCommonXML);
+  expose_routine("LoadMenuAdXML", &XMLReader::LoadMenuAdXML);
 }
 
 void XMLReader::on_start() {
   start_routine("LoadAllCommonXML");
+  start_routine("LoadMenuAdXML");
 }
 
 pf::Routine XMLReader::LoadAllCommonXML() {
@@ -41,4 +43,6 @@ void XMLReader::ReadAllCommonXmlData() {
       read_remote_configuration(MainNode, pf::Engine::current().random());
   if (config.more_games_read) MoreGamesNode = MainNode.child("moregames");
   apply_remote_configuration(config, *ads);
+  if (config.more_games_read && !ads->MgImgLinkList.empty())
+    start_routine(DownloadImg(ads->MgImgLinkList[0], 0));
 }

@@ -16,6 +16,7 @@
 #include "platform/render/camera.hpp"
 #include "platform/render/renderer.hpp"
 #include "ride/char_controller.hpp"
+#include "trial/wheelalignment.hpp"
 
 namespace {
 
@@ -34,7 +35,8 @@ void paint(const pf::Ref<pf::SceneObject>& o, pf::Color c) {
     if (pf::Material* m = r->material()) m->color = c;
 }
 
-// The visual a wheel carries: its first child.
+// The visual a wheel carries as its first child. A visual with a follower of its own (the
+// wheel followers) sits beside its collider instead, and the follower places it.
 pf::SceneObject* visual_of(const pf::Wheel3D& w) {
   const auto& children = w.object().transform().children();
   return children.empty() ? nullptr : &children.front()->object();
@@ -85,13 +87,7 @@ void Pro_Bike::update_engine(float rear_rpm) {
 void Pro_Bike::place_wheel_visual(pf::Wheel3D& wheel, float dt) {
   pf::SceneObject* visual = visual_of(wheel);
   if (!visual) return;
-  const pf::Transform& t = wheel.object().transform();
-  const pf::Vec3 centre = t.to_world(wheel.center());
-  const pf::Vec3 up = t.up();
-  pf::WheelHit3D ground;
-  const pf::Vec3 at = wheel.ground_hit(ground) ? ground.point + up * wheel.radius()
-                                               : centre - up * wheel.suspension_distance();
-  visual->transform().set_position(at);
+  visual->transform().set_position(wheel_visual_position(wheel));
   visual->transform().rotate(pf::Vec3{wheel.rpm() / 60 * 360 * dt, 0, 0}, pf::Space::Self);
 }
 

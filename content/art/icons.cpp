@@ -166,6 +166,46 @@ pf::Ref<pf::Texture> title_emblem() {
   });
 }
 
+pf::Ref<pf::Texture> house_ad() {
+  return painted("Icon/House ad", [] {
+    constexpr int w = 384, h = 216;
+    Picture p(w, h);
+    // A dusk sky, amber at the horizon to violet at the top, a low sun and far mesas.
+    for (int y = 0; y < h; ++y) {
+      const float t = static_cast<float>(y) / h;
+      p.rect(0, static_cast<float>(y), w, static_cast<float>(y + 1),
+             {0.98f - 0.6f * t, 0.55f - 0.35f * t, 0.25f + 0.2f * t, 1});
+    }
+    p.disc({300, 92}, 30, {1, 0.86f, 0.5f, 1});
+    p.polygon(std::vector<Vec2>{{0, 60},
+                                {40, 60},
+                                {60, 110},
+                                {130, 110},
+                                {150, 60},
+                                {250, 60},
+                                {265, 90},
+                                {330, 90},
+                                {345, 60},
+                                {384, 60},
+                                {384, 0},
+                                {0, 0}},
+              {0.35f, 0.16f, 0.2f, 1});
+    // The ground, a take-off ramp and a rider in the air above it.
+    p.rect(0, 0, w, 44, {0.5f, 0.26f, 0.16f, 1});
+    p.rect(0, 40, w, 46, {0.85f, 0.6f, 0.3f, 1});
+    p.polygon(std::vector<Vec2>{{40, 44}, {150, 44}, {150, 90}}, {0.25f, 0.14f, 0.1f, 1});
+    const Vec2 rear{200, 128}, front{262, 150};
+    paint_wheel(p, rear, 20);
+    paint_wheel(p, front, 20);
+    p.line(rear, {236, 152}, 9, {0.85f, 0.2f, 0.2f, 1});  // the frame and tank
+    p.line({236, 152}, front, 7, k_ink);                  // the fork
+    p.line({226, 154}, {224, 182}, 12, k_white);          // the rider
+    p.disc({226, 190}, 10, {0.98f, 0.84f, 0.2f, 1});
+    p.line({224, 176}, {244, 162}, 6, k_white);
+    return p;
+  });
+}
+
 pf::Ref<pf::Sprite> sprite_of(const pf::Ref<pf::Texture>& t) {
   const std::string name = t->name() + " (Sprite)";
   if (!pf::res::exists(name))

@@ -23,6 +23,8 @@ pf::Ref<pf::Texture> title_emblem();
 pf::Ref<pf::Texture> wheel();
 // The store badge: a dark rounded plate with a bright play mark.
 pf::Ref<pf::Texture> store_badge();
+// The exit prompt's own house-ad picture: a rider jumping a ramp against a dusk sky.
+pf::Ref<pf::Texture> house_ad();
 // A sprite of the whole of a texture (made once per texture).
 pf::Ref<pf::Sprite> sprite_of(const pf::Ref<pf::Texture>& texture);
 

@@ -419,45 +419,53 @@ void RagdollLook::sketch(Sketch& s) const {
   draw_arm(s, fig, o, 1);
 }
 
-pf::Ref<pf::Sprite> bike_picture(int index) {
-  const std::string name = "BikeArt/" + bike_resource(index);
-  if (pf::res::exists(name)) return pf::res::load<pf::Sprite>(name);
+std::unique_ptr<pf::Texture> draw_bike_picture(std::string name, int index, const RiderPaint& rider,
+                                               float px_per_m) {
   const BikeSpec& spec = k_bikes[static_cast<std::size_t>(index)];
-  // The bike at rest, seen from the side, with the rider leaning a little into the ride.
-  constexpr int k_w = 360, k_h = 300;
-  constexpr float k_px_per_m = 120;
-  pf::Canvas canvas(k_w, k_h);
+  const int w = static_cast<int>(std::lround(k_bike_picture_m.x * px_per_m));
+  const int h = static_cast<int>(std::lround(k_bike_picture_m.y * px_per_m));
+  pf::Canvas canvas(w, h);
   canvas.clear({0, 0, 0, 0});
   {
-    Sketch s(canvas, Vec2{k_w * 0.52f, 0.9f * k_px_per_m + 8}, k_px_per_m);
+    Sketch s(canvas, k_bike_picture_origin_m * px_per_m, px_per_m);
     const Frame body{{0, 0}, {1, 0}, {0, 1}};
     const BikeParts b{body,
                       {-t::k_half_wheelbase, -t::k_body_origin_height},
                       {t::k_half_wheelbase, -t::k_body_origin_height},
                       {1, 0},
                       turned({1, 0}, 0.3f)};
+    // The rider leans a little into the ride.
     const Vec2 lean = turned({1, 0}, -0.12f);
     const Frame torso_frame{{-0.13f, 0.75f}, lean, perp(lean)};
     const Frame head_frame{torso_frame.at({0.05f, 0.5f}), lean, perp(lean)};
-    RiderPaint p;
-    const auto slot_texture = [index](OutfitSlot slot) {
-      return outfit_textures(slot)[static_cast<std::size_t>(index)].get();
-    };
-    p.helmet_texture = slot_texture(OutfitSlot::Helmet);
-    p.jersey_texture = slot_texture(OutfitSlot::Jacket);
-    p.pants_texture = slot_texture(OutfitSlot::Pants);
     const Figure fig = rider_on(b, torso_frame, head_frame);
-    draw_bike(s, b, {spec.body, spec.wheels}, &fig, Outfit(p));
+    draw_bike(s, b, {spec.body, spec.wheels}, &fig, Outfit(rider));
   }
   const pf::PixelView view = canvas.pixels();
-  std::vector<uint8_t> rgba(static_cast<size_t>(k_w) * k_h * 4);
-  for (int y = 0; y < k_h; ++y)  // rows from the bottom for the texture
-    std::copy_n(view.data + static_cast<ptrdiff_t>(k_h - 1 - y) * view.pitch, k_w * 4,
-                rgba.begin() + static_cast<ptrdiff_t>(y) * k_w * 4);
+  std::vector<uint8_t> rgba(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+  for (int y = 0; y < h; ++y)  // rows from the bottom for the texture
+    std::copy_n(view.data + static_cast<ptrdiff_t>(h - 1 - y) * view.pitch, w * 4,
+                rgba.begin() + static_cast<ptrdiff_t>(y) * w * 4);
+  return std::make_unique<pf::Texture>(std::move(name), w, h, std::move(rgba));
+}
+
+pf::Ref<pf::Sprite> bike_picture(int index) {
+  const std::string name = "BikeArt/" + bike_resource(index);
+  if (pf::res::exists(name)) return pf::res::load<pf::Sprite>(name);
+  RiderPaint p;
+  const auto slot_texture = [index](OutfitSlot slot) {
+    return outfit_textures(slot)[static_cast<std::size_t>(index)].get();
+  };
+  p.helmet_texture = slot_texture(OutfitSlot::Helmet);
+  p.jersey_texture = slot_texture(OutfitSlot::Jacket);
+  p.pants_texture = slot_texture(OutfitSlot::Pants);
   const std::string texture = name + " texture";
-  pf::res::add_asset(texture, std::make_unique<pf::Texture>(texture, k_w, k_h, std::move(rgba)));
-  pf::res::add_asset(name, std::make_unique<pf::Sprite>(name, pf::res::load<pf::Texture>(texture),
-                                                        pf::Rect{0, 0, k_w, k_h}));
+  std::unique_ptr<pf::Texture> picture = draw_bike_picture(texture, index, p, 120);
+  const pf::Rect rect{0, 0, static_cast<float>(picture->width()),
+                      static_cast<float>(picture->height())};
+  pf::res::add_asset(texture, std::move(picture));
+  pf::res::add_asset(name,
+                     std::make_unique<pf::Sprite>(name, pf::res::load<pf::Texture>(texture), rect));
   return pf::res::load<pf::Sprite>(name);
 }
 

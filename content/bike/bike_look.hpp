@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "platform/core/ref.hpp"
@@ -65,9 +66,20 @@ class RagdollLook : public pf::Copyable<RagdollLook, pf::SketchRenderer> {
   void sketch(pf::Sketch& sketch) const override;
 };
 
-// A picture of bike `index` of the catalogue with its rider in that bike's outfit, on a clear
-// background, drawn as in the levels: a sprite made on first use and kept under the name
-// "BikeArt/Bike_<index + 1>" (its texture under that name followed by " texture").
+// Bike pictures show the bike at rest from the side with its rider, on a clear background,
+// k_bike_picture_m wide and high (m), the bike's body origin k_bike_picture_origin_m (m) from the
+// picture's bottom left corner.
+inline constexpr pf::Vec2 k_bike_picture_m{3.0f, 2.5f};
+inline constexpr pf::Vec2 k_bike_picture_origin_m{1.56f, 0.9f + 1.0f / 15};
+
+// Bike `index` of the catalogue, its rider dressed in `rider`, drawn as in the levels at px_per_m
+// pixels to the metre, as a texture called `name`.
+std::unique_ptr<pf::Texture> draw_bike_picture(std::string name, int index, const RiderPaint& rider,
+                                               float px_per_m);
+
+// A picture of bike `index` of the catalogue with its rider in that bike's outfit: a sprite made
+// on first use and kept under the name "BikeArt/Bike_<index + 1>" (its texture under that name
+// followed by " texture").
 pf::Ref<pf::Sprite> bike_picture(int index);
 
 }  // namespace content

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "content/art/moregames_frames.hpp"
 #include "content/legacy/legacy_textures.hpp"
 #include "content/theme/theme_scene.hpp"
 #include "legacy/chapterselection.hpp"
@@ -23,6 +24,7 @@
 #include "platform/render/renderer.hpp"
 #include "platform/ui/screen_elements.hpp"
 #include "platform/ui/world_text.hpp"
+#include "services/moregamesanim.hpp"
 
 namespace content::legacy {
 namespace {
@@ -208,6 +210,18 @@ void build_carousels(float w, float h) {
   strip.tex = column.tex;
 }
 
+// The more-games slide show in the free space between the padlock and the vertical carousel,
+// sized to the screen width (192 x 96 on the 1280-wide layout), its caption above it.
+void build_more_games(float w, float h) {
+  art::register_moregames_frames();
+  const float fw = w * 0.15f, fh = fw * 0.5f;
+  screen_texture("Moregames", nullptr, {0.42f, 0.12f, 1}, {0, 0, fw, fh}, "Moregamestex/M1")
+      .object()
+      .add<Moregamesanim>();
+  screen_text("MoregamesCaption", nullptr, {0.42f + 0.075f, 0.12f + (fh + 4) / h, 1}, "MORE GAMES",
+              static_cast<int>(w / 64), pf::TextAlign::LowerCenter);
+}
+
 }  // namespace
 
 void build_legacy_menu() {
@@ -222,6 +236,7 @@ void build_legacy_menu() {
   build_top_bar(w, h);
   build_chapters(w, h);
   build_carousels(w, h);
+  build_more_games(w, h);
 }
 
 void build_bike_testing_scene() {

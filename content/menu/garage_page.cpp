@@ -8,8 +8,9 @@
 #include <string>
 
 #include "content/bike/bike_catalogue.hpp"
+#include "content/bike/bike_tuning.hpp"
 #include "content/bike/outfits.hpp"
-#include "content/bike/rider_poses.hpp"
+#include "content/menu/showroom_bike.hpp"
 #include "content/ui/ui_kit.hpp"
 #include "menus/bike_upgrade_menu.hpp"
 #include "menus/capture.hpp"
@@ -141,95 +142,76 @@ Ref<pf::Sprite> flat_sprite(const std::string& name, pf::Color c) {
 // ---- The showroom.
 
 SceneObject& box(const std::string& name, SceneObject& parent, Vec3 size, Vec3 at,
-                 const std::string& material, pf::Color colour, float tilt_deg = 0) {
+                 const std::string& material, pf::Color colour) {
   SceneObject& o = *SceneObject::create(name, &parent.transform());
   o.transform().set_local_position(at);
-  o.transform().set_local_euler({0, 0, tilt_deg});
   // Drawn by its renderer; the collider only gives the shape, so it stays out of the world.
   o.add<pf::BoxCollider3D>(size).set_enabled(false);
   o.add<pf::MeshRenderer>().set_shared_materials({pf::make_material(material, colour)});
   return o;
 }
 
-pf::Renderer* renderer_of(SceneObject& o) {
-  return o.get<pf::Renderer>();
+// A part of a showroom model that only carries its material (and the texture the garage puts on
+// it): the model's picture draws the bike and the rider.
+pf::Renderer& part(const std::string& name, SceneObject& model, const std::string& material,
+                   const Ref<pf::Texture>& texture) {
+  SceneObject& o = *SceneObject::create(name, &model.transform());
+  auto& r = o.add<pf::SketchRenderer>();
+  r.set_shared_materials({pf::make_material(material, {1, 1, 1, 1})});
+  if (texture) r.material()->main_texture = texture->name();
+  return r;
 }
 
-void textured(SceneObject& o, const pf::Ref<pf::Texture>& t) {
-  if (t) renderer_of(o)->material()->main_texture = t->name();
-}
-
-void wheel(const std::string& name, SceneObject& model, float x, const BikeSpec& b) {
-  SceneObject& w = *SceneObject::create(name, &model.transform());
-  w.transform().set_local_position({x, 0.36f, 0});
-  w.add<pf::SphereCollider3D>(0.36f).set_enabled(false);
-  w.add<pf::MeshRenderer>().set_shared_materials({pf::make_material("tyre", b.wheels)});
-}
-
-// One showroom model: garage bike `number` (1-based) in the colours of the catalogue bike of the
-// same index, its painted parts wearing their bike-part textures, and a rider.
+// One showroom model: garage bike `number` (1-based), drawn as catalogue bike of the same index
+// in the levels, standing on the floor at the model's origin; its painted parts wear their
+// bike-part textures and its rider the garage's outfit.
 SceneObject& showroom_bike(SceneObject& parent, int number) {
   const int index = number - 1;
-  const BikeSpec& b = k_bikes[static_cast<std::size_t>(index)];
   SceneObject& model =
       *SceneObject::create("ShowroomBike" + std::to_string(number), &parent.transform());
-  wheel("RearWheel", model, -0.78f, b);
-  wheel("FrontWheel", model, 0.8f, b);
   struct Part {
     const char* name;
     const char* material;
     BikePart part;
-    Vec3 size, at;
-    float tilt_deg;
   };
   static constexpr Part k_parts[] = {
-      {"Frame", "fork", BikePart::Fork, {0.75f, 0.3f, 0.34f}, {0.15f, 0.88f, 0}, -8},
-      {"Tail", "seatbottom", BikePart::Seatbottom, {0.6f, 0.22f, 0.3f}, {-0.5f, 0.84f, 0}, 6},
-      {"Seat", "seat", BikePart::Seat, {0.62f, 0.1f, 0.28f}, {-0.38f, 1.0f, 0}, 4},
-      {"Engine", "engine", BikePart::Engine, {0.48f, 0.36f, 0.3f}, {0.02f, 0.56f, 0}, 0},
-      {"Exhaust",
-       "silencenprote",
-       BikePart::Silencer,
-       {0.62f, 0.1f, 0.1f},
-       {-0.55f, 0.5f, -0.2f},
-       8},
-      {"FrontFork", "frontfork", BikePart::Frontfork, {0.08f, 0.75f, 0.26f}, {0.7f, 0.72f, 0}, -22},
-      {"Handlebar", "handl_rod", BikePart::Handle, {0.08f, 0.08f, 0.62f}, {0.56f, 1.1f, 0}, 0},
+      {"Frame", "fork", BikePart::Fork},
+      {"Tail", "seatbottom", BikePart::Seatbottom},
+      {"Seat", "seat", BikePart::Seat},
+      {"Engine", "engine", BikePart::Engine},
+      {"Exhaust", "silencenprote", BikePart::Silencer},
+      {"FrontFork", "frontfork", BikePart::Frontfork},
+      {"Handlebar", "handl_rod", BikePart::Handle},
   };
   for (const Part& p : k_parts) {
-    SceneObject& o = box(p.name, model, p.size, p.at, p.material, {1, 1, 1, 1}, p.tilt_deg);
-    textured(o, bike_part_texture(index, p.part));
+    pf::Renderer& r = part(p.name, model, p.material, bike_part_texture(index, p.part));
     // The first bike's parts dress themselves by their material names.
-    if (index == 0) o.add<biketexturechange>();
+    if (index == 0) r.object().add<biketexturechange>();
   }
-  auto& rider = model.add<RBike_Upgrade>();
-  const pf::Color white{1, 1, 1, 1};
-  SceneObject& body =
-      box("Body", model, {0.34f, 0.58f, 0.32f}, {-0.22f, 1.32f, 0}, "jersey", white, -18);
-  SceneObject& head =
-      box("Helmet", model, {0.34f, 0.34f, 0.34f}, {-0.08f, 1.8f, 0}, "helmet", white);
-  SceneObject& thigh =
-      box("LeftThigh", model, {0.46f, 0.17f, 0.17f}, {-0.1f, 1.04f, -0.2f}, "pants", white, -5);
-  rider.anim_jacket = renderer_of(body);
-  rider.anim_helmet = renderer_of(head);
-  rider.anim_pant = renderer_of(thigh);
-  auto follow = [&](SceneObject& o, SceneObject& carrier) {
-    o.add<OutfitFollower>().outfit = renderer_of(carrier);
+  // The rider wears the bike's own outfit until the garage dresses it.
+  const auto own = [index](OutfitSlot slot) {
+    return outfit_textures(slot)[static_cast<std::size_t>(index)];
   };
-  for (const float z : {-0.2f, 0.2f}) {
-    const std::string side = z < 0 ? "Left" : "Right";
-    follow(box(side + "Arm", model, {0.52f, 0.12f, 0.12f}, {0.2f, 1.38f, z}, "jersey", white, -28),
-           body);
-    follow(box(side + "Shin", model, {0.14f, 0.46f, 0.14f}, {0.12f, 0.8f, z}, "pants", white, 15),
-           thigh);
-    if (z > 0)
-      follow(box("RightThigh", model, {0.46f, 0.17f, 0.17f}, {-0.1f, 1.04f, z}, "pants", white, -5),
-             thigh);
-  }
-  // What a press must land on to spin the bike: the whole bike, unseen.
+  auto& rider = model.add<RBike_Upgrade>();
+  rider.anim_jacket = &part("Body", model, "jersey", own(OutfitSlot::Jacket));
+  rider.anim_helmet = &part("Helmet", model, "helmet", own(OutfitSlot::Helmet));
+  rider.anim_pant = &part("LeftThigh", model, "pants", own(OutfitSlot::Pants));
+
+  // The picture, its body origin where the levels' bike has it above its wheels on the floor.
+  SceneObject& card = *SceneObject::create("BikePicture", &model.transform());
+  card.transform().set_local_position(
+      {0, tuning::k_wheel_radius + tuning::k_body_origin_height, 0});
+  auto& look = model.add<ShowroomBikeLook>();
+  look.index = index;
+  look.card = &card.add<pf::SpriteRenderer>();
+  look.helmet = rider.anim_helmet;
+  look.jersey = rider.anim_jacket;
+  look.pants = rider.anim_pant;
+
+  // What a press must land on to spin the bike: the whole bike and rider, unseen.
   SceneObject& target = *SceneObject::create("BIKE OBJECT", &model.transform());
-  target.transform().set_local_position({0, 0.95f, 0});
-  target.add<pf::BoxCollider3D>(Vec3{2.4f, 1.9f, 0.9f});
+  target.transform().set_local_position({0, 1.15f, 0});
+  target.add<pf::BoxCollider3D>(Vec3{2.4f, 2.3f, 0.9f});
   target.add<pf::MeshRenderer>().set_enabled(false);
   model.set_active(false);
   return model;
@@ -238,12 +220,12 @@ SceneObject& showroom_bike(SceneObject& parent, int number) {
 SceneObject& build_showroom(BikeUpgrade_Menu*& show) {
   SceneObject& room = *SceneObject::create("Showroom");
   SceneObject& cam = *SceneObject::create("ShowroomCamera", &room.transform());
-  cam.transform().set_position({0, 1.6f, -6.2f});
+  cam.transform().set_position({0, 1.65f, -6.7f});
   cam.transform().look_at({0, 0.7f, 0});
   auto& camera = cam.add<pf::Camera>();
   camera.field_of_view_deg = 38;
   camera.depth = 1;
-  box("ShowroomFloor", room, {16, 0.2f, 10}, {0, -0.1f, 2}, "floor", {0.3f, 0.32f, 0.36f, 1});
+  box("ShowroomFloor", room, {16, 0.2f, 12}, {0, -0.1f, 1}, "floor", {0.3f, 0.32f, 0.36f, 1});
   box("ShowroomWall", room, {40, 14, 0.2f}, {0, 5, 6}, "wall", {0.16f, 0.2f, 0.28f, 1});
   SceneObject& stage = *SceneObject::create("ShowroomStage", &room.transform());
   auto& slide = stage.add<SliderControllerNew>();

@@ -8,6 +8,7 @@
 #include "content/bike/bike_look.hpp"
 #include "content/bike/outfits.hpp"
 #include "content/menu/garage_page.hpp"
+#include "content/menu/more_games_tile.hpp"
 #include "content/menu/social_buttons.hpp"
 #include "content/sound/level_sound.hpp"
 #include "content/ui/ui_kit.hpp"
@@ -178,6 +179,7 @@ void build_menu_scene() {
   on_click(button("SettingsButton", main, k_centre, k_button, {0, -140}, "SETTINGS"), menu,
            &Menupage::ShowSettingsnow);
   build_social_buttons(main);
+  build_more_games_tile(main);
 
   SceneObject& bike = page("BikePage", root, k_menu_page, true);
   build_bike_page(bike);

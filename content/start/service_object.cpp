@@ -1,6 +1,7 @@
 // Builds the service object and its screens.
 #include "content/start/service_object.hpp"
 
+#include "content/start/house_ads.hpp"
 #include "content/start/service_popups.hpp"
 #include "content/ui/ui_kit.hpp"
 #include "platform/core/engine.hpp"
@@ -28,6 +29,8 @@ using namespace content::ui;
 namespace {
 
 constexpr pf::Color k_ad_colour{0.12f, 0.32f, 0.55f, 1};
+// The first launch's gift: as much as the first level pays.
+constexpr int k_welcome_gift_coins = 500;
 constexpr pf::Color k_ad_mark_colour{0.98f, 0.84f, 0.2f, 1};
 
 // A strip across the screen from the bottom, `from` to `to` in fractions of its height.
@@ -102,6 +105,7 @@ Services build_service_object(const ServiceOptions& options) {
   service.set_active(false);
   auto& ads = service.add<AdManager>();
   ads.IsAdsOn = 1;
+  ads.WelcomeGiftReward = k_welcome_gift_coins;
   ads.no_ads = options.no_ads;
   ads.IsMenuLoaded = !options.menu_load;
   build_loading_panel(ads, canvas);
@@ -113,6 +117,7 @@ Services build_service_object(const ServiceOptions& options) {
   particles.add<pf::Camera>().orthographic = true;
   ads.ParticlesCamera = &particles;
   build_service_popups(ads);
+  build_house_ads();
   auto& networks = service.add<AdController>();
   if (options.app_networks) pf::sdk::ad_networks().simulation().use_app_script();
   apply_deployment_settings(read_deployment_settings(pf::Engine::current().config().data_dir), ads,

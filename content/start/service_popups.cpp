@@ -4,12 +4,15 @@
 
 #include <string>
 
+#include "content/art/icons.hpp"
 #include "content/bike/bike_catalogue.hpp"
 #include "content/ui/ui_kit.hpp"
 #include "platform/core/scene_object.hpp"
+#include "platform/storage/store.hpp"
 #include "services/ad_manager.hpp"
 #include "services/coins_added_pop_up.hpp"
 #include "services/dont_destroy.hpp"
+#include "services/exit_pop_up.hpp"
 #include "services/gift_box_pop_up.hpp"
 #include "services/rate_page.hpp"
 #include "services/share_page.hpp"
@@ -76,14 +79,18 @@ void build_gift_box(SceneObject& canvas) {
   popup.NoThanksBtn = &no.object();
 }
 
-void build_welcome_gift(SceneObject& canvas) {
+void build_welcome_gift(const AdManager& ads, SceneObject& canvas) {
   Shell s = shell("WelcomeGiftPage", canvas, {760, 440});
   auto& popup = s.root.add<WelcomeGiftPage>();
   popup.PopUp = &s.panel;
   label("Title", s.panel, {0.5f, 0.82f}, {720, 60}, {}, "WELCOME!", 56).color = k_gold;
-  popup.Desc = &label("Desc", s.panel, {0.5f, 0.55f}, {700, 90}, {},
-                      "A welcome gift of coins for your first bikes", 32);
+  popup.Desc = &label(
+      "Desc", s.panel, {0.5f, 0.55f}, {700, 90}, {},
+      "A welcome gift of " + std::to_string(ads.WelcomeGiftReward) + " coins for your first bikes",
+      32);
   pf::UiButton& claim = button("ClaimBtn", s.panel, {0.5f, 0.18f}, k_wide, {}, "CLAIM");
+  // Claimed once for the installation: the start scene opens the page until this is stored.
+  claim.clicked.subscribe([] { pf::store::set_string("IsGotWelcomeGift", "true"); });
   on_click(claim, popup, &WelcomeGiftPage::claimBtnClick);
   popup.ClaimBtn = &claim;
 }
@@ -173,6 +180,27 @@ void build_share(SceneObject& canvas) {
   popup.CloseBtn = &close.object();
 }
 
+// The exit prompt sits on the service object, so the back key works in every scene; its panel is
+// the last of the pop-ups, over the others.
+void build_exit_prompt(AdManager& ads, SceneObject& canvas) {
+  auto& exit = ads.object().add<ExitPopUp>();
+  Shell s = shell("ExitPopUp", canvas, {820, 560});
+  exit.ExitInNoNet = &s.root;
+  exit.PopUp = &s.panel;
+  label("Title", s.panel, {0.5f, 0.91f}, {780, 60}, {}, "DO YOU WANT TO EXIT?", 44).color = k_gold;
+  // The house ad: the scene's own picture until the cross-promotion sends one.
+  pf::UiImage& ad = image("ExitAdImg", s.panel, {0.5f, 0.52f}, {512, 288}, {}, {1, 1, 1, 1});
+  ad.sprite = art::sprite_of(art::house_ad());
+  on_click(ad.object().add<pf::UiButton>(), exit, &ExitPopUp::ExitAdClick);
+  exit.ExitAdImg = &ad;
+  pf::UiButton& yes = button("YesBtn", s.panel, {0.3f, 0.1f}, {220, 70}, {}, "YES");
+  on_click(yes, exit, &ExitPopUp::YesClick);
+  exit.YesBtn = &yes.object();
+  pf::UiButton& no = button("NoBtn", s.panel, {0.7f, 0.1f}, {220, 70}, {}, "NO", k_grey);
+  on_click(no, exit, &ExitPopUp::NoClick);
+  exit.NoBtn = &no.object();
+}
+
 }  // namespace
 
 void build_service_popups(AdManager& ads) {
@@ -181,10 +209,11 @@ void build_service_popups(AdManager& ads) {
   canvas.add<DontDestroyOnLoad>();
   build_coins_added(canvas);
   build_gift_box(canvas);
-  build_welcome_gift(canvas);
+  build_welcome_gift(ads, canvas);
   build_watch_to_unlock(ads, canvas);
   build_rate(canvas);
   build_share(canvas);
+  build_exit_prompt(ads, canvas);
 }
 
 }  // namespace content

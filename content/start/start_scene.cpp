@@ -8,15 +8,34 @@
 #include "content/ui/ui_kit.hpp"
 #include "menus/loading.hpp"
 #include "platform/audio/audio.hpp"
+#include "platform/core/log.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/renderer.hpp"
+#include "platform/storage/store.hpp"
+#include "services/welcome_gift_page.hpp"
 
 namespace content {
 
 using pf::Ref;
 using pf::SceneObject;
 using namespace content::ui;
+
+namespace {
+
+// Opens the welcome gift over the title screen until it has been claimed (the claim button
+// stores "IsGotWelcomeGift"), so it pays once for the installation.
+class FirstLaunchWelcomeGift : public pf::Copyable<FirstLaunchWelcomeGift> {
+ public:
+  void on_start() override {
+    if (pf::store::get_string("IsGotWelcomeGift", "false") == "true") return;
+    if (!WelcomeGiftPage::instance) return;
+    pf::log::event("pop-up: welcome gift");
+    WelcomeGiftPage::instance->Open();
+  }
+};
+
+}  // namespace
 
 void build_start_scene() {
   // The services first: the ad manager shows its loading panel and loads the menu after 4 s.
@@ -69,6 +88,7 @@ void build_start_scene() {
       .color = {0.08f, 0.04f, 0.1f, 0.85f};
   label("Title", splash_canvas, {0.5f, 0.4f}, {1000, 110}, {}, "BIKE STUNT RACE", 84).color =
       k_button_colour;
+  title_screen->add<FirstLaunchWelcomeGift>();
 }
 
 }  // namespace content

@@ -20,6 +20,8 @@
 #include "trial/pro_bike.hpp"
 #include "trial/skid_marks.hpp"
 #include "trial/triggercheck.hpp"
+#include "trial/wheelalign.hpp"
+#include "trial/wheelalignment.hpp"
 
 namespace content {
 namespace {
@@ -49,27 +51,41 @@ Ref<SceneObject> part(const char* name, SceneObject& parent, Vec3 at, Vec3 size,
   return o;
 }
 
-// A wheel collider at `axle_z` whose visual, its child, rests `visual_y` above the collider
-// object's origin (the rear swing arm and the front fork read that height).
-pf::Wheel3D& wheel(const char* name, const char* visual, SceneObject& frame, float axle_z,
-                   float visual_y) {
-  Ref<SceneObject> o = SceneObject::create(name, &frame.transform());
+// One wheel at `axle_z`: a mount fixed to the frame holding the wheel collider and, beside it,
+// the visual that a follower keeps on the collider's pose. At rest the visual sits `visual_y`
+// above the mount (the rear swing arm and the front fork read that height).
+struct Wheel {
+  pf::Wheel3D& collider;
+  SceneObject& mount;
+  SceneObject& visual;
+};
+
+Wheel wheel(const char* name, const char* visual, SceneObject& frame, float axle_z,
+            float visual_y) {
+  Ref<SceneObject> mount = SceneObject::create(std::string(name) + " mount", &frame.transform());
+  mount->set_layer(t::k_layer_bike);
+  mount->transform().set_local_position({0, -visual_y, axle_z});
+  Ref<SceneObject> o = SceneObject::create(name, &mount->transform());
   o->set_layer(t::k_layer_bike);
-  // The spring's top sits k_rest_extension above the axle at rest; the object sits below it.
-  const float centre_y = visual_y + k_rest_extension;
-  o->transform().set_local_position({0, -centre_y + k_rest_extension, axle_z});
   auto& w = o->add<pf::Wheel3D>();
   w.set_radius(k_radius);
-  w.set_center({0, centre_y, 0});
+  // The spring's top sits k_rest_extension above the axle at rest.
+  w.set_center({0, visual_y + k_rest_extension, 0});
   w.set_suspension_distance(k_travel);
   w.set_spring(k_spring);
   w.set_damper(k_damper);
-  Ref<SceneObject> v = SceneObject::create(visual, &o->transform());
+  Ref<SceneObject> v = SceneObject::create(visual, &mount->transform());
   v->set_layer(t::k_layer_bike);
   v->transform().set_local_position({0, visual_y, 0});
-  v->add<pf::SphereCollider3D>(k_radius).set_enabled(false);
-  v->add<pf::MeshRenderer>().set_shared_materials({pf::make_material(visual, {0, 0, 0, 1})});
-  return w;
+  return {w, *mount, *v};
+}
+
+// A tyre drawn as a disc whose spoke runs along `o`'s own x.
+pf::SphereCollider3D& tyre(SceneObject& o, const char* material) {
+  auto& shape = o.add<pf::SphereCollider3D>(k_radius);
+  shape.set_enabled(false);
+  o.add<pf::MeshRenderer>().set_shared_materials({pf::make_material(material, {0, 0, 0, 1})});
+  return shape;
 }
 
 SceneObject& build_pro_bike() {
@@ -92,12 +108,19 @@ SceneObject& build_pro_bike() {
   part("tank", *frame, {0, 0.62f, 0.15f}, {0.32f, 0.16f, 0.5f}, {0.1f, 0.45f, 0.85f, 1});
   part("seat", *frame, {0, 0.64f, -0.3f}, {0.28f, 0.06f, 0.45f}, {0.1f, 0.1f, 0.1f, 1});
 
-  auto& rear = wheel("coll_rearWheel", "meshRearWheel", *frame, -k_half_wheelbase, 0.08f);
-  auto& front = wheel("coll_frontWheel", "meshFrontWheel", *frame, k_half_wheelbase, -0.25f);
+  // The rear visual is modelled with its axle along its own z, the front one along its own x;
+  // the front tyre's disc is turned a quarter so that its spoke lies in the wheel's plane.
+  const Wheel rear = wheel("coll_rearWheel", "meshRearWheel", *frame, -k_half_wheelbase, 0.08f);
+  const Wheel front = wheel("coll_frontWheel", "meshFrontWheel", *frame, k_half_wheelbase, -0.25f);
+  tyre(rear.visual, "meshRearWheel");
+  rear.visual.add<wheelalignment>().corresponding = &rear.collider;
+  front.visual.add<wheelalign>().corresponding = &front.collider;
+  Ref<SceneObject> front_tyre = SceneObject::create("front tyre", &front.visual.transform());
+  front_tyre->set_layer(t::k_layer_bike);
+  front_tyre->transform().set_local_rotation(pf::angle_axis(90, {0, 1, 0}));
   // The front wheel meets the finish line like the other bike's.
-  SceneObject& front_visual = front.object().transform().children().front()->object();
-  front_visual.set_tag("Frontwheel");
-  auto& feeler = *front_visual.get<pf::SphereCollider3D>();
+  front_tyre->set_tag("Frontwheel");
+  pf::SphereCollider3D& feeler = tyre(*front_tyre, "meshFrontWheel");
   feeler.set_trigger(true);
   feeler.set_enabled(true);
 
@@ -105,7 +128,7 @@ SceneObject& build_pro_bike() {
   Ref<SceneObject> arm = SceneObject::create("rearPendulumn", &frame->transform());
   arm->transform().set_local_position({0, 0.25f, -0.2f});
   part("swing arm", *arm, {0, -0.12f, -0.25f}, {0.08f, 0.06f, 0.55f}, {0.7f, 0.7f, 0.72f, 1});
-  Ref<SceneObject> fork = part("suspensionFront_down", front.object(), {0, -0.4f, 0},
+  Ref<SceneObject> fork = part("suspensionFront_down", front.mount, {0, -0.4f, 0},
                                {0.07f, 0.5f, 0.07f}, {0.7f, 0.7f, 0.72f, 1});
   part("fork top", *frame, {0, 0.6f, 0.6f}, {0.07f, 0.45f, 0.07f}, {0.7f, 0.7f, 0.72f, 1});
 
@@ -140,10 +163,10 @@ SceneObject& build_pro_bike() {
   hurt.BikeRef = frame;
 
   auto& drive = frame->add<Pro_Bike>();
-  drive.coll_frontWheel = &front;
-  drive.coll_rearWheel = &rear;
-  drive.meshFrontWheel = &front_visual;
-  drive.meshRearWheel = &rear.object().transform().children().front()->object();
+  drive.coll_frontWheel = &front.collider;
+  drive.coll_rearWheel = &rear.collider;
+  drive.meshFrontWheel = &front.visual;
+  drive.meshRearWheel = &rear.visual;
   drive.CoM = com;
   drive.rearPendulumn = arm;
   drive.suspensionFront_down = fork;

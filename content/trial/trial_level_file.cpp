@@ -69,12 +69,13 @@ std::optional<TrialLevel> parse_trial_level(std::string_view text, std::string* 
     auto point = [&](pf::Vec2& p) {
       return w.size() == 3 && parse_float(w[1], p.x) && parse_float(w[2], p.y);
     };
-    if (verb == "start" || verb == "finish" || verb == "save") {
+    if (verb == "start" || verb == "finish" || verb == "save" || verb == "tyre") {
       pf::Vec2 p;
       if (!point(p)) return fail(verb + " needs X Y");
       if (verb == "start") level.start = p, has_start = true;
       if (verb == "finish") level.finish = p, has_finish = true;
       if (verb == "save") level.saves.push_back(p);
+      if (verb == "tyre") level.tyres.push_back(p);
     } else if (const std::optional<TrialMark::Kind> kind = mark_kind(verb)) {
       pf::Vec2 p;
       if (!point(p)) return fail(verb + " needs X Y");

@@ -16,6 +16,8 @@
 //   timescale X Y        a volume that sets the time scale back to 1
 //   boost X Y            the help level's boost card shows as the bike passes
 //   helpfinish X Y       the help level's end: the screen fades out and the help level restarts
+//   tyre X Y             a display tyre on a post at the far edge of the track, rolling on the
+//                        spot (scenery: nothing meets it)
 //   intro X,Y X,Y ...    the intro flight's waypoints (the flying camera's path, 22 m in front
 //                        of the track); none: the ride starts at once
 //   score N              the level's score, credited by the won screen
@@ -58,6 +60,7 @@ struct TrialLevel {
   std::vector<TrialBlock> blocks;
   std::vector<pf::Vec2> saves;
   std::vector<TrialMark> marks;
+  std::vector<pf::Vec2> tyres;  // feet of the display tyres' posts
   std::vector<pf::Vec2> intro;  // the intro flight's waypoints
   int score = 0;
   int targettime = 0;

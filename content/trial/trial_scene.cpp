@@ -41,6 +41,7 @@
 #include "trial/pro_bike.hpp"
 #include "trial/smooth_follow_cs.hpp"
 #include "trial/tire_cam_switch.hpp"
+#include "trial/tire_revolve.hpp"
 #include "trial/trial_screen.hpp"
 #include "trial/triggercheck.hpp"
 
@@ -294,6 +295,21 @@ class WonScreenCue : public pf::Copyable<WonScreenCue> {
   pf::Fresh<double> due_ = -1;  // game time the screen comes up, s
 };
 
+// An opaque plate under a panel that fades in only half way (the won screen's "Box"), so the
+// ride behind does not show through the sums: it follows the panel's fade and is solid once the
+// panel has reached its end.
+class PanelBacking : public pf::Copyable<PanelBacking> {
+ public:
+  static constexpr float k_panel_end_alpha = 0.5f;
+  Ref<pf::ScreenTexture> panel;
+
+  void on_late_frame() override {
+    auto* plate = object().get<pf::ScreenTexture>();
+    if (!plate || !panel) return;
+    plate->color.a = std::clamp(panel->color.a / k_panel_end_alpha, 0.0f, 1.0f);
+  }
+};
+
 void build_won_screen() {
   Ref<SceneObject> won = SceneObject::create("Gamewin");
   auto& jingle = won->add<pf::AudioSource>();
@@ -302,7 +318,12 @@ void build_won_screen() {
   pf::Transform* p = &won->transform();
   const pf::Color gold{0.95f, 0.7f, 0.1f, 1};
   trial_screen_texture("Bg", p, {0, 0}, {0, 0, 1280, 720}, {0, 0, 0, 0}, 20);
-  trial_screen_texture("Box", p, {0.25f, 0.2f}, {0, 0, 640, 430}, {0.1f, 0.15f, 0.3f, 0}, 21);
+  Ref<SceneObject> box =
+      trial_screen_texture("Box", p, {0.25f, 0.2f}, {0, 0, 640, 430}, {0.1f, 0.15f, 0.3f, 0}, 21);
+  trial_screen_texture("Boxplate", p, {0.25f, 0.2f}, {0, 0, 640, 430}, {0.14f, 0.2f, 0.36f, 0},
+                       20.5f)
+      ->add<PanelBacking>()
+      .panel = box->get<pf::ScreenTexture>();
   trial_screen_texture("Footerup", p, {0, 1.5f}, {0, 0, 1280, 80}, {0.05f, 0.07f, 0.12f, 0.9f}, 21);
   struct Item {
     const char* name;
@@ -397,6 +418,23 @@ void build_mark(const TrialMark& m) {
       trigger_box("Helpfinish", "Helpfinish", m.at, {1, 0.7f, 3});
       break;
   }
+}
+
+// A display tyre on a post standing on `foot`, at the far edge of the track, rolling on the
+// spot towards the finish. Only seen: its shapes are switched off.
+void build_display_tyre(Vec2 foot) {
+  constexpr float k_radius = 0.8f, k_post = 1.4f;
+  const float far_edge = t::k_track_depth / 2 - 0.5f;
+  Ref<SceneObject> post = SceneObject::create("tyre post");
+  post->transform().set_position({foot.x, foot.y, far_edge});
+  post->add<pf::BoxCollider3D>(Vec3{0.15f, k_post, 0.15f}, Vec3{0, k_post / 2, 0})
+      .set_enabled(false);
+  paint(*post, {0.7f, 0.7f, 0.72f, 1});
+  Ref<SceneObject> tyre = SceneObject::create("display tyre", &post->transform());
+  tyre->transform().set_local_position({0, k_post + k_radius, -0.2f});
+  tyre->add<pf::SphereCollider3D>(k_radius).set_enabled(false);
+  paint(*tyre, {0.08f, 0.08f, 0.08f, 1});
+  tyre->add<tireRevolve>()._z = -4;
 }
 
 // The blast a dynamite stick shows: one explosion, moved to the stick that went off.
@@ -502,6 +540,7 @@ void build_trial_level(const std::string& scene, const TrialLevel& level,
     trigger_box("savePoint", "Savepoint1", s, {1, 6, t::k_track_depth});
   }
   for (const TrialMark& m : level.marks) build_mark(m);
+  for (Vec2 foot : level.tyres) build_display_tyre(foot);
   build_kill_plane(level);
   build_explosion();
 

@@ -14,6 +14,7 @@
 
 #include "platform/core/engine_system.hpp"
 #include "platform/input/input_script.hpp"
+#include "platform/input/key.hpp"
 #include "platform/math/vec.hpp"
 
 namespace pf {
@@ -39,10 +40,6 @@ struct StepTouch {
   bool cancelled = false;  // taken away by the system
   bool primary = false;    // it drives the primary button and the pointer
 };
-
-// Escape doubles as the back key.
-enum class Key { Escape, Space, Return, Left, Right, Up, Down, R, RightShift, RightCtrl };
-inline constexpr int k_key_count = static_cast<int>(Key::RightCtrl) + 1;
 
 // Button 0 is the primary button (left mouse or the first touch); 1 and 2 are the right and
 // middle mouse buttons.

@@ -20,6 +20,8 @@ namespace {
 constexpr double k_max_time_s = 1e7;
 // A pixel this far from the screen is a typo too, and beyond it a float stops being a position.
 constexpr double k_max_pixel = 1e7;
+// What a key target starts with.
+constexpr std::string_view k_key_prefix = "key:";
 
 // Splits off the first whitespace-separated word.
 std::string_view next_word(std::string_view& s) {
@@ -51,6 +53,7 @@ void set_error(std::string* error, std::string message) {
 }  // namespace
 
 bool ScriptTargetLess::operator()(const ScriptTarget& a, const ScriptTarget& b) const {
+  if (a.key != b.key) return a.key < b.key;
   if (a.pixel.has_value() != b.pixel.has_value()) return b.pixel.has_value();
   if (a.pixel && (a.pixel->x != b.pixel->x || a.pixel->y != b.pixel->y)) {
     return a.pixel->x != b.pixel->x ? a.pixel->x < b.pixel->x : a.pixel->y < b.pixel->y;
@@ -59,6 +62,7 @@ bool ScriptTargetLess::operator()(const ScriptTarget& a, const ScriptTarget& b) 
 }
 
 std::string ScriptTarget::text() const {
+  if (key) return std::string(k_key_prefix) + std::string(key_name(*key));
   if (pixel) return format_number(pixel->x) + "," + format_number(pixel->y);
   return name;
 }
@@ -67,6 +71,14 @@ std::optional<ScriptTarget> InputScript::parse_target(std::string_view text, std
   text = trim(text);
   if (text.empty()) {
     set_error(error, "missing target");
+    return std::nullopt;
+  }
+  if (text.starts_with(k_key_prefix)) {
+    const std::string_view name = text.substr(k_key_prefix.size());
+    if (const std::optional<Key> key = key_named(name)) return ScriptTarget{{}, std::nullopt, key};
+    std::string known;
+    for (std::string_view n : k_key_names) known += (known.empty() ? "" : ", ") + std::string(n);
+    set_error(error, "unknown key '" + std::string(name) + "' (expected one of " + known + ")");
     return std::nullopt;
   }
   const size_t comma = text.find(',');
@@ -141,6 +153,10 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
     std::optional<ScriptTarget> target = parse_target(rest, &target_error);
     if (!target) {
       set_error(error, where + target_error);
+      return std::nullopt;
+    }
+    if (verb == ScriptVerb::Move && target->key) {
+      set_error(error, where + "a key cannot be moved, got '" + std::string(rest) + "'");
       return std::nullopt;
     }
     script.events_.push_back(
@@ -252,6 +268,10 @@ void ScriptedInput::warn_once(const ScriptEvent& e, std::string_view trouble, st
 }
 
 void ScriptedInput::apply(const ScriptEvent& e, Input& input, FingerPool& fingers) {
+  if (e.target.key) {
+    apply_key(e, input);
+    return;
+  }
   switch (e.verb) {
     case ScriptVerb::Press:
     case ScriptVerb::Click: {
@@ -296,6 +316,24 @@ void ScriptedInput::apply(const ScriptEvent& e, Input& input, FingerPool& finger
       }
       return;
     }
+  }
+}
+
+void ScriptedInput::apply_key(const ScriptEvent& e, Input& input) {
+  const Key key = *e.target.key;
+  switch (e.verb) {
+    case ScriptVerb::Press:
+      input.key_down(key);
+      return;
+    case ScriptVerb::Click:
+      input.key_down(key);
+      input.key_up(key);  // the Input holds the lift back to the next frame
+      return;
+    case ScriptVerb::Release:
+      input.key_up(key);
+      return;
+    case ScriptVerb::Move:  // refused when read
+      return;
   }
 }
 

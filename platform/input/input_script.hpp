@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/input/key.hpp"
 #include "platform/math/vec.hpp"
 
 namespace pf {
@@ -19,15 +20,18 @@ class Input;
 
 // What a scripted event does. New actions are added here and in ScriptedInput::apply.
 // A click is a press of a new finger followed by its release one frame later; a move slides the
-// finger pressed on a target to a pixel (a drag is a press, moves and a release).
+// finger pressed on a target to a pixel (a drag is a press, moves and a release). On a key, a
+// press holds it down, a release lets it go and a click strokes it (down, up a frame later).
 enum class ScriptVerb { Press, Release, Click, Move };
 
-// Where a scripted event lands: a named touch target (resolved when pressed) or a fixed pixel.
+// Where a scripted event lands: a named touch target (resolved when pressed), a fixed pixel, or
+// a key of the keyboard (written `key:NAME`, e.g. `key:Escape`, the back key).
 struct ScriptTarget {
-  std::string name;           // empty for a pixel target
+  std::string name;           // empty for a pixel or key target
   std::optional<Vec2> pixel;  // pixels from the bottom left of the screen
+  std::optional<Key> key = std::nullopt;
 
-  // As written in a script: the name, or "x,y".
+  // As written in a script: the name, "x,y" or "key:NAME".
   std::string text() const;
   friend bool operator==(const ScriptTarget&, const ScriptTarget&) = default;
 };
@@ -53,7 +57,8 @@ class InputScript {
   static std::optional<InputScript> parse(std::string_view text, std::string* error);
   // Reads and parses a file; errors name the file as well.
   static std::optional<InputScript> load(const std::filesystem::path& path, std::string* error);
-  // A target as written in a script: `x,y` (pixels) when it holds a comma, else a name.
+  // A target as written in a script: `key:NAME` for a key, `x,y` (pixels) when it holds a
+  // comma, else a name.
   static std::optional<ScriptTarget> parse_target(std::string_view text, std::string* error);
 
   // The script as text that parse reads back to the same events (times to the microsecond).
@@ -92,6 +97,7 @@ class ScriptedInput {
   };
 
   void apply(const ScriptEvent& event, Input& input, FingerPool& fingers);
+  void apply_key(const ScriptEvent& event, Input& input);
   // One warning per target and kind of trouble, and only the first few targets: a script that
   // floods the log with one line per event would bury the message that matters.
   void warn_once(const ScriptEvent& event, std::string_view trouble, std::string message);

@@ -96,7 +96,10 @@ void DesktopInput::key_down(Key key) {
   keys_down_[key] = true;
   input_->key_down(key);
   const auto target = target_for(key);
-  if (!target) return;
+  if (!target) {
+    record(ScriptVerb::Press, {{}, std::nullopt, key});  // a key of its own, the back key
+    return;
+  }
   const auto px = target_pixel(*target);
   if (!px) {
     log::debug("input: no '" + std::string(*target) + "' on screen to press");
@@ -112,6 +115,10 @@ void DesktopInput::key_up(Key key) {
   if (!keys_down_[key]) return;
   keys_down_[key] = false;
   input_->key_up(key);
+  if (!target_for(key)) {
+    record(ScriptVerb::Release, {{}, std::nullopt, key});
+    return;
+  }
   auto it = key_fingers_.find(key);
   if (it == key_fingers_.end()) return;
   input_->touch_up(it->second);

@@ -2,7 +2,7 @@
 // mouse button is a touch (finger 0 when free) and the primary button; each screen finger is a
 // touch of its own; keys of the key table (handed in by the game) hold their named touch target
 // by pressing a touch where it shows, so the game sees the same thing a player's thumb would
-// make. What it presses can be recorded as an input script.
+// make; other keys (the back key) are keys. What it presses can be recorded as an input script.
 #pragma once
 
 #include <cstdint>
@@ -50,7 +50,8 @@ class DesktopInput {
   std::optional<Vec2> target_pixel(std::string_view name) const;
 
   // From now on, every touch this makes (a key's target by name, the mouse and screen fingers
-  // by pixel) is added to `script` as a press and a release, stamped by stamp_recorded.
+  // by pixel) and every key without a target is added to `script` as a press and a release,
+  // stamped by stamp_recorded.
   void record_into(InputScript* script) { recording_ = script; }
   // Stamps what was pressed and released since the last call with real_us, the real time of the
   // frame that will see it (microseconds since the start).

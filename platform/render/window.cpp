@@ -11,6 +11,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/input/input.hpp"
+#include "platform/os/application.hpp"
 #include "platform/os/links.hpp"
 #include "platform/render/canvas.hpp"
 #include "platform/render/desktop_input.hpp"
@@ -334,6 +335,7 @@ class WindowLoop {
     if (settings_.after_frame) settings_.after_frame(canvas_);
     screen_.show(canvas_);
     ++frames_;
+    if (engine_.system<Application>().quit_requested()) return false;
     if (settings_.max_frames > 0 && frames_ >= settings_.max_frames) return false;
     const double elapsed_s = static_cast<double>(last_ - start_) / ticks_per_us_ * 1e-6;
     return settings_.max_seconds <= 0 || elapsed_s < settings_.max_seconds;

@@ -1,6 +1,7 @@
 // The window: a few frames under SDL's dummy video driver, and desktop input as touches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -168,20 +169,26 @@ TEST_F(DesktopInputTest, RecordsKeysMouseAndFingersAsAScriptThatPlaysBack) {
   desktop.finger_down(7, {100, 10});
   frame();
   desktop.key_up(Key::Up);
+  desktop.key_down(Key::Escape);  // the back key, a key of its own
   frame();
   desktop.mouse_up({40.5f, 30.5f}, 0);
   desktop.finger_up(7);
+  desktop.key_up(Key::Escape);
   frame();
   frame();
 
   std::string error;
   const std::optional<InputScript> parsed = InputScript::parse(recorded.text(), &error);
   ASSERT_TRUE(parsed) << error;
-  ASSERT_EQ(parsed->events().size(), 6u);
+  ASSERT_EQ(parsed->events().size(), 8u);
   EXPECT_EQ(parsed->events()[0].target.name, "ForwardInput");
   EXPECT_EQ(parsed->events()[0].verb, ScriptVerb::Press);
   EXPECT_EQ(parsed->events()[1].target.pixel, (Vec2{20.5f, 30.5f}));
-  for (size_t i = 0; i < 6; ++i)
+  EXPECT_EQ(parsed->events()[4].target.text(), "key:Escape");
+  EXPECT_EQ(parsed->events()[4].verb, ScriptVerb::Press);
+  EXPECT_EQ(parsed->events()[7].target.text(), "key:Escape");
+  EXPECT_EQ(parsed->events()[7].verb, ScriptVerb::Release);
+  for (size_t i = 0; i < 8; ++i)
     EXPECT_EQ(parsed->events()[i].time_us, recorded.events()[i].time_us);
 
   // The replay, in a fresh engine with the same screen and control.
@@ -195,9 +202,12 @@ TEST_F(DesktopInputTest, RecordsKeysMouseAndFingersAsAScriptThatPlaysBack) {
     for (int i = 0; i < 9; ++i) {
       replay.step_frame_real(16'667);
       note(in, replayed);
+      if (in.key_pressed(Key::Escape))
+        replayed.push_back(std::to_string(replay.frame()) + ": back");
     }
   }
-  EXPECT_EQ(replayed.size(), 6u);
+  EXPECT_EQ(replayed.size(), 7u);
+  EXPECT_NE(std::find(replayed.begin(), replayed.end(), "5: back"), replayed.end());
   std::vector<std::string> downs_live, downs_replayed;
   for (const auto& e : live)
     if (e.ends_with("down")) downs_live.push_back(e);

@@ -127,4 +127,26 @@ TEST(CommandLine, ALevelRunEndsTwoSecondsAfterTheLevelEndsUnlessGivenALength) {
   EXPECT_NE(fixed.output.find("level 1: failed\ncoins: 0\n"), std::string::npos);
 }
 
+// content/exit_prompt.input: the back key opens the exit prompt and NO closes it, and in the menu
+// its YES ends the run there and then (not at --seconds), with what the run stored on disk: the
+// next launch finds the welcome gift claimed and paid.
+TEST(CommandLine, TheExitPromptsYesEndsTheRunWithItsStoreWritten) {
+  pf::test::TempDir dir;
+  const std::string script = std::string(BIKEGAME_CONTENT) + "/exit_prompt.input";
+  const std::string data = (dir.path() / "data").string();
+  const Outcome quit = run_bikegame({"--input", script, "--seconds", "600"}, data);
+  EXPECT_EQ(quit.status, 0) << quit.output;
+  for (const char* line : {"coins added: 500", "pop-up: exit", "exit prompt closed",
+                           "scene Menu loaded", "[   6.000] pop-up: exit"})
+    EXPECT_NE(quit.output.find(line), std::string::npos) << line << "\n" << quit.output;
+  const size_t at = quit.output.find("] quit\n");
+  ASSERT_NE(at, std::string::npos) << quit.output;
+  EXPECT_EQ(quit.output.find("\n[", at), std::string::npos) << quit.output;  // nothing after it
+  EXPECT_NE(quit.output.find("\ncoins: 500\n", at), std::string::npos) << quit.output;
+
+  const Outcome again = run_bikegame({"--input", script, "--seconds", "1"}, data);
+  EXPECT_EQ(again.output.find("welcome gift"), std::string::npos) << again.output;
+  EXPECT_NE(again.output.find("\ncoins: 500\n"), std::string::npos) << again.output;
+}
+
 }  // namespace

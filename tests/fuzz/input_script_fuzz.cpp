@@ -28,7 +28,9 @@ bool run(std::string_view text) {
     last = e.time_us;
     const auto again = pf::InputScript::parse_target(e.target.text(), nullptr);
     fuzz::check(again.has_value(), "a target written back reads again");
-    if (e.target.pixel) {
+    if (e.target.key) {
+      fuzz::check(again->key == e.target.key, "a key reads back as itself");
+    } else if (e.target.pixel) {
       fuzz::check(std::isfinite(e.target.pixel->x) && std::isfinite(e.target.pixel->y),
                   "pixels are finite");
       fuzz::check(again->pixel.has_value(), "a pixel reads back as a pixel");
@@ -60,6 +62,6 @@ int main(int argc, char** argv) {
                     {"input_script",
                      run,
                      {"0.5 press 100,200\n0.75 release 100,200\n", "1 click A\n# note\n\n"},
-                     {"press", "release", "click", " press ", " click ", "ForwardInput", "1,2",
-                      "1e7", "10000000.000001"}});
+                     {"press", "release", "click", " press ", " click ", "ForwardInput",
+                      "key:Escape", "key:", "1,2", "1e7", "10000000.000001"}});
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/random.hpp"
+#include "platform/net/web_requests.hpp"
 #include "platform/xml/xml.hpp"
 #include "services/remote_configuration.hpp"
 #include "tests/fuzz/fuzz_harness.hpp"
@@ -34,7 +35,7 @@ bool run(std::string_view text) {
   fuzz::check(c.MgImgLinkList.size() == c.MgLinkToList.size() && c.MgImgLinkList.size() <= 10,
               "more-games images and links are paired, ten at most");
   for (const std::string& image : c.MgImgLinkList)
-    fuzz::check(starts_with(image, "https://"), "more-games images are https");
+    fuzz::check(pf::web_address_allowed(image), "more-games images are fetchable (https)");
   for (const std::string& link : c.MgLinkToList)
     fuzz::check(link.empty() || starts_with(link, "https://") || starts_with(link, "market:"),
                 "more-games links are https or the store's");

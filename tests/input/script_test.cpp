@@ -38,7 +38,9 @@ TEST(InputScriptParse, ReadsEventsCommentsAndBlankLinesInTimeOrder) {
 TEST(InputScriptParse, TextReadsBackToTheSameEvents) {
   std::string error;
   auto script = InputScript::parse(
-      "0.5 press Strip\n1 move Strip 320,40.5\n1.5 release Strip\n2 click 10,20\n", &error);
+      "0.5 press Strip\n1 move Strip 320,40.5\n1.5 release Strip\n2 click 10,20\n"
+      "2.5 click key:Escape\n3 press key:RightCtrl\n",
+      &error);
   ASSERT_TRUE(script) << error;
   auto again = InputScript::parse(script->text(), &error);
   ASSERT_TRUE(again) << error << "\n" << script->text();
@@ -64,9 +66,11 @@ TEST(InputScriptParse, BadLinesAreRejectedNamingTheLine) {
       "1 tap A",
       "1 press 10,abc",  // half a position
       "1 press ,5",
-      "1 move A",    // no destination
-      "1 move A B",  // a destination that is no pixel
-      "1 move 3,4",  // no target before the destination
+      "1 move A",               // no destination
+      "1 move A B",             // a destination that is no pixel
+      "1 move 3,4",             // no target before the destination
+      "1 click key:Esc",        // no such key
+      "1 move key:Escape 3,4",  // a key is not dragged
   };
   for (const char* line : bad) {
     std::string error;
@@ -123,6 +127,25 @@ TEST_F(ScriptPlayTest, EventsApplyByRealTimeWhileTheGameIsPaused) {
   EXPECT_GE(ended, 750'000);
   EXPECT_LT(ended - 750'000, 16'667);
   EXPECT_EQ(time::now(), 0.0);
+}
+
+TEST_F(ScriptPlayTest, KeysArePressedReleasedAndStrokedLikeTheKeyboards) {
+  std::string error;
+  auto script = InputScript::parse(
+      "0.1 click key:Escape\n0.5 press key:Space\n0.8 release key:Space\n", &error);
+  ASSERT_TRUE(script) << error;
+  in.play(*script);
+  const int64_t stroke = run_until([&] { return in.key_pressed(Key::Escape); });
+  EXPECT_GE(stroke, 100'000);
+  EXPECT_LT(stroke - 100'000, 16'667);
+  engine.step_frame();  // a stroke is down for one frame
+  EXPECT_TRUE(in.key_released(Key::Escape));
+  EXPECT_EQ(in.touch_count(), 0);  // keys put no finger down
+
+  run_until([&] { return in.key_pressed(Key::Space); });
+  const int64_t let_go = run_until([&] { return !in.key_held(Key::Space); });
+  EXPECT_GE(let_go, 800'000);
+  EXPECT_LT(let_go - 800'000, 16'667);
 }
 
 TEST_F(ScriptPlayTest, PressesTakeTheSmallestFreeFingerAndUnknownTargetsAreSkipped) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "menus/player_pref_manager.hpp"
+#include "platform/core/log.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/storage/store.hpp"
 #include "tests/support/test_world.hpp"
@@ -43,12 +44,25 @@ TEST_F(Settings, ValueOfAnotherFormReadsEmptyAndIsLeftAlone) {
       "AQEA",      // bytes 1 1 0: a partial element
       "",
   };
+  int warnings = 0;
+  const pf::log::Sink previous_sink =
+      pf::log::set_sink([&](pf::log::Level level, std::string_view) {
+        warnings += level == pf::log::Level::Warning;
+      });
   for (const char* text : texts) {
     SCOPED_TRACE(text);
     store::set_string(PlayerPrefManager::pantsUnlocked, text);
+    warnings = 0;
     EXPECT_TRUE(PlayerPrefManager::getIntArrayVal(PlayerPrefManager::pantsUnlocked, 1, 15).empty());
     EXPECT_EQ(store::get_string(PlayerPrefManager::pantsUnlocked, "?"), text);
+    EXPECT_EQ(warnings, 1);
   }
+  // A stored empty array is no fault.
+  store::set_string(PlayerPrefManager::pantsUnlocked, "AQ==");
+  warnings = 0;
+  PlayerPrefManager::getIntArrayVal(PlayerPrefManager::pantsUnlocked, 1, 15);
+  EXPECT_EQ(warnings, 0);
+  pf::log::set_sink(previous_sink);
   store::set_int(PlayerPrefManager::helmetsUnlocked, 3);  // an int where an array belongs
   EXPECT_TRUE(PlayerPrefManager::getIntArrayVal(PlayerPrefManager::helmetsUnlocked, 1, 15).empty());
   EXPECT_EQ(store::get_int(PlayerPrefManager::helmetsUnlocked), 3);

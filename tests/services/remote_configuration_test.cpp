@@ -42,6 +42,8 @@ std::string edited(const std::string& from, const std::string& to) {
   return doc;
 }
 
+const std::string k_image_host = "https://promo.bikegame.example/";
+
 // A launch from the start-up scene whose settings.ini points the remote configuration at the
 // loopback server (or at `url`), with a menu scene that counts its builds.
 struct Launch {
@@ -53,9 +55,17 @@ struct Launch {
 
   explicit Launch(std::optional<LoopbackServer::Answer> answer, uint64_t seed = 1,
                   bool online = true, std::string url = {}) {
-    if (answer) server.serve("/allcomman.xml", *answer);
+    if (answer) {
+      // The images and the cross-promotion folder are on the loopback server too (it has none
+      // of them), so no test waits on a name lookup.
+      std::string& body = answer->body;
+      for (size_t at = 0; (at = body.find(k_image_host, at)) != std::string::npos;)
+        body.replace(at, k_image_host.size(), promo(""));
+      server.serve("/allcomman.xml", *answer);
+    }
     if (url.empty()) url = server.url("/allcomman.xml");
-    std::ofstream(data.path() / k_settings_file_name) << "AllCommonUrl = " << url << "\n";
+    std::ofstream(data.path() / k_settings_file_name)
+        << "AllCommonUrl = " << url << "\nCrossPromotionFolder = " << promo("") << "\n";
     engine.emplace(pf::EngineConfig{data.path(), seed, 60});
     engine->system<pf::Reachability>().set_fixed(online);
     pf::scene::add("Start", [] { content::build_service_object(); });
@@ -68,6 +78,8 @@ struct Launch {
     engine->step_frame();  // the first frame: the fetch starts
   }
   AdManager& ads() { return *AdManager::instance; }
+  // Where an image of the documents' image host is fetched from.
+  std::string promo(const std::string& file) const { return server.url("/promo/" + file); }
   // Runs frames until the fetch has ended and its document has been read.
   void read() {
     auto& web = engine->system<pf::WebRequests>();
@@ -136,9 +148,7 @@ TEST(RemoteConfiguration, TheFullDocumentSetsEveryValue) {
   EXPECT_EQ(ads.AdInPages, (std::array<int, 6>{1, 2, 0, 4, 5, 6}));
   EXPECT_EQ(ads.BannerAdInPages, (std::array<int, 6>{0, 2, 3, 0, 5, 6}));
   EXPECT_EQ(ads.IsAdsOn, 1);
-  EXPECT_EQ(ads.MgImgLinkList,
-            (std::vector<std::string>{"https://promo.bikegame.example/mg1.png",
-                                      "https://promo.bikegame.example/mg2.png"}));
+  EXPECT_EQ(ads.MgImgLinkList, (std::vector<std::string>{l.promo("mg1.png"), l.promo("mg2.png")}));
   EXPECT_EQ(ads.MgLinkToList, (std::vector<std::string>{"market://details?id=com.bikegame.one",
                                                         "https://games.bikegame.example/two"}));
   EXPECT_EQ(ads.MgImgList.size(), 2u);
@@ -269,27 +279,26 @@ TEST(RemoteConfiguration, GiftAmountsAreDrawnPerLaunchAndNeverComeWithoutTheirLe
 TEST(RemoteConfiguration, MoreGamesPairEachImageWithTheLinkOfItsNumber) {
   struct Case {
     const char* name;
-    std::string attributes;  // of the moregames element
-    std::vector<std::string> images, links;
+    std::string attributes;                  // of the moregames element
+    std::vector<std::string> images, links;  // the images by their file on the image host
   };
-  const std::string a = "https://promo.bikegame.example/";
   const Case cases[] = {
       {"numbers 1, 2 and 4",
        R"(IsMgOn="1" mgImgLink1="https://promo.bikegame.example/1.png" mgLinkto1="https://l/1" )"
        R"(mgImgLink2="https://promo.bikegame.example/2.png" mgLinkto2="https://l/2" )"
        R"(mgLinkto3="https://l/3" mgImgLink4="https://promo.bikegame.example/4.png" )"
        R"(mgLinkto4="https://l/4")",
-       {a + "1.png", a + "2.png", a + "4.png"},
+       {"1.png", "2.png", "4.png"},
        {"https://l/1", "https://l/2", "https://l/4"}},
       {"an image without a link",
        R"(IsMgOn="1" mgImgLink3="https://promo.bikegame.example/3.png")",
-       {a + "3.png"},
+       {"3.png"},
        {""}},
       {"unsafe addresses",
        R"(IsMgOn="1" mgImgLink1="http://promo.bikegame.example/1.png" mgLinkto1="https://l/1" )"
        R"(mgImgLink2="https://promo.bikegame.example/2.png" mgLinkto2="javascript:void" )"
        R"(mgImgLink3="https://promo.bikegame.example/3.png" mgLinkto3="market://details?id=x")",
-       {a + "2.png", a + "3.png"},
+       {"2.png", "3.png"},
        {"", "market://details?id=x"}},
       {"only numbers 1 to 10",
        R"(IsMgOn="1" mgImgLink11="https://promo.bikegame.example/11.png")",
@@ -309,7 +318,9 @@ TEST(RemoteConfiguration, MoreGamesPairEachImageWithTheLinkOfItsNumber) {
     l.ads().MgLinkToList = {"https://old.example/x"};
     l.server.release();
     l.read();
-    EXPECT_EQ(l.ads().MgImgLinkList, c.images);
+    std::vector<std::string> images;
+    for (const std::string& file : c.images) images.push_back(l.promo(file));
+    EXPECT_EQ(l.ads().MgImgLinkList, images);
     EXPECT_EQ(l.ads().MgLinkToList, c.links);
     EXPECT_EQ(l.ads().MgImgList.size(), c.images.size());
   }

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "content/run.hpp"
 #include "menus/upgradepage.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/input/input_script.hpp"
 #include "platform/storage/store.hpp"
 #include "platform/ui/ui_controls.hpp"
 #include "services/coins_added_pop_up.hpp"
@@ -115,6 +118,38 @@ TEST(WelcomeGiftPage, PaysOnceAndStartsTheMenuLoad) {
   EXPECT_FALSE(w.ads->IsMenuLoaded);
   w.run_for(0.2);
   EXPECT_TRUE(w.ads->IsMenuLoaded);
+}
+
+// The real start scene on a fresh store: the welcome gift is up over the title screen, its
+// claim (a tap on the button) pays once, and the menu loads once, at its 4 s; the next launch
+// shows no gift.
+TEST(WelcomeGiftPage, TheFirstLaunchOffersItOnceAndTheMenuLoadsOnce) {
+  pf::test::TempDir dir;
+  for (int launch = 1; launch <= 2; ++launch) {
+    SCOPED_TRACE(launch);
+    pf::Engine engine(pf::EngineConfig{dir.path(), 1, 60});
+    std::string error;
+    auto tap = pf::InputScript::parse("0.5 click ClaimBtn\n", &error);
+    ASSERT_TRUE(tap) << error;
+    content::RunOptions run;
+    run.script = *tap;
+    ASSERT_TRUE(content::start_run(engine, run, &error)) << error;
+    int menu_loads = 0;
+    const int sub = pf::scene::loaded().subscribe(
+        [&](const pf::SceneInfo& scene) { menu_loads += scene.name == "Menu"; });
+    engine.run_for(0.4);
+    ASSERT_TRUE(WelcomeGiftPage::instance);
+    EXPECT_EQ(WelcomeGiftPage::instance->object().active_self(), launch == 1);
+    engine.run_for(0.3);
+    EXPECT_FALSE(WelcomeGiftPage::instance->object().active_self());
+    EXPECT_EQ(Upgradepage::CheckCash(), 500);
+    engine.run_for(3.2);
+    EXPECT_EQ(menu_loads, 0);
+    engine.run_for(6);
+    EXPECT_EQ(menu_loads, 1);
+    EXPECT_EQ(Upgradepage::CheckCash(), 500);
+    pf::scene::loaded().unsubscribe(sub);
+  }
 }
 
 struct UnlockWorld : ServicesWorld {

@@ -47,13 +47,15 @@ TEST(TrialLevels, ABadTrackFileIsReportedWithItsLine) {
   EXPECT_EQ(error, "line 1: unknown statement 'ramp'");
   const auto ok = content::parse_trial_level(
       "# a track\n\nstart 1 2\nfinish 90 0\nground 0,0 100,0\nblock 5 1 2 1 10\nscore 300\n"
-      "countdown 42.5\nmusic Music1\n",
+      "countdown 42.5\nmusic Music1\ntyre 3 0\n",
       &error);
   ASSERT_TRUE(ok) << error;
   EXPECT_EQ(ok->score, 300);
   EXPECT_FLOAT_EQ(ok->countdown, 42.5f);
   EXPECT_EQ(ok->music, "Music1");
   EXPECT_EQ(ok->blocks.size(), 1u);
+  ASSERT_EQ(ok->tyres.size(), 1u);
+  EXPECT_EQ(ok->tyres[0], (pf::Vec2{3, 0}));
 }
 
 }  // namespace

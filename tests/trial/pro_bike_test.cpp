@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/audio/audio_source.hpp"
+#include "platform/core/time.hpp"
+#include "platform/physics3d/collider3d.hpp"
 #include "platform/physics3d/wheel3d.hpp"
 #include "platform/render/named_targets.hpp"
 #include "tests/trial/trial_fixture.hpp"
@@ -11,6 +13,9 @@
 #include "trial/body_trigger_cs.hpp"
 #include "trial/pro_bike.hpp"
 #include "trial/skid_marks.hpp"
+#include "trial/tire_revolve.hpp"
+#include "trial/wheelalign.hpp"
+#include "trial/wheelalignment.hpp"
 
 namespace trial_test {
 namespace {
@@ -143,6 +148,114 @@ TEST_F(ProBikeRide, SlidingRearWheelLeavesABoundedTrailOfMarks) {
   ASSERT_TRUE(bike->coll_rearWheel->ground_hit(ground));
   EXPECT_NEAR(a.y, ground.point.y + 0.02f, 0.01f);
   EXPECT_LT(a.x, b.x);
+}
+
+// The two wheel visuals, their colliders and the frame they hang from.
+struct WheelVisuals {
+  pf::SceneObject& rear;   // carries wheelalignment
+  pf::SceneObject& front;  // carries wheelalign; its tyre disc is a child turned a quarter
+  pf::SceneObject& front_tyre;
+};
+WheelVisuals wheel_visuals() {
+  return {*pf::SceneObject::find("meshRearWheel"), *pf::SceneObject::find("meshFrontWheel"),
+          *pf::SceneObject::find("front tyre")};
+}
+
+TEST_F(ProBikeRide, WheelVisualsFollowTheirCollidersThroughTheSuspensionAndWriteTheAirFlag) {
+  const WheelVisuals v = wheel_visuals();
+  pf::Body3D& body = frame();
+  // Where each visual sits against the frame, and the suspension's own idea of the wheel centre.
+  auto height_on_frame = [&](const pf::SceneObject& visual) {
+    return body.object().transform().to_local(visual.transform().position()).y;
+  };
+  auto expect_on_collider = [](const pf::SceneObject& visual, const pf::Wheel3D& w) {
+    pf::Vec3 at;
+    pf::Quat turn;
+    w.world_pose(at, turn);
+    EXPECT_LT(pf::length(visual.transform().position() - at), 1e-3f) << visual.name();
+  };
+  // Each tyre's spoke lies in its wheel's plane, square to the axle.
+  EXPECT_NEAR(
+      pf::dot(v.rear.transform().right(), bike->coll_rearWheel->object().transform().right()), 0,
+      1e-4f);
+  EXPECT_NEAR(pf::dot(v.front_tyre.transform().right(),
+                      bike->coll_frontWheel->object().transform().right()),
+              0, 1e-4f);
+
+  run_more(1);  // settled on its springs
+  ASSERT_TRUE(bike->coll_rearWheel->grounded());
+  expect_on_collider(v.rear, *bike->coll_rearWheel);
+  expect_on_collider(v.front, *bike->coll_frontWheel);
+  EXPECT_FALSE(wheelalignment::isair);
+  const float rear_at_rest = height_on_frame(v.rear);
+  const float front_at_rest = height_on_frame(v.front);
+
+  // Lifted clear of the ground, both wheels hang at full travel.
+  pf::Transform& bike_root = *body.object().transform().parent();
+  bike_root.set_position(bike_root.position() + pf::Vec3{0, 3, 0});
+  run_more(0.2);
+  EXPECT_FALSE(bike->coll_rearWheel->grounded());
+  EXPECT_TRUE(wheelalignment::isair);
+  expect_on_collider(v.rear, *bike->coll_rearWheel);
+  expect_on_collider(v.front, *bike->coll_frontWheel);
+  for (const pf::Wheel3D* w : {bike->coll_rearWheel.get(), bike->coll_frontWheel.get()}) {
+    const pf::Transform& t = w->object().transform();
+    const pf::Vec3 hanging = t.to_world(w->center()) - t.up() * w->suspension_distance();
+    const pf::SceneObject& visual = w == bike->coll_rearWheel.get() ? v.rear : v.front;
+    EXPECT_LT(pf::length(visual.transform().position() - hanging), 1e-4f) << visual.name();
+  }
+  // At rest the springs carry the bike 36 mm into their travel.
+  EXPECT_NEAR(height_on_frame(v.rear), rear_at_rest - 0.036f, 0.01f);
+  EXPECT_NEAR(height_on_frame(v.front), front_at_rest - 0.036f, 0.01f);
+
+  run_more(2);  // back down
+  EXPECT_TRUE(bike->coll_rearWheel->grounded());
+  EXPECT_FALSE(wheelalignment::isair);
+  EXPECT_NEAR(height_on_frame(v.rear), rear_at_rest, 0.02f);
+}
+
+TEST_F(ProBikeRide, TyresTurnForwardByTheWheelsRpmEachFrame) {
+  const WheelVisuals v = wheel_visuals();
+  auto& rear = *v.rear.get<wheelalignment>();
+  auto& front = *v.front.get<wheelalign>();
+  throttle(true);
+  frames(5);
+  for (int i = 0; i < 30; ++i) {
+    const float rear_before = rear.rotationvalue, front_before = front.rotationvalue;
+    const pf::Vec3 spoke_before = v.rear.transform().right();
+    frames(1);
+    const float dt = pf::time::delta();
+    EXPECT_NEAR(rear.rotationvalue - rear_before, bike->coll_rearWheel->rpm() * 6 * dt, 1e-3f);
+    EXPECT_NEAR(front.rotationvalue - front_before, bike->coll_frontWheel->rpm() * 6 * dt, 1e-3f);
+    // Rolling towards +x turns the top of the tyre forwards: clockwise seen from +z.
+    if (bike->coll_rearWheel->rpm() > 1) {
+      EXPECT_LT(pf::cross(spoke_before, v.rear.transform().right()).z, 0) << i;
+    }
+  }
+  EXPECT_GT(rear.rotationvalue, 90);
+  EXPECT_GT(front.rotationvalue, 90);
+}
+
+TEST_F(TrialTest, DisplayTyreTurnsByItsStepEveryFrameWhateverTheTimeScale) {
+  pf::Ref<pf::SceneObject> o = pf::SceneObject::create("tyre");
+  o->add<tireRevolve>()._z = -3;
+  frames(10);
+  EXPECT_LT(pf::angle_deg(o->transform().rotation(), pf::angle_axis(-30, {0, 0, 1})), 0.01f);
+  pf::time::set_scale(0.25f);
+  frames(10);
+  EXPECT_LT(pf::angle_deg(o->transform().rotation(), pf::angle_axis(-60, {0, 0, 1})), 0.01f);
+}
+
+TEST_F(TrialTest, WhatAFollowedWheelRunsIntoIsTakenAlongAsItsChild) {
+  pf::Ref<pf::SceneObject> wheel = pf::SceneObject::create("wheel");
+  wheel->add<pf::SphereCollider3D>(0.35f);
+  wheel->add<wheelalign>();  // with no collider to follow it stays where it is
+  pf::Ref<pf::SceneObject> crate = pf::SceneObject::create("crate");
+  crate->transform().set_position({0, 1.5f, 0});
+  crate->add<pf::BoxCollider3D>(pf::Vec3{0.5f, 0.5f, 0.5f});
+  crate->add<pf::Body3D>();
+  run_more(1);
+  EXPECT_EQ(crate->transform().parent(), &wheel->transform());
 }
 
 }  // namespace
