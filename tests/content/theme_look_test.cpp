@@ -11,6 +11,7 @@
 #include "platform/physics3d/collider3d.hpp"
 #include "platform/render/backdrop.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/render/material.hpp"
 #include "platform/render/renderer.hpp"
 #include "tests/support/test_world.hpp"
 
@@ -52,6 +53,27 @@ TEST(ThemeLook, ThemesDifferAndRoofsAreToldFromBlocks) {
   // Level 7 has an overhang and a low roof to ride under, and a start wall beside the ground.
   EXPECT_EQ(odd.block_looks, (std::set<std::string>{"Block", "Roof"}));
   EXPECT_TRUE(odd.banner);
+}
+
+// The track's trigger volumes carry a "Volume" look for editing the level; none may show in play.
+TEST(ThemeLook, NoTriggerVolumeShowsInPlay) {
+  for (int level = 1; level <= 20; ++level) {
+    SCOPED_TRACE(level);
+    pf::test::TempDir dir;
+    pf::Engine engine(pf::EngineConfig{dir.path(), 1, 60});
+    content::RunOptions run;
+    run.level = level;
+    std::string error;
+    ASSERT_TRUE(content::start_run(engine, run, &error)) << error;
+    engine.run_for(0.1);
+    for (const pf::Ref<pf::SceneObject>& o : pf::SceneObject::all_active()) {
+      const pf::Renderer* r = o->get<pf::Renderer>();
+      const pf::Material* m = r ? r->shared_material(0) : nullptr;
+      if (m && m->name == "Volume") {
+        EXPECT_FALSE(r->visible()) << o->name();
+      }
+    }
+  }
 }
 
 }  // namespace
