@@ -24,14 +24,21 @@ struct Loaded {
   bool banner = false;
 };
 
-Loaded load(int level) {
+// Level `level` loaded and run for its first frames.
+struct LevelRun {
   pf::test::TempDir dir;
-  pf::Engine engine(pf::EngineConfig{dir.path(), 1, 60});
-  content::RunOptions run;
-  run.level = level;
-  std::string error;
-  EXPECT_TRUE(content::start_run(engine, run, &error)) << error;
-  engine.run_for(0.1);
+  pf::Engine engine{pf::EngineConfig{dir.path(), 1, 60}};
+  explicit LevelRun(int level) {
+    content::RunOptions run;
+    run.level = level;
+    std::string error;
+    EXPECT_TRUE(content::start_run(engine, run, &error)) << error;
+    engine.run_for(0.1);
+  }
+};
+
+Loaded load(int level) {
+  const LevelRun run(level);
   Loaded out;
   const pf::Camera* cam = pf::Camera::main();
   const pf::Backdrop* b = cam ? cam->object().get<pf::Backdrop>() : nullptr;
@@ -59,13 +66,7 @@ TEST(ThemeLook, ThemesDifferAndRoofsAreToldFromBlocks) {
 TEST(ThemeLook, NoTriggerVolumeShowsInPlay) {
   for (int level = 1; level <= 20; ++level) {
     SCOPED_TRACE(level);
-    pf::test::TempDir dir;
-    pf::Engine engine(pf::EngineConfig{dir.path(), 1, 60});
-    content::RunOptions run;
-    run.level = level;
-    std::string error;
-    ASSERT_TRUE(content::start_run(engine, run, &error)) << error;
-    engine.run_for(0.1);
+    const LevelRun run(level);
     for (const pf::Ref<pf::SceneObject>& o : pf::SceneObject::all_active()) {
       const pf::Renderer* r = o->get<pf::Renderer>();
       const pf::Material* m = r ? r->shared_material(0) : nullptr;
