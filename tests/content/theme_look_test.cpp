@@ -11,8 +11,11 @@
 #include "platform/physics3d/collider3d.hpp"
 #include "platform/render/backdrop.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/render/canvas.hpp"
+#include "platform/render/frame_drawer.hpp"
 #include "platform/render/material.hpp"
 #include "platform/render/renderer.hpp"
+#include "platform/render/texture.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace {
@@ -24,16 +27,16 @@ struct Loaded {
   bool banner = false;
 };
 
-// Level `level` loaded and run for its first frames.
+// Level `level` loaded and run for `seconds` (s).
 struct LevelRun {
   pf::test::TempDir dir;
   pf::Engine engine{pf::EngineConfig{dir.path(), 1, 60}};
-  explicit LevelRun(int level) {
+  explicit LevelRun(int level, double seconds = 0.1) {
     content::RunOptions run;
     run.level = level;
     std::string error;
     EXPECT_TRUE(content::start_run(engine, run, &error)) << error;
-    engine.run_for(0.1);
+    engine.run_for(seconds);
   }
 };
 
@@ -75,6 +78,22 @@ TEST(ThemeLook, NoTriggerVolumeShowsInPlay) {
       }
     }
   }
+}
+
+// The scenery is painted in code; a headless ride never draws it, so it is painted when a frame
+// first shows it, and only then.
+TEST(ThemeLook, SceneryIsPaintedWhenFirstDrawn) {
+  LevelRun run(7, 1);
+  const pf::Camera* cam = pf::Camera::main();
+  const pf::Backdrop* b = cam ? cam->object().get<pf::Backdrop>() : nullptr;
+  ASSERT_TRUE(b && !b->layers.empty());
+  const pf::Texture& far = *b->layers.front().texture;
+  EXPECT_FALSE(far.ready());
+  pf::Canvas canvas(160, 90);
+  run.engine.system<pf::FrameDrawer>().draw_frame(canvas);
+  ASSERT_TRUE(far.ready());
+  EXPECT_TRUE(far.has_pixels());
+  EXPECT_EQ(far.pixels().size(), static_cast<size_t>(far.width() * far.height() * 4));
 }
 
 }  // namespace
