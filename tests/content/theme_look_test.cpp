@@ -11,7 +11,10 @@
 #include "platform/physics3d/collider3d.hpp"
 #include "platform/render/backdrop.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/render/canvas.hpp"
+#include "platform/render/frame_drawer.hpp"
 #include "platform/render/renderer.hpp"
+#include "platform/render/texture.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace {
@@ -52,6 +55,28 @@ TEST(ThemeLook, ThemesDifferAndRoofsAreToldFromBlocks) {
   // Level 7 has an overhang and a low roof to ride under, and a start wall beside the ground.
   EXPECT_EQ(odd.block_looks, (std::set<std::string>{"Block", "Roof"}));
   EXPECT_TRUE(odd.banner);
+}
+
+// The scenery is painted in code; a headless ride never draws it, so it is painted when a frame
+// first shows it, and only then.
+TEST(ThemeLook, SceneryIsPaintedWhenFirstDrawn) {
+  pf::test::TempDir dir;
+  pf::Engine engine(pf::EngineConfig{dir.path(), 1, 60});
+  content::RunOptions run;
+  run.level = 7;
+  std::string error;
+  ASSERT_TRUE(content::start_run(engine, run, &error)) << error;
+  engine.run_for(1);
+  const pf::Camera* cam = pf::Camera::main();
+  const pf::Backdrop* b = cam ? cam->object().get<pf::Backdrop>() : nullptr;
+  ASSERT_TRUE(b && !b->layers.empty());
+  const pf::Texture& far = *b->layers.front().texture;
+  EXPECT_FALSE(far.ready());
+  pf::Canvas canvas(160, 90);
+  engine.system<pf::FrameDrawer>().draw_frame(canvas);
+  ASSERT_TRUE(far.ready());
+  EXPECT_TRUE(far.has_pixels());
+  EXPECT_EQ(far.pixels().size(), static_cast<size_t>(far.width() * far.height() * 4));
 }
 
 }  // namespace
