@@ -18,14 +18,27 @@ tw::Args on_clock(tw::Args args, EntryClock clock) {
 
 }  // namespace
 
-void slide_in_popup(pf::SceneObject& panel, pf::Vec2 rest, EntryClock clock) {
+namespace {
+
+void slide_in(pf::SceneObject& panel, pf::Vec2 rest, EntryClock clock, const char* axis,
+              float from) {
   if (auto* rect = panel.get<pf::UiRect>())
     rect->position = rest;
   else
     panel.transform().set_local_position({rest.x, rest.y, 0});
   tw::move_from(
       panel,
-      on_clock({{"y", 1000}, {"time", 0.4}, {"islocal", true}, {"easetype", "spring"}}, clock));
+      on_clock({{axis, from}, {"time", 0.4}, {"islocal", true}, {"easetype", "spring"}}, clock));
+}
+
+}  // namespace
+
+void slide_in_popup(pf::SceneObject& panel, pf::Vec2 rest, EntryClock clock) {
+  slide_in(panel, rest, clock, "y", 1000);
+}
+
+void slide_in_from_left(pf::SceneObject& panel) {
+  slide_in(panel, {}, EntryClock::Game, "x", -1000);
 }
 
 void grow_button(pf::SceneObject& button, float delay_s) {

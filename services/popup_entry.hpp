@@ -14,6 +14,8 @@ enum class EntryClock { Game, Real };
 // it in from local y 1000.
 void slide_in_popup(pf::SceneObject& panel, pf::Vec2 rest = {},
                     EntryClock clock = EntryClock::Game);
+// Puts the panel at its rest place and slides it in from local x -1000 (from the left).
+void slide_in_from_left(pf::SceneObject& panel);
 // Stops the button's tweens, shrinks it to nothing and grows it to full size in 0.5 s after
 // delay_s.
 void grow_button(pf::SceneObject& button, float delay_s);

@@ -34,7 +34,7 @@ struct RemoteConfiguration {
   std::optional<float> UpgradeAdDelay;  // also the level selection's
   std::optional<int> AdDelay;
   bool share_link_read = false;
-  std::optional<std::string> ShareUrl;  // only an https address
+  std::optional<std::string> ShareUrl;        // only an https address
   std::optional<std::vector<int>> AdInPages;  // entries from 0, at most 6
   std::optional<std::vector<int>> BannerAdInPages;
   std::optional<int> IsAdsOn;

@@ -5,10 +5,14 @@
 #include "services/ad_manager.hpp"
 #include "services/callbacks_controller.hpp"
 #include "services/coins_added_pop_up.hpp"
+#include "services/daily_gift_page.hpp"
+#include "services/date_controller.hpp"
 #include "services/exit_pop_up.hpp"
 #include "services/game_analytics_controller.hpp"
 #include "services/gift_box_pop_up.hpp"
 #include "services/menu_ad_page.hpp"
+#include "services/notifynow.hpp"
+#include "services/offline_earnings_page.hpp"
 #include "services/rate_page.hpp"
 #include "services/share_page.hpp"
 #include "services/social_btns_controller.hpp"
@@ -32,6 +36,10 @@ void reset_run_state() {
   SocialBtnsController::instance = {};
   ExitPopUp::instance = {};
   MenuAdPage::instance = {};
+  Notifynow::Instance = {};
+  DateController::Instance = {};
+  DailyGiftPage::Instance = {};
+  OfflineEarningsPage::Instance = {};
 }
 
 }  // namespace services

@@ -1,6 +1,8 @@
 // Builds the service object and its screens.
 #include "content/start/service_object.hpp"
 
+#include <iterator>
+
 #include "content/start/house_ads.hpp"
 #include "content/start/service_popups.hpp"
 #include "content/ui/ui_kit.hpp"
@@ -18,6 +20,7 @@
 #include "services/dont_destroy.hpp"
 #include "services/full_screen_controller.hpp"
 #include "services/game_analytics_controller.hpp"
+#include "services/notifynow.hpp"
 #include "services/toast_life.hpp"
 #include "services/xml_reader.hpp"
 
@@ -32,6 +35,18 @@ constexpr pf::Color k_ad_colour{0.12f, 0.32f, 0.55f, 1};
 // The first launch's gift: as much as the first level pays.
 constexpr int k_welcome_gift_coins = 500;
 constexpr pf::Color k_ad_mark_colour{0.98f, 0.84f, 0.2f, 1};
+// The reminders of the first launch, one for each delay of the series (5 hours to 30 days).
+const char* const k_reminder_texts[] = {
+    "Your bike is warmed up. Ride again!",
+    "The opponent is waiting for a rematch!",
+    "Can you finish the next level first?",
+    "New tracks are waiting for you!",
+    "Your daily gift is ready to claim!",
+    "A week without stunts? Jump back on!",
+    "Unlock a faster bike today!",
+    "The tracks miss you. Come back and ride!",
+    "Open now and play game!",
+};
 
 // A strip across the screen from the bottom, `from` to `to` in fractions of its height.
 SceneObject& strip(const std::string& name, SceneObject& parent, float from, float to,
@@ -127,6 +142,8 @@ Services build_service_object(const ServiceOptions& options) {
   service.add<DateController>();
   service.add<GameAnalyticsController>();
   service.add<FullScreenController>();
+  auto& reminders = service.add<Notifynow>();
+  reminders.Allnotificaiontexts.assign(std::begin(k_reminder_texts), std::end(k_reminder_texts));
   service.add<DontDestroy>();
   service.set_active(true);
   return {&ads, &networks};

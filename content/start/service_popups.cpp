@@ -6,6 +6,7 @@
 
 #include "content/art/icons.hpp"
 #include "content/bike/bike_catalogue.hpp"
+#include "content/start/daily_pages.hpp"
 #include "content/ui/ui_kit.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/storage/store.hpp"
@@ -213,6 +214,7 @@ void build_service_popups(AdManager& ads) {
   build_watch_to_unlock(ads, canvas);
   build_rate(canvas);
   build_share(canvas);
+  build_daily_pages(canvas);
   build_exit_prompt(ads, canvas);
 }
 
