@@ -116,7 +116,8 @@ constexpr float k_lens_back_m = 9;
 // One control hint: a panel with a line of text, hidden until the help shows it.
 pf::Transform& hint(SceneObject& help, const char* name, const char* text) {
   pf::UiImage& panel =
-      content::ui::image(name, help, {0.5f, 0.5f}, {560, 80}, {}, {0.05f, 0.05f, 0.1f, 0.8f});
+      content::ui::image(name, help, {0.5f, 0.5f}, {620, 90}, {}, {0.05f, 0.05f, 0.1f, 0.85f});
+  panel.sprite = art::sprite_of(art::hint_panel());
   panel.raycast_target = false;
   content::ui::label(std::string(name) + "Text", panel.object(), {0.5f, 0.5f}, {540, 80}, {}, text,
                      36)
@@ -125,12 +126,12 @@ pf::Transform& hint(SceneObject& help, const char* name, const char* text) {
   return panel.transform();
 }
 
-// The first level's control hints in the middle of the screen (a touch on them puts them
+// The first level's control hints above the bike (a touch on them puts them
 // away) and the floating text of the pick-ups near the top.
 void build_help_and_info() {
   SceneObject& canvas = content::ui::canvas("HelpCanvas", 12);
   pf::UiImage& area =
-      content::ui::image("Help", canvas, {0.5f, 0.62f}, {600, 100}, {}, {0, 0, 0, 0});
+      content::ui::image("Help", canvas, {0.5f, 0.7f}, {600, 100}, {}, {0, 0, 0, 0});
   auto& help = area.object().add<Help>();
   help.forwardbtn = &hint(area.object(), "HintForward", "THROTTLE: BOTTOM RIGHT BUTTON");
   help.backwardbtn = &hint(area.object(), "HintBackward", "BRAKE: THE BUTTON LEFT OF IT");
