@@ -5,6 +5,8 @@
 #include "legacy/fix_it_fit.hpp"
 #include "legacy/swipe_control_xy.hpp"
 #include "legacy/timers.hpp"
+#include "legacy/tutorialhelp.hpp"
+#include "legacy/user_levels.hpp"
 
 namespace legacy {
 
@@ -13,6 +15,8 @@ void reset_run_state() {
   Chapterselection::locks = Chapterselection::k_initial_locks;
   GUIItils::reset();
   timers::displaytimer = {};
+  Tutorialhelp::reset_statics();
+  Tile::reset_statics();
 }
 
 }  // namespace legacy
