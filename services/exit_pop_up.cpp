@@ -26,12 +26,15 @@ void ExitPopUp::on_frame() {
 void ExitPopUp::open_panel() {
   pf::log::event("pop-up: exit");
   if (ExitInNoNet) ExitInNoNet->set_active(true);
+  // On the real clock: the back key also comes while the game is paused, and a prompt whose
+  // entry waits for the game to go on would never show.
+  using services::EntryClock;
   if (PopUp) {
     pf::tween::stop(*PopUp);
-    services::slide_in_popup(*PopUp);
+    services::slide_in_popup(*PopUp, {}, EntryClock::Real);
   }
-  if (YesBtn) services::pop_button(*YesBtn, 0.4f, true, false);
-  if (NoBtn) services::pop_button(*NoBtn, 0.5f, true, false);
+  if (YesBtn) services::pop_button(*YesBtn, 0.4f, true, false, EntryClock::Real);
+  if (NoBtn) services::pop_button(*NoBtn, 0.5f, true, false, EntryClock::Real);
   isNativeExtiOpened = true;
 }
 

@@ -17,6 +17,7 @@
 
 #include "platform/core/log.hpp"
 #include "platform/math/scalar.hpp"
+#include "platform/render/raster.hpp"
 #include "platform/render/texture.hpp"
 #include "platform/render/triangulate.hpp"
 
@@ -45,6 +46,8 @@ uint8_t to_byte(float v) {
 SDL_Color to_sdl(Color c) {
   return {to_byte(c.r), to_byte(c.g), to_byte(c.b), to_byte(c.a)};
 }
+
+constexpr SDL_Color k_plain{255, 255, 255, 255};  // a tint that changes nothing
 
 // Segments for a circle of this radius: short enough sides that it reads round.
 int circle_segments(float radius_px) {
@@ -83,14 +86,12 @@ void store4(uint32_t* p, Pixels4 v) {
   std::memcpy(p, &v, sizeof v);
 }
 
-void fill_pixels(uint32_t* out, int n, uint32_t value) {
-  int i = 0;
-  const Pixels4 v = {value, value, value, value};
-  for (; i + 8 <= n; i += 8) {
-    store4(out + i, v);
-    store4(out + i + 4, v);
-  }
-  for (; i < n; ++i) out[i] = value;
+// A colour as the four bytes of one pixel, in the picture's order.
+uint32_t pixel_value(SDL_Color c) {
+  const uint8_t bytes[4] = {c.r, c.g, c.b, c.a};
+  uint32_t value;
+  std::memcpy(&value, bytes, sizeof value);
+  return value;
 }
 
 }  // namespace
@@ -103,6 +104,7 @@ struct Canvas::Impl {
   std::vector<SDL_Vertex> verts;  // scratch, reused between calls
   std::vector<int> indices;
   std::vector<Vec2> points;
+  std::vector<SDL_Rect> rects;
 
   // Texels kept beside an SDL texture for the blits done by hand: rows from the top, 4 bytes a
   // texel in the picture's byte order.
@@ -139,6 +141,10 @@ struct Canvas::Impl {
     int w = 0, h = 0;
     uint64_t used = 0;
     Texels texels;
+    // The texels times the colour the text was last drawn in: a label keeps its colour from
+    // frame to frame, so it is not tinted again each time.
+    Texels tinted;
+    SDL_Color tint{255, 255, 255, 255};
   };
   std::unordered_map<std::string, CachedText> texts;
   uint64_t frame = 0;
@@ -187,17 +193,69 @@ struct Canvas::Impl {
   void submit(SDL_Texture* texture = nullptr) {
     drop_flat_triangles();
     if (renderer && !verts.empty() && !indices.empty()) {
-      // Opaque fills skip blending, which SDL's software filler would do per pixel.
-      if (!texture) {
-        const bool opaque = std::all_of(verts.begin(), verts.end(),
-                                        [](const SDL_Vertex& v) { return v.color.a == 255; });
-        SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      if (texture) {
+        SDL_RenderGeometry(renderer, texture, verts.data(), static_cast<int>(verts.size()),
+                           indices.data(), static_cast<int>(indices.size()));
+      } else {
+        fill_untextured();
       }
-      SDL_RenderGeometry(renderer, texture, verts.data(), static_cast<int>(verts.size()),
-                         indices.data(), static_cast<int>(indices.size()));
     }
     verts.clear();
     indices.clear();
+  }
+
+  // Triangles in one opaque colour are filled here, by SDL's rules: SDL's filler tests every
+  // pixel of a triangle's bounding box and writes around the cache. The others (translucent or
+  // shaded across) go to SDL, in their order among the rest.
+  void fill_untextured() {
+    const raster::Target target = raster_target();
+    size_t waiting = 0;  // the first index of the triangles still to go to SDL
+    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+      const SDL_Vertex& a = verts[static_cast<size_t>(indices[t])];
+      const SDL_Vertex& b = verts[static_cast<size_t>(indices[t + 1])];
+      const SDL_Vertex& c = verts[static_cast<size_t>(indices[t + 2])];
+      if (a.color.a != 255 || !same_colour(a.color, b.color) || !same_colour(a.color, c.color))
+        continue;
+      send_to_sdl(waiting, t);
+      raster::fill_triangle(target, corner(a), corner(b), corner(c), pixel_value(a.color));
+      waiting = t + 3;
+    }
+    send_to_sdl(waiting, indices.size());
+  }
+
+  // The untextured triangles of indices [from, to).
+  void send_to_sdl(size_t from, size_t to) {
+    if (from >= to) return;
+    // Opaque fills skip blending, which SDL's software filler would do per pixel.
+    const bool opaque = std::all_of(indices.begin() + static_cast<std::ptrdiff_t>(from),
+                                    indices.begin() + static_cast<std::ptrdiff_t>(to), [&](int i) {
+                                      return verts[static_cast<size_t>(i)].color.a == 255;
+                                    });
+    SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer, nullptr, verts.data(), static_cast<int>(verts.size()),
+                       indices.data() + from, static_cast<int>(to - from));
+    SDL_RenderFlush(renderer);
+  }
+
+  static bool same_colour(SDL_Color a, SDL_Color b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+  }
+
+  // A vertex's whole-pixel corner, as SDL takes it.
+  static raster::Point corner(const SDL_Vertex& v) {
+    constexpr int k_far = raster::k_max_corner_px;
+    return {clamp_to_int(v.position.x, -k_far, k_far), clamp_to_int(v.position.y, -k_far, k_far)};
+  }
+
+  // Where the canvas's own writers may draw: the picture inside the clip.
+  raster::Target raster_target() const {
+    const SDL_Rect in = clipped({0, 0, width, height});
+    return {static_cast<uint8_t*>(surface->pixels),
+            surface->pitch,
+            in.x,
+            in.y,
+            in.x + in.w,
+            in.y + in.h};
   }
 
   // A triangle squashed flat by rounding its corners makes SDL 2.26 drop every triangle of the
@@ -399,21 +457,45 @@ struct Canvas::Impl {
       if (flip_x) k = src.w - 1 - k;
       columns[static_cast<size_t>(x - in.x)] = src.x + std::clamp(k, 0, src.w - 1);
     }
-    const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    const bool plain = is_plain(tint);
+    // Texels one to one along a row are read where they lie; otherwise a row's texels are
+    // picked (and tinted) once and kept for the next rows that show the same texture row.
+    const bool in_place = plain && !flip_x && src.w == dst.w;
     texel_row.resize(static_cast<size_t>(in.w));
+    int picked = -1;  // the texture row in texel_row
     for (int y = in.y; y < in.y + in.h; ++y) {
       int k = static_cast<int>((static_cast<int64_t>(y - dst.y) * 2 + 1) * src.h / (2 * dst.h));
       if (flip_y) k = src.h - 1 - k;
-      const uint32_t* from =
-          t.px.data() +
-          static_cast<size_t>(src.y + std::clamp(k, 0, src.h - 1)) * static_cast<size_t>(t.w);
-      // The row's texels first (tinted), then laid over the pixels four at a time.
+      const int from_row = src.y + std::clamp(k, 0, src.h - 1);
+      const uint32_t* from = t.px.data() + static_cast<size_t>(from_row) * static_cast<size_t>(t.w);
+      if (in_place) {
+        blend_row(row(y) + in.x, from + columns[0], in.w);
+        continue;
+      }
       uint32_t* texels = texel_row.data();
-      for (int i = 0; i < in.w; ++i) texels[i] = from[columns[static_cast<size_t>(i)]];
-      if (!plain)
-        for (int i = 0; i < in.w; ++i) texels[i] = tinted(texels[i], tint);
+      if (from_row != picked) {
+        for (int i = 0; i < in.w; ++i) texels[i] = from[columns[static_cast<size_t>(i)]];
+        if (!plain)
+          for (int i = 0; i < in.w; ++i) texels[i] = tinted(texels[i], tint);
+        picked = from_row;
+      }
       blend_row(row(y) + in.x, texels, in.w);
     }
+  }
+
+  static bool is_plain(SDL_Color tint) {
+    return tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+  }
+
+  // A text's texels in a colour.
+  const Texels& text_in(CachedText& t, SDL_Color tint) {
+    if (is_plain(tint)) return t.texels;
+    if (t.tinted.px.empty() || !same_colour(t.tint, tint)) {
+      t.tinted = t.texels;
+      for (uint32_t& texel : t.tinted.px) texel = tinted(texel, tint);
+      t.tint = tint;
+    }
+    return t.tinted;
   }
 
   // c times t / 255, rounded, for bytes.
@@ -425,13 +507,21 @@ struct Canvas::Impl {
   }
 
   // Each texel over its pixel by the texel's own alpha (made 0..256), two channels a lane.
+  // Four texels that are all see-through leave their pixels; four opaque ones replace them.
   static void blend_row(uint32_t* out, const uint32_t* texels, int n) {
     const Pixels4 mask = {0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu};
     const Pixels4 opaque = {0x00ff0000u, 0x00ff0000u, 0x00ff0000u, 0x00ff0000u};
     const Pixels4 full = {256, 256, 256, 256};
     int i = 0;
     for (; i + 4 <= n; i += 4) {
-      const Pixels4 t = load4(texels + i), d = load4(out + i);
+      const Alpha4 cover = alpha4(texels + i);
+      if (cover == Alpha4::Clear) continue;
+      const Pixels4 t = load4(texels + i);
+      if (cover == Alpha4::Opaque) {
+        store4(out + i, t);
+        continue;
+      }
+      const Pixels4 d = load4(out + i);
       const Pixels4 a8 = t >> 24;
       const Pixels4 a = a8 + (a8 >> 7), ia = full - a;
       const Pixels4 rb = (((d & mask) * ia + (t & mask) * a) >> 8) & mask;
@@ -444,6 +534,19 @@ struct Canvas::Impl {
           blend_pixel(out[i], (t & 0x00ff00ffu) * a, (((t >> 8) & 255) | 255u << 16) * a, 256 - a);
     }
   }
+
+  // Whether four texels in a row are all see-through, all opaque, or neither.
+  enum class Alpha4 { Clear, Opaque, Mixed };
+  static Alpha4 alpha4(const uint32_t* texels) {
+    constexpr uint64_t k_alpha = 0xff000000ff000000ull;
+    uint64_t lo, hi;
+    std::memcpy(&lo, texels, sizeof lo);
+    std::memcpy(&hi, texels + 2, sizeof hi);
+    if (((lo | hi) & k_alpha) == 0) return Alpha4::Clear;
+    if ((lo & hi & k_alpha) == k_alpha) return Alpha4::Opaque;
+    return Alpha4::Mixed;
+  }
+
   std::vector<int> columns;         // scratch of blit
   std::vector<uint32_t> texel_row;  // scratch of blit
 
@@ -470,7 +573,7 @@ struct Canvas::Impl {
   }
 
   // The white text image for a string at a size and line alignment, made once while in use.
-  const CachedText* text(std::string_view utf8, float size_px, HAlign h) {
+  CachedText* text(std::string_view utf8, float size_px, HAlign h) {
     if (utf8.empty() || !renderer) return nullptr;
     const int size = std::max(1, static_cast<int>(std::lround(size_px)));
     std::string key = std::to_string(size) + "|" + std::to_string(static_cast<int>(h)) + "|";
@@ -491,7 +594,7 @@ struct Canvas::Impl {
         TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), SDL_Color{255, 255, 255, 255}, 0);
     if (!img) return nullptr;
     SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, img);
-    CachedText entry{tex, img->w, img->h, frame, {}};
+    CachedText entry{tex, img->w, img->h, frame, {}, {}, k_plain};
     if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_RGBA32, 0)) {
       entry.texels = {
           std::vector<uint32_t>(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h)),
@@ -541,11 +644,14 @@ void Canvas::begin_frame() {
 }
 
 void Canvas::clear(Color color) {
-  SDL_Renderer* r = impl_->renderer;
-  if (!r) return;
-  const SDL_Color c = to_sdl(color);
-  SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
-  SDL_RenderClear(r);
+  Impl& m = *impl_;
+  if (!m.renderer) return;
+  SDL_RenderFlush(m.renderer);
+  // Every pixel, whatever the clip, with ordinary stores: SDL's clear streams past the cache
+  // (non-temporal stores), so everything drawn over it next would read from memory.
+  const raster::Target all{
+      static_cast<uint8_t*>(m.surface->pixels), m.surface->pitch, 0, 0, m.width, m.height};
+  raster::fill_rect(all, 0, 0, m.width, m.height, pixel_value(to_sdl(color)));
 }
 
 void Canvas::set_clip(const Rect& px) {
@@ -651,9 +757,7 @@ void Canvas::fill_convex_many(std::span<const Vec2> points, std::span<const uint
     const int row1 = std::min(y_hi, ceil_to_int(ymax - 0.5f));
     const SDL_Color c = to_sdl(colors[k]);
     if (c.a == 0) continue;
-    uint32_t value;  // the pixel's four bytes, in the picture's order
-    const uint8_t bytes[4] = {c.r, c.g, c.b, c.a};
-    std::memcpy(&value, bytes, sizeof value);
+    const uint32_t value = pixel_value(c);
     // A convex outline rises from its lowest point to its highest along two chains, one each
     // way round; each row meets one edge of each.
     const size_t n = poly.size();
@@ -681,7 +785,7 @@ void Canvas::fill_convex_many(std::span<const Vec2> points, std::span<const uint
       if (c1 <= c0) continue;
       uint8_t* out = pixels + static_cast<ptrdiff_t>(m.height - 1 - row) * pitch + 4 * c0;
       if (c.a == 255) {
-        fill_pixels(reinterpret_cast<uint32_t*>(out), c1 - c0, value);
+        raster::fill_pixels(reinterpret_cast<uint32_t*>(out), c1 - c0, value);
         continue;
       }
       for (int x = c0; x < c1; ++x, out += 4) blend_over(out, c);
@@ -743,24 +847,27 @@ void Canvas::fill_rect(const Rect& px, Color color) {
 void Canvas::fill_rects(std::span<const Rect> px, Color color) {
   Impl& m = *impl_;
   if (!m.renderer || px.empty()) return;
-  std::vector<SDL_FRect> rects;
-  rects.reserve(px.size());
+  // Whole pixels as SDL takes them: the corner cut towards zero, at least one pixel a side.
+  constexpr int k_far = raster::k_max_corner_px;
+  std::vector<SDL_Rect>& whole = m.rects;
+  whole.clear();
   for (const Rect& r : px) {
     const Vec2 size = r.size();
-    rects.push_back({r.xmin(), static_cast<float>(m.height) - r.ymax(), size.x, size.y});
+    whole.push_back({clamp_to_int(r.xmin(), -k_far, k_far),
+                     clamp_to_int(static_cast<float>(m.height) - r.ymax(), -k_far, k_far),
+                     std::max(clamp_to_int(size.x, 0, k_far), 1),
+                     std::max(clamp_to_int(size.y, 0, k_far), 1)});
   }
   const SDL_Color c = to_sdl(color);
   if (c.a < 255) {
-    // Whole pixels as SDL takes them: the corner cut towards zero, at least one pixel a side.
-    for (const SDL_FRect& r : rects)
-      m.blend_fill({static_cast<int>(r.x), static_cast<int>(r.y),
-                    std::max(static_cast<int>(r.w), 1), std::max(static_cast<int>(r.h), 1)},
-                   c);
+    for (const SDL_Rect& r : whole) m.blend_fill(r, c);
     return;
   }
-  SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(m.renderer, c.r, c.g, c.b, c.a);
-  SDL_RenderFillRectsF(m.renderer, rects.data(), static_cast<int>(rects.size()));
+  // Filled here rather than by SDL, whose filler streams past the cache.
+  SDL_RenderFlush(m.renderer);
+  const raster::Target target = m.raster_target();
+  const uint32_t value = pixel_value(c);
+  for (const SDL_Rect& r : whole) raster::fill_rect(target, r.x, r.y, r.w, r.h, value);
 }
 
 void Canvas::draw_rect(const Rect& px, float width_px, Color color) {
@@ -860,7 +967,7 @@ void Canvas::fill_backdrop(Color top, Color bottom, std::span<const BackdropBand
     if (first == 0) {
       const Color c =
           lerp(top, bottom, h > 1 ? static_cast<float>(r) / static_cast<float>(h - 1) : 0);
-      fill_pixels(out, w, Impl::pack(to_byte(c.r), to_byte(c.g), to_byte(c.b)));
+      raster::fill_pixels(out, w, Impl::pack(to_byte(c.r), to_byte(c.g), to_byte(c.b)));
     }
     for (size_t i = first == 0 ? 0 : first - 1; i < live.size(); ++i) {
       if (row_of[i] < 0) continue;
@@ -1014,7 +1121,7 @@ Vec2 Canvas::measure_text(std::string_view utf8, float size_px) {
 void Canvas::draw_text(std::string_view utf8, const Rect& box_px, float size_px, Color color,
                        HAlign h, VAlign v) {
   Impl& m = *impl_;
-  const Impl::CachedText* t = m.text(utf8, size_px, h);
+  Impl::CachedText* t = m.text(utf8, size_px, h);
   if (!t) return;
   const float w = static_cast<float>(t->w), th = static_cast<float>(t->h);
   const float x = h == HAlign::Left     ? box_px.xmin()
@@ -1028,7 +1135,7 @@ void Canvas::draw_text(std::string_view utf8, const Rect& box_px, float size_px,
   const SDL_Rect dst{static_cast<int>(std::round(x)),
                      static_cast<int>(std::round(static_cast<float>(m.height) - (y + th))), t->w,
                      t->h};
-  m.blit(t->texels, {0, 0, t->texels.w, t->texels.h}, dst, false, false, c);
+  m.blit(m.text_in(*t, c), {0, 0, t->texels.w, t->texels.h}, dst, false, false, k_plain);
 }
 
 void Canvas::set_font_file(std::filesystem::path path) {

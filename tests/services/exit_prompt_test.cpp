@@ -60,6 +60,17 @@ TEST(ExitPopUp, TheBackKeyOpensItWithItsEntryAndClosesItAgainAndNoClosesIt) {
   EXPECT_FALSE(w.quit());
 }
 
+TEST(ExitPopUp, ItComesInWhileTheGameIsPaused) {
+  ExitWorld w;
+  w.engine.set_time_scale(0);  // the pause page
+  w.back_key();
+  w.run_for(1.2);
+  EXPECT_NEAR(w.exit.PopUp->get<pf::UiRect>()->position.y, 0, 1e-3);
+  EXPECT_NEAR(w.exit.YesBtn->transform().local_scale().x, 1, 1e-3);
+  EXPECT_NEAR(w.exit.NoBtn->transform().local_scale().x, 1, 1e-3);
+  w.engine.set_time_scale(1);
+}
+
 TEST(ExitPopUp, YesAsksTheProgramToEnd) {
   ExitWorld w;
   w.back_key();

@@ -1,0 +1,116 @@
+// Raster: opaque spans, rectangles and triangles written straight into the picture.
+#include "platform/render/raster.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+namespace pf::raster {
+namespace {
+
+// Four pixels at a time in the compiler's portable vectors, stored through memcpy so nothing
+// needs to be aligned.
+using Pixels4 = uint32_t __attribute__((vector_size(16)));
+
+void store4(uint32_t* p, Pixels4 v) {
+  std::memcpy(p, &v, sizeof v);
+}
+
+// n / d rounded down and up, for d > 0.
+int64_t floor_div(int64_t n, int64_t d) {
+  return n >= 0 ? n / d : -((d - 1 - n) / d);
+}
+
+int64_t ceil_div(int64_t n, int64_t d) {
+  return -floor_div(-n, d);
+}
+
+Point pulled_in(Point p) {
+  return {std::clamp(p.x, -k_max_corner_px, k_max_corner_px),
+          std::clamp(p.y, -k_max_corner_px, k_max_corner_px)};
+}
+
+// One edge of a triangle as a test along a row: the pixel x of the row is on the inner side
+// when step * x + at_row >= least. Doubled coordinates put pixel centres on whole numbers.
+struct EdgeTest {
+  int64_t step = 0;      // change per pixel to the right
+  int64_t at_row = 0;    // value at x = 0 on the current row
+  int64_t row_step = 0;  // change per row down
+  int64_t least = 0;     // 0 on a top or left edge, where a centre on the edge counts; else 1
+
+  // The edge from p to q, with `sign` making the inside positive, starting at row y.
+  EdgeTest(Point p, Point q, int64_t sign, bool top_left, int y) {
+    const int64_t dx = q.x - p.x, dy = q.y - p.y;
+    step = -2 * sign * dy;
+    row_step = 2 * sign * dx;
+    at_row = sign * (dx * (2 * static_cast<int64_t>(y) + 1 - 2 * static_cast<int64_t>(p.y)) -
+                     dy * (1 - 2 * static_cast<int64_t>(p.x)));
+    least = top_left ? 0 : 1;
+  }
+
+  // Narrows [lo, hi) to the pixels of this row on the inner side.
+  void narrow(int64_t& lo, int64_t& hi) const {
+    if (step > 0) {
+      lo = std::max(lo, ceil_div(least - at_row, step));
+    } else if (step < 0) {
+      hi = std::min(hi, floor_div(at_row - least, -step) + 1);
+    } else if (at_row < least) {
+      hi = lo;
+    }
+  }
+};
+
+// Whether the edge from p to q is a top edge (level, with the inside below it) or a left one,
+// for a triangle turning clockwise on the screen or not.
+bool is_top_left(Point p, Point q, bool clockwise) {
+  if (clockwise) return (p.y == q.y && p.x < q.x) || q.y < p.y;
+  return (p.y == q.y && q.x < p.x) || p.y < q.y;
+}
+
+}  // namespace
+
+void fill_pixels(uint32_t* out, int n, uint32_t value) {
+  int i = 0;
+  const Pixels4 v = {value, value, value, value};
+  for (; i + 8 <= n; i += 8) {
+    store4(out + i, v);
+    store4(out + i + 4, v);
+  }
+  for (; i < n; ++i) out[i] = value;
+}
+
+void fill_rect(const Target& target, int x, int y, int w, int h, uint32_t value) {
+  const int left = std::max(target.x0, x), top = std::max(target.y0, y);
+  const int right = static_cast<int>(std::min<int64_t>(target.x1, static_cast<int64_t>(x) + w));
+  const int bottom = static_cast<int>(std::min<int64_t>(target.y1, static_cast<int64_t>(y) + h));
+  if (right <= left) return;
+  for (int row = top; row < bottom; ++row) fill_pixels(target.row(row) + left, right - left, value);
+}
+
+void fill_triangle(const Target& target, Point a, Point b, Point c, uint32_t value) {
+  a = pulled_in(a);
+  b = pulled_in(b);
+  c = pulled_in(c);
+  const int64_t area =
+      static_cast<int64_t>(b.x - a.x) * (c.y - a.y) - static_cast<int64_t>(b.y - a.y) * (c.x - a.x);
+  if (area == 0) return;
+  const int top = std::max(target.y0, std::min({a.y, b.y, c.y}));
+  const int bottom = std::min(target.y1, std::max({a.y, b.y, c.y}));
+  const int64_t left = std::max(target.x0, std::min({a.x, b.x, c.x}));
+  const int64_t right = std::min(target.x1, std::max({a.x, b.x, c.x}));
+  if (top >= bottom || left >= right) return;
+  const bool clockwise = area > 0;
+  const int64_t sign = clockwise ? 1 : -1;
+  EdgeTest edges[3] = {EdgeTest(b, c, sign, is_top_left(b, c, clockwise), top),
+                       EdgeTest(c, a, sign, is_top_left(c, a, clockwise), top),
+                       EdgeTest(a, b, sign, is_top_left(a, b, clockwise), top)};
+  for (int y = top; y < bottom; ++y) {
+    int64_t lo = left, hi = right;
+    for (EdgeTest& e : edges) {
+      e.narrow(lo, hi);
+      e.at_row += e.row_step;
+    }
+    if (lo < hi) fill_pixels(target.row(y) + lo, static_cast<int>(hi - lo), value);
+  }
+}
+
+}  // namespace pf::raster
