@@ -274,6 +274,16 @@ pf::Ref<pf::Texture> hint_panel() {
   });
 }
 
+pf::Ref<pf::Texture> ring() {
+  return painted("Icon/Ring", [] {
+    // Fine enough that a radial fill's rows of it are a pixel high on screens up to 810 high.
+    constexpr int k = 256;
+    Picture p(k, k);
+    p.ring({128, 128}, 108, 36, k_white);  // 90 to 126 out
+    return p;
+  });
+}
+
 pf::Ref<pf::Texture> glow() {
   return painted("Icon/Glow", [] {
     constexpr int k = 64;

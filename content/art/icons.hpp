@@ -34,6 +34,8 @@ pf::Ref<pf::Texture> bomb();
 // A rounded panel for a line of text, 620 by 90 pixels, white with a grey rim (tinted where
 // it is drawn).
 pf::Ref<pf::Texture> hint_panel();
+// A thick white ring, clear inside and out (tinted where it is drawn).
+pf::Ref<pf::Texture> ring();
 // A soft white glow, fading out from its middle (tinted where it is drawn).
 pf::Ref<pf::Texture> glow();
 // A sprite of the whole of a texture (made once per texture).
