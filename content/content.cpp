@@ -8,6 +8,7 @@
 #include "content/legacy/legacy_menu.hpp"
 #include "content/legacy/user_levels_scene.hpp"
 #include "content/menu/menu_scene.hpp"
+#include "content/samples/sample_scenes.hpp"
 #include "content/start/start_scene.hpp"
 #include "content/theme/theme_scene.hpp"
 #include "content/trial/level_editor_scene.hpp"
@@ -44,6 +45,7 @@ void register_all() {
   pf::scene::add("Demo", demo::build_demo_scene);
   legacy::register_legacy_scenes();
   legacy::register_user_levels_scene();
+  register_sample_scenes();
   pf::scene::loaded().subscribe(
       [](const pf::SceneInfo& info) { pf::log::event("scene " + info.name + " loaded"); });
 }
