@@ -302,11 +302,7 @@ pf::Ref<pf::Texture> glow() {
 
 pf::Ref<pf::Sprite> sprite_of(const pf::Ref<pf::Texture>& t) {
   const std::string name = t->name() + " (Sprite)";
-  if (!pf::res::exists(name))
-    pf::res::add_asset(
-        name, std::make_unique<pf::Sprite>(
-                  name, t,
-                  pf::Rect{0, 0, static_cast<float>(t->width()), static_cast<float>(t->height())}));
+  if (!pf::res::exists(name)) pf::res::add_asset(name, std::make_unique<pf::Sprite>(name, t));
   return pf::res::load<pf::Sprite>(name);
 }
 
