@@ -264,16 +264,6 @@ pf::Ref<pf::Texture> bomb() {
   });
 }
 
-pf::Ref<pf::Texture> hint_panel() {
-  return painted("Icon/Hint panel", [] {
-    constexpr int w = 620, h = 90;
-    Picture p(w, h);
-    p.rounded_rect(0, 0, w, h, 24, {0.75f, 0.75f, 0.8f, 1});  // a light rim
-    p.rounded_rect(3, 3, w - 3, h - 3, 21, k_white);
-    return p;
-  });
-}
-
 pf::Ref<pf::Texture> ring() {
   return painted("Icon/Ring", [] {
     // Fine enough that a radial fill's rows of it are a pixel high on screens up to 810 high.
