@@ -114,7 +114,8 @@ std::string refused_url() {
 
 const std::filesystem::path& with_refused_settings(const std::filesystem::path& data_dir) {
   const std::string url = refused_url();
-  std::filesystem::create_directories(data_dir);
+  std::error_code ignored;  // a folder that cannot be made is some test's point: left as it is
+  std::filesystem::create_directories(data_dir, ignored);
   std::ofstream(data_dir / k_settings_file_name)
       << "AllCommonUrl = " << url
       << "\nCrossPromotionFolder = " << url.substr(0, url.rfind('/') + 1) << "\n";
