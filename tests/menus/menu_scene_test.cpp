@@ -60,7 +60,7 @@ TEST_F(RealMenu, MusicAndClicksOutliveTheMainPageClosing) {
 
 TEST(RealStart, TheLoadingOverlaysBikeDrivesAcrossTheScreen) {
   pf::test::TempDir dir;
-  pf::Engine engine(pf::EngineConfig{dir.path(), 1, 60});
+  pf::Engine engine(pf::EngineConfig{pf::test::with_refused_settings(dir.path()), 1, 60});
   ASSERT_TRUE(content::start_run(engine, {}, nullptr));
   engine.step_frame();
   loading::LoadTheLevel("Menu");
@@ -74,7 +74,7 @@ TEST(RealStart, TheLoadingOverlaysBikeDrivesAcrossTheScreen) {
 
 TEST(RealStart, TheOverlayLeavesLoadsItDidNotStartAlone) {
   pf::test::TempDir dir;
-  pf::Engine engine(pf::EngineConfig{dir.path(), 1, 60});
+  pf::Engine engine(pf::EngineConfig{pf::test::with_refused_settings(dir.path()), 1, 60});
   ASSERT_TRUE(content::start_run(engine, {}, nullptr));
   engine.run_for(0.5);
   ASSERT_TRUE(loading::Instance);

@@ -18,7 +18,7 @@ namespace {
 
 TEST(SceneChangeDrawing, TheLoadingScreenStaysUntilTheLevelHasStarted) {
   pf::test::TempDir dir;
-  pf::Engine engine(pf::EngineConfig{dir.path(), 1, 60});
+  pf::Engine engine(pf::EngineConfig{pf::test::with_refused_settings(dir.path()), 1, 60});
   engine.system<pf::Input>().set_screen_size(64, 36);
   content::RunOptions menu;
   menu.scene = "Menu";
