@@ -297,9 +297,10 @@ TEST(RemoteConfiguration, MoreGamesPairEachImageWithTheLinkOfItsNumber) {
       {"unsafe addresses",
        R"(IsMgOn="1" mgImgLink1="http://promo.bikegame.example/1.png" mgLinkto1="https://l/1" )"
        R"(mgImgLink2="https://promo.bikegame.example/2.png" mgLinkto2="javascript:void" )"
-       R"(mgImgLink3="https://promo.bikegame.example/3.png" mgLinkto3="market://details?id=x")",
-       {"2.png", "3.png"},
-       {"", "market://details?id=x"}},
+       R"(mgImgLink3="https://promo.bikegame.example/3.png" mgLinkto3="market://details?id=x" )"
+       R"(mgImgLink4="https://promo.bikegame.example/4.png" mgLinkto4="market:foo")",
+       {"2.png", "3.png", "4.png"},
+       {"", "market://details?id=x", ""}},
       {"only numbers 1 to 10",
        R"(IsMgOn="1" mgImgLink11="https://promo.bikegame.example/11.png")",
        {},
