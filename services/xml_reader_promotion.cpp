@@ -107,8 +107,7 @@ pf::Routine XMLReader::LoadMenuAd() {
   const bool welcome_shown =
       WelcomeGiftPage::instance && WelcomeGiftPage::instance->object().active_in_hierarchy();
   // The welcome gift is behind the player: the menu need not wait any longer.
-  if (!welcome_shown && pf::store::get_string("IsGotWelcomeGift", "false") == "true")
-    ads->start_routine(ads->OpenMenuScene(0, true));
+  if (!welcome_shown && welcome_gift_claimed()) ads->start_routine(ads->OpenMenuScene(0, true));
 }
 
 pf::Routine XMLReader::LoadExitAd() {
