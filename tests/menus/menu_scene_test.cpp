@@ -21,6 +21,9 @@ class RealMenu : public pf::test::TestWorld {
     EXPECT_TRUE(content::start_run(engine, menu, nullptr));
     LoadingPage::ShowUpgrade = false;  // as after a level: the level selection first
     run_for(1);
+    // The first launch's login coins come up over the pages: closed, as the scripts do.
+    EXPECT_TRUE(pf::ui::click("LoginCloseButton"));
+    run_for(0.1);
   }
   static int records(const char* source, pf::AudioRecord::Kind kind) {
     const auto& h = pf::audio::history();

@@ -25,6 +25,8 @@ TEST(SceneChangeDrawing, TheLoadingScreenStaysUntilTheLevelHasStarted) {
   ASSERT_TRUE(content::start_run(engine, menu, nullptr));
   LoadingPage::ShowUpgrade = false;  // the menu opens on the level selection
   engine.run_for(1);
+  ASSERT_TRUE(pf::ui::click("LoginCloseButton"));  // the first launch's login coins
+  engine.run_for(0.1);
   pf::Canvas canvas(64, 36);
   pf::FrameDrawer& drawer = engine.system<pf::FrameDrawer>();
   ASSERT_TRUE(pf::ui::click("Level1"));
