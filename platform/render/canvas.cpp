@@ -86,6 +86,42 @@ void store4(uint32_t* p, Pixels4 v) {
   std::memcpy(p, &v, sizeof v);
 }
 
+// Two pixels as eight 16-bit channels (R, G, B, A twice), where a byte times a weight of up to
+// 256 fits; SSE2 multiplies these directly, while four-byte lanes take several steps.
+using Bytes8 = uint8_t __attribute__((vector_size(8)));
+using Bytes16 = uint8_t __attribute__((vector_size(16)));
+using Channels8 = uint16_t __attribute__((vector_size(16)));
+
+Channels8 low_pair(Bytes16 four) {
+  return __builtin_convertvector(__builtin_shufflevector(four, four, 0, 1, 2, 3, 4, 5, 6, 7),
+                                 Channels8);
+}
+
+Channels8 high_pair(Bytes16 four) {
+  return __builtin_convertvector(__builtin_shufflevector(four, four, 8, 9, 10, 11, 12, 13, 14, 15),
+                                 Channels8);
+}
+
+Bytes16 as_bytes(Channels8 low, Channels8 high) {
+  const Bytes8 l = __builtin_convertvector(low, Bytes8), h = __builtin_convertvector(high, Bytes8);
+  return __builtin_shufflevector(l, h, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+}
+
+// Two texels over two pixels by each texel's alpha (made 0..256); the texel's alpha channel
+// counts as full, so the pixel's alpha grows towards opaque.
+Channels8 over(Channels8 pixel, Channels8 texel) {
+  Channels8 a = __builtin_shufflevector(texel, texel, 3, 3, 3, 3, 7, 7, 7, 7);
+  a += a >> 7;
+  const Channels8 full_alpha = {0, 0, 0, 255, 0, 0, 0, 255};
+  return (pixel * (256 - a) + (texel | full_alpha) * a) >> 8;
+}
+
+// Channels times tint channels / 255, rounded.
+Channels8 tinted_by(Channels8 c, Channels8 tint) {
+  const Channels8 v = c * tint + 128;
+  return (v + (v >> 8)) >> 8;
+}
+
 // A colour as the four bytes of one pixel, in the picture's order.
 uint32_t pixel_value(SDL_Color c) {
   const uint8_t bytes[4] = {c.r, c.g, c.b, c.a};
@@ -475,8 +511,7 @@ struct Canvas::Impl {
       uint32_t* texels = texel_row.data();
       if (from_row != picked) {
         for (int i = 0; i < in.w; ++i) texels[i] = from[columns[static_cast<size_t>(i)]];
-        if (!plain)
-          for (int i = 0; i < in.w; ++i) texels[i] = tinted(texels[i], tint);
+        if (!plain) tint_row(texels, in.w, tint);
         picked = from_row;
       }
       blend_row(row(y) + in.x, texels, in.w);
@@ -506,12 +541,21 @@ struct Canvas::Impl {
            times((texel >> 16) & 255, tint.b) << 16 | times(texel >> 24, tint.a) << 24;
   }
 
-  // Each texel over its pixel by the texel's own alpha (made 0..256), two channels a lane.
-  // Four texels that are all see-through leave their pixels; four opaque ones replace them.
+  static void tint_row(uint32_t* texels, int n, SDL_Color tint) {
+    const Channels8 by = {tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a};
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+      Bytes16 four;
+      std::memcpy(&four, texels + i, sizeof four);
+      four = as_bytes(tinted_by(low_pair(four), by), tinted_by(high_pair(four), by));
+      std::memcpy(texels + i, &four, sizeof four);
+    }
+    for (; i < n; ++i) texels[i] = tinted(texels[i], tint);
+  }
+
+  // Each texel over its pixel by the texel's own alpha (made 0..256). Four texels that are all
+  // see-through leave their pixels; four opaque ones replace them.
   static void blend_row(uint32_t* out, const uint32_t* texels, int n) {
-    const Pixels4 mask = {0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu};
-    const Pixels4 opaque = {0x00ff0000u, 0x00ff0000u, 0x00ff0000u, 0x00ff0000u};
-    const Pixels4 full = {256, 256, 256, 256};
     int i = 0;
     for (; i + 4 <= n; i += 4) {
       const Alpha4 cover = alpha4(texels + i);
@@ -521,12 +565,11 @@ struct Canvas::Impl {
         store4(out + i, t);
         continue;
       }
-      const Pixels4 d = load4(out + i);
-      const Pixels4 a8 = t >> 24;
-      const Pixels4 a = a8 + (a8 >> 7), ia = full - a;
-      const Pixels4 rb = (((d & mask) * ia + (t & mask) * a) >> 8) & mask;
-      const Pixels4 ga = ((((d >> 8) & mask) * ia + (((t >> 8) & 0xffu) | opaque) * a) >> 8) & mask;
-      store4(out + i, rb | (ga << 8));
+      Bytes16 d, texel;
+      std::memcpy(&d, out + i, sizeof d);
+      std::memcpy(&texel, texels + i, sizeof texel);
+      d = as_bytes(over(low_pair(d), low_pair(texel)), over(high_pair(d), high_pair(texel)));
+      std::memcpy(out + i, &d, sizeof d);
     }
     for (; i < n; ++i) {
       const uint32_t t = texels[i], a8 = t >> 24, a = a8 + (a8 >> 7);
