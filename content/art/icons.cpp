@@ -1,6 +1,7 @@
 // The icons: shapes laid on Pictures at first use.
 #include "content/art/icons.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -202,6 +203,89 @@ pf::Ref<pf::Texture> house_ad() {
     p.line({226, 154}, {224, 182}, 12, k_white);          // the rider
     p.disc({226, 190}, 10, {0.98f, 0.84f, 0.2f, 1});
     p.line({224, 176}, {244, 162}, 6, k_white);
+    return p;
+  });
+}
+
+namespace {
+
+// The five-pointed star's outline round c, its points `r` out (the first straight up).
+std::vector<Vec2> star_outline(Vec2 c, float r) {
+  std::vector<Vec2> outline;
+  for (int i = 0; i < 10; ++i) {
+    const float a = pf::k_pi / 2 + pf::k_pi * static_cast<float>(i) / 5;
+    const float radius = i % 2 == 0 ? r : r * 0.45f;
+    outline.push_back({c.x + std::cos(a) * radius, c.y + std::sin(a) * radius});
+  }
+  return outline;
+}
+
+}  // namespace
+
+pf::Ref<pf::Texture> star(bool lit) {
+  return painted(lit ? "Icon/Star" : "Icon/Star unlit", [lit] {
+    constexpr int k = 64;
+    Picture p(k, k);
+    const Vec2 c{32, 30};
+    p.polygon(star_outline(c, 31), k_ink);
+    p.polygon(star_outline(c, 26), lit ? Color{1, 0.78f, 0.12f, 1} : Color{0.3f, 0.31f, 0.36f, 1});
+    // A lighter heart, a little high, as if lit from above.
+    if (lit) p.polygon(star_outline({c.x, c.y + 3}, 15), {1, 0.92f, 0.5f, 0.55f});
+    return p;
+  });
+}
+
+pf::Ref<pf::Texture> coin() {
+  return painted("Icon/Coin", [] {
+    constexpr int k = 64;
+    Picture p(k, k);
+    const Vec2 c{32, 32};
+    p.disc(c, 31, k_ink);
+    p.disc(c, 28, {0.85f, 0.55f, 0.08f, 1});  // the milled edge
+    p.disc(c, 23, {1, 0.8f, 0.18f, 1});
+    p.ring(c, 18, 2.5f, {0.85f, 0.55f, 0.08f, 1});
+    p.polygon(star_outline(c, 12), {0.85f, 0.55f, 0.08f, 1});
+    p.disc({24, 41}, 4, {1, 0.95f, 0.7f, 0.8f});  // a glint
+    return p;
+  });
+}
+
+pf::Ref<pf::Texture> bomb() {
+  return painted("Icon/Bomb", [] {
+    constexpr int k = 64;
+    Picture p(k, k);
+    const Vec2 c{30, 26};
+    p.disc(c, 25, k_ink);
+    p.disc(c, 22, {0.16f, 0.15f, 0.18f, 1});
+    p.disc({22, 34}, 6, {0.45f, 0.45f, 0.5f, 0.8f});         // the shine
+    p.rect(36, 44, 46, 52, k_ink);                           // the cap
+    p.line({41, 52}, {48, 59}, 3, {0.75f, 0.6f, 0.35f, 1});  // the fuse
+    return p;
+  });
+}
+
+pf::Ref<pf::Texture> hint_panel() {
+  return painted("Icon/Hint panel", [] {
+    constexpr int w = 620, h = 90;
+    Picture p(w, h);
+    p.rounded_rect(0, 0, w, h, 24, {0.75f, 0.75f, 0.8f, 1});  // a light rim
+    p.rounded_rect(3, 3, w - 3, h - 3, 21, k_white);
+    return p;
+  });
+}
+
+pf::Ref<pf::Texture> glow() {
+  return painted("Icon/Glow", [] {
+    constexpr int k = 64;
+    Picture p(k, k);
+    for (int y = 0; y < k; ++y)
+      for (int x = 0; x < k; ++x) {
+        const float d =
+            pf::length(Vec2{static_cast<float>(x) + 0.5f - 32, static_cast<float>(y) + 0.5f - 32}) /
+            32;
+        const float a = std::max(0.0f, 1 - d);
+        p.set(x, y, {1, 1, 1, a * a});
+      }
     return p;
   });
 }

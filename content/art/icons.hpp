@@ -1,5 +1,5 @@
 // The game's icons, painted in code: the touch controls' arrows and throttle, the padlock of a
-// locked level, the page buttons' faces and the title emblem.
+// locked level, the page buttons' faces, the title emblem, and the track's stars, coins and bombs.
 #pragma once
 
 #include "platform/core/ref.hpp"
@@ -25,6 +25,17 @@ pf::Ref<pf::Texture> wheel();
 pf::Ref<pf::Texture> store_badge();
 // The exit prompt's own house-ad picture: a rider jumping a ramp against a dusk sky.
 pf::Ref<pf::Texture> house_ad();
+// A five-pointed star, amber when lit and slate when not, with a dark outline.
+pf::Ref<pf::Texture> star(bool lit);
+// A gold coin with a star stamped on it: the pick-ups.
+pf::Ref<pf::Texture> coin();
+// A round black bomb with a cap and a fuse (the fuse's spark is drawn on its own).
+pf::Ref<pf::Texture> bomb();
+// A rounded panel for a line of text, 620 by 90 pixels, white with a grey rim (tinted where
+// it is drawn).
+pf::Ref<pf::Texture> hint_panel();
+// A soft white glow, fading out from its middle (tinted where it is drawn).
+pf::Ref<pf::Texture> glow();
 // A sprite of the whole of a texture (made once per texture).
 pf::Ref<pf::Sprite> sprite_of(const pf::Ref<pf::Texture>& texture);
 

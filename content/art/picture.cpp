@@ -145,16 +145,22 @@ void Picture::cut(float x0, float y0, float x1, float y1, float radius) {
 
 pf::Ref<pf::Texture> Picture::texture(const std::string& name) const {
   if (!pf::res::exists(name)) {
-    std::vector<uint8_t> rgba;
-    rgba.reserve(px_.size() * 4);
-    auto byte = [](float v) {
-      return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-    };
-    for (const pf::Color& c : px_)
-      rgba.insert(rgba.end(), {byte(c.r), byte(c.g), byte(c.b), byte(c.a)});
-    pf::res::add_asset(name, std::make_unique<pf::Texture>(name, width_, height_, std::move(rgba)));
+    pf::TextureImage im = image();
+    pf::res::add_asset(
+        name, std::make_unique<pf::Texture>(name, im.width, im.height, std::move(im.rgba)));
   }
   return pf::res::load<pf::Texture>(name);
+}
+
+pf::TextureImage Picture::image() const {
+  pf::TextureImage im{width_, height_, {}};
+  im.rgba.reserve(px_.size() * 4);
+  auto byte = [](float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+  };
+  for (const pf::Color& c : px_)
+    im.rgba.insert(im.rgba.end(), {byte(c.r), byte(c.g), byte(c.b), byte(c.a)});
+  return im;
 }
 
 }  // namespace content::art

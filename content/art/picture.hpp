@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -58,6 +59,8 @@ class Picture {
 
   // The picture as texture `name` (made once: a name already there is kept as it is).
   pf::Ref<pf::Texture> texture(const std::string& name) const;
+  // The picture in 8-bit texels.
+  pf::TextureImage image() const;
 
  private:
   // Lays c over the pixel with this much coverage (0..1).
@@ -71,10 +74,13 @@ class Picture {
   std::vector<pf::Color> px_;
 };
 
-// The texture `name`, painted by paint() (which returns a Picture) at its first use.
+// The texture `name`, painted by paint() (which returns a Picture) when its size or pixels are
+// first asked for, so paint must hold its own copies of what it paints with.
 template <class Paint>
 pf::Ref<pf::Texture> painted(const std::string& name, Paint paint) {
-  if (!pf::res::exists(name)) paint().texture(name);
+  if (!pf::res::exists(name))
+    pf::res::add_asset(name,
+                       std::make_unique<pf::Texture>(name, [paint] { return paint().image(); }));
   return pf::res::load<pf::Texture>(name);
 }
 

@@ -170,8 +170,13 @@ void build_menu_scene() {
   auto& menu = main.add<Menupage>();
   menu.Setanim = &page_animator(main);
   menu.Bgimage = &bg;
-  slide_in(label("Title", main, {0.5f, 0.8f}, {1000, 120}, {}, "BIKE STUNT RACE", 84).object(),
-           eMOVE_MODE::Up);
+  // The title as on the title screen: the game's amber over a dark shadow, sliding in together.
+  pf::UiText& shadow =
+      label("TitleShadow", main, {0.5f, 0.8f}, {1000, 120}, {5, -5}, "BIKE STUNT RACE", 84);
+  shadow.color = {0.02f, 0.02f, 0.05f, 0.9f};
+  pf::UiText& title = label("Title", main, {0.5f, 0.8f}, {1000, 120}, {}, "BIKE STUNT RACE", 84);
+  title.color = k_button_colour;
+  for (pf::UiText* t : {&shadow, &title}) slide_in(t->object(), eMOVE_MODE::Up);
   on_click(button("PlayButton", main, k_centre, k_button, {0, 40}, "PLAY"), menu,
            &Menupage::ShowUpgradenow);
   on_click(button("LevelsButton", main, k_centre, k_button, {0, -50}, "LEVELS"), menu,
@@ -207,6 +212,7 @@ void build_menu_scene() {
     // A locked level wears a padlock over a darkened tile.
     pf::UiImage& lock = image("Lock" + std::to_string(n), b.object(), k_centre, {120, 100}, {},
                               {0.05f, 0.06f, 0.1f, 0.55f});
+    lock.sprite = art::sprite_of(art::button_face(false));  // the tile's own rounded shape
     lock.raycast_target = false;
     pf::UiImage& padlock = image("Padlock" + std::to_string(n), lock.object(), {0.86f, 0.78f},
                                  {40, 40}, {}, {1, 1, 1, 1});

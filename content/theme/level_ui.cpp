@@ -1,10 +1,12 @@
 // Builds a level scene's pages from the UI kit.
 #include "content/theme/level_ui.hpp"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "content/art/icons.hpp"
 #include "content/ui/ui_kit.hpp"
 #include "menus/level_pages.hpp"
 #include "menus/loading.hpp"
@@ -37,6 +39,19 @@ class ResultSummary : public pf::Copyable<ResultSummary> {
     if (level) level->text = "LEVEL " + std::to_string(Missionselectionpage::Levelselectedbyuser);
     const GameController* gc = GameController::Instance.get();
     if (coins) coins->text = "+" + std::to_string(gc ? gc->LvlCoins : 0) + " COINS";
+  }
+};
+
+// The stars picked up on the ride, lit one by one from the left.
+class StarRow : public pf::Copyable<StarRow> {
+ public:
+  std::array<Ref<pf::UiImage>, 3> stars;
+
+  void on_enable() override {
+    for (std::size_t i = 0; i < stars.size(); ++i)
+      if (stars[i])
+        stars[i]->sprite =
+            art::sprite_of(art::star(static_cast<int>(i) < GameController::starsCollected));
   }
 };
 
@@ -208,13 +223,22 @@ void build_level_pages(GameController& gc) {
   // An amber glow behind the stars that wobbles, shrinks away and comes back. Its own scale stays
   // small and below zero, so its holder magnifies it and turns it the right way round.
   SceneObject& glow_holder = *SceneObject::create("StarsGlowHolder", &done.transform());
-  glow_holder.add<pf::UiRect>().set_fixed({0.5f, 0.62f}, {}, {});
+  glow_holder.add<pf::UiRect>().set_fixed({0.5f, 0.655f}, {}, {});
   glow_holder.transform().set_local_scale({-25, -25, 1});
   pf::UiImage& glow =
       image("StarsGlow", glow_holder, k_centre, {120, 90}, {}, {0.6f, 0.4f, 0.1f, 0});
+  glow.sprite = art::sprite_of(art::glow());
   glow.raycast_target = false;
   glow.object().add<Pingpong>();
-  complete.StarsText = &label("StarsText", done, {0.5f, 0.62f}, {900, 60}, {}, "", 44);
+  auto& row = done.add<StarRow>();
+  for (std::size_t i = 0; i < row.stars.size(); ++i) {
+    const float x = 80 * (static_cast<float>(i) - 1);
+    pf::UiImage& star =
+        image("Star" + std::to_string(i + 1), done, {0.5f, 0.655f}, {64, 64}, {x, 0}, {1, 1, 1, 1});
+    star.raycast_target = false;
+    row.stars[i] = &star;
+  }
+  complete.StarsText = &label("StarsText", done, {0.5f, 0.59f}, {900, 40}, {}, "", 28);
   add_summary(done, "Complete", true);
   add_summary(failed, "Fail", false);
   on_click(button("ContinueButton", failed, {0.5f, 0.38f}, {420, 70}, {}, "CONTINUE"), gc,

@@ -59,7 +59,7 @@ float waves(float x, float w, std::initializer_list<Wave> parts) {
 // Flat-topped mesas with steep sides, banded by their rock layers, hazier towards their feet.
 pf::Ref<pf::Texture> mesas(const ThemeLook& look) {
   const std::string name = "Backdrop/Canyon far";
-  return painted(name, [&] {
+  return painted(name, [=] {
     constexpr int w = 1536, h = 270;
     std::vector<float> top(w, 40);
     Scatter s(11);
@@ -91,7 +91,7 @@ pf::Ref<pf::Texture> mesas(const ThemeLook& look) {
 // Rolling rocks with cacti standing on them.
 pf::Ref<pf::Texture> rocks(const ThemeLook& look) {
   const std::string name = "Backdrop/Canyon near";
-  return painted(name, [&] {
+  return painted(name, [=] {
     constexpr int w = 1280, h = 220;
     auto ground = [&](float x) { return 80 + waves(x, w, {{2, 26, 0}, {5, 12, 1}, {13, 5, 2}}); };
     const Color rock = shade(mix(look.soil, look.sky_top, 0.35f), 0.7f);
@@ -118,7 +118,7 @@ pf::Ref<pf::Texture> rocks(const ThemeLook& look) {
 // A city skyline with rows of windows and a mast here and there.
 pf::Ref<pf::Texture> skyline(const ThemeLook& look) {
   const std::string name = "Backdrop/City far";
-  return painted(name, [&] {
+  return painted(name, [=] {
     constexpr int w = 1536, h = 290;
     const Color wall = mix(look.sky_top, look.sky_horizon, 0.55f);
     const Color window = mix(wall, {1, 1, 1, 1}, 0.45f);
@@ -142,7 +142,7 @@ pf::Ref<pf::Texture> skyline(const ThemeLook& look) {
 // Green hills with round-topped trees.
 pf::Ref<pf::Texture> hills(const ThemeLook& look) {
   const std::string name = "Backdrop/City near";
-  return painted(name, [&] {
+  return painted(name, [=] {
     constexpr int w = 1280, h = 200;
     auto ground = [&](float x) { return 70 + waves(x, w, {{2, 22, 1}, {3, 14, 0}, {7, 6, 2}}); };
     const Color grass = shade(look.surface, 0.8f);
@@ -187,7 +187,7 @@ std::shared_ptr<pf::Material> wearing(const std::string& name, const pf::Ref<pf:
 
 // Bricks in courses half a metre high, every other course shifted by half a brick.
 pf::Ref<pf::Texture> bricks(const std::string& name, Color c, Vec2 size_m) {
-  return painted(name, [&] {
+  return painted(name, [=] {
     float d = 0;
     Picture p = piece_picture(size_m, &d);
     const float W = static_cast<float>(p.width()), H = static_cast<float>(p.height());
@@ -208,7 +208,7 @@ pf::Ref<pf::Texture> bricks(const std::string& name, Color c, Vec2 size_m) {
 
 // Overlapping tiles in rows with a dark beam along the eaves.
 pf::Ref<pf::Texture> tiles(const std::string& name, Color c, Vec2 size_m) {
-  return painted(name, [&] {
+  return painted(name, [=] {
     float d = 0;
     Picture p = piece_picture(size_m, &d);
     const float W = static_cast<float>(p.width()), H = static_cast<float>(p.height());
@@ -230,7 +230,7 @@ pf::Ref<pf::Texture> tiles(const std::string& name, Color c, Vec2 size_m) {
 
 // Boards along the plank, their ends staggered, with grain and a nail at each end.
 pf::Ref<pf::Texture> boards(const std::string& name, Color c, Vec2 size_m) {
-  return painted(name, [&] {
+  return painted(name, [=] {
     float d = 0;
     Picture p = piece_picture(size_m, &d);
     const float W = static_cast<float>(p.width()), H = static_cast<float>(p.height());
@@ -255,7 +255,7 @@ pf::Ref<pf::Texture> boards(const std::string& name, Color c, Vec2 size_m) {
 
 // Water that deepens downwards under a bright, wavy surface.
 pf::Ref<pf::Texture> pool(const std::string& name, Color c, Vec2 size_m) {
-  return painted(name, [&] {
+  return painted(name, [=] {
     float d = 0;
     Picture p = piece_picture(size_m, &d);
     const float W = static_cast<float>(p.width()), H = static_cast<float>(p.height());
@@ -280,7 +280,7 @@ pf::Ref<pf::Texture> pool(const std::string& name, Color c, Vec2 size_m) {
 // One oval link, open in the middle.
 pf::Ref<pf::Texture> link(Color c) {
   const std::string name = "Piece/Chain link";
-  return painted(name, [&] {
+  return painted(name, [=] {
     Picture p(16, 48);
     p.rounded_rect(1, 1, 15, 47, 7, shade(c, 0.5f));
     p.rounded_rect(2, 2, 14, 46, 6, c);
@@ -293,7 +293,7 @@ pf::Ref<pf::Texture> link(Color c) {
 // Black and white squares, two rows, bordered in red.
 pf::Ref<pf::Texture> chequer() {
   const std::string name = "Piece/Finish banner";
-  return painted(name, [&] {
+  return painted(name, [=] {
     constexpr int w = 200, h = 48, sq = 20;
     Picture p(w, h, rgb(200, 30, 30));
     for (int y = 4; y < h - 4; ++y)

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "content/art/icons.hpp"
 #include "content/bike/bike_template.hpp"
 #include "content/bike/bike_tuning.hpp"
 #include "content/bike/outfits.hpp"
@@ -114,7 +115,8 @@ constexpr float k_lens_back_m = 9;
 // One control hint: a panel with a line of text, hidden until the help shows it.
 pf::Transform& hint(SceneObject& help, const char* name, const char* text) {
   pf::UiImage& panel =
-      content::ui::image(name, help, {0.5f, 0.5f}, {560, 80}, {}, {0.05f, 0.05f, 0.1f, 0.8f});
+      content::ui::image(name, help, {0.5f, 0.5f}, {620, 90}, {}, {0.05f, 0.05f, 0.1f, 0.85f});
+  panel.sprite = art::sprite_of(art::hint_panel());
   panel.raycast_target = false;
   content::ui::label(std::string(name) + "Text", panel.object(), {0.5f, 0.5f}, {540, 80}, {}, text,
                      36)
@@ -123,12 +125,12 @@ pf::Transform& hint(SceneObject& help, const char* name, const char* text) {
   return panel.transform();
 }
 
-// The first level's control hints in the middle of the screen (a touch on them puts them
+// The first level's control hints above the bike (a touch on them puts them
 // away) and the floating text of the pick-ups near the top.
 void build_help_and_info() {
   SceneObject& canvas = content::ui::canvas("HelpCanvas", 12);
   pf::UiImage& area =
-      content::ui::image("Help", canvas, {0.5f, 0.62f}, {600, 100}, {}, {0, 0, 0, 0});
+      content::ui::image("Help", canvas, {0.5f, 0.7f}, {600, 100}, {}, {0, 0, 0, 0});
   auto& help = area.object().add<Help>();
   help.forwardbtn = &hint(area.object(), "HintForward", "THROTTLE: BOTTOM RIGHT BUTTON");
   help.backwardbtn = &hint(area.object(), "HintBackward", "BRAKE: THE BUTTON LEFT OF IT");
@@ -221,13 +223,13 @@ pf::BoxCollider2D& hidden_trigger(SceneObject& o, pf::Vec2 size) {
   return c;
 }
 
-// A diamond of `size` m in `colour`, turned 45 degrees.
-void diamond(SceneObject& o, float size, pf::Color colour) {
+// The icon `picture`, `size` m square, centred `offset` m from the item.
+void icon(SceneObject& o, const Ref<pf::Texture>& picture, float size, pf::Vec2 offset = {}) {
   Ref<SceneObject> look = SceneObject::create(o.name() + "Look", &o.transform());
-  look->transform().set_local_euler({0, 0, 45});
+  look->transform().set_local_position({offset.x, offset.y, 0});
   auto& sprite = look->add<pf::SpriteRenderer>();
+  sprite.sprite = art::sprite_of(picture);
   sprite.size = {size, size};
-  sprite.color = colour;
 }
 
 // The things the bike picks up or passes: stars, pick-ups, bombs, save points and the camera's
@@ -236,7 +238,7 @@ void build_track_items(const LevelLayout& level, pf::Transform* parent) {
   for (pf::Vec2 at : level.stars) {
     Ref<SceneObject> star = SceneObject::create("Star", parent);
     star->transform().set_position({at.x, at.y, 0});
-    diamond(*star, 0.7f, {1, 0.85f, 0.1f, 1});
+    icon(*star, art::star(true), 1.1f);
     Ref<SceneObject> trigger = SceneObject::create("StarTrigger", &star->transform());
     hidden_trigger(*trigger, {1, 2.5f});
     trigger->add<BikeTrigger>().Type = BikeTrigger::triggerType::isStar;
@@ -244,21 +246,22 @@ void build_track_items(const LevelLayout& level, pf::Transform* parent) {
   for (pf::Vec2 at : level.pickups) {
     Ref<SceneObject> pickup = SceneObject::create("Pickup", parent);
     pickup->transform().set_position({at.x, at.y, 0});
-    diamond(*pickup, 0.5f, {0.2f, 0.95f, 0.5f, 1});
+    icon(*pickup, art::coin(), 0.8f);
     pickup->add<pf::CircleCollider2D>(0.4f).set_trigger(true);
     pickup->add<pf::MeshRenderer>().set_enabled(false);
     pickup->add<GainCoinScript>();
   }
-  const auto bomb_look = pf::make_material("Bomb", {0.15f, 0.1f, 0.1f, 1});
   for (pf::Vec2 at : level.bombs) {
     Ref<SceneObject> bomb = SceneObject::create("Bomb", parent);
     bomb->set_tag("Bomb");
     bomb->transform().set_position({at.x, at.y, 0});
     bomb->add<pf::CircleCollider2D>(0.35f).set_trigger(true);
-    bomb->add<pf::MeshRenderer>().set_shared_materials({bomb_look});
+    bomb->add<pf::MeshRenderer>().set_enabled(false);
     bomb->add<BikeTrigger>();
+    // The icon's ball on the trigger's circle, and the spark at the end of its fuse.
+    icon(*bomb, art::bomb(), 0.9f, {0.03f, 0.08f});
     Ref<SceneObject> fuse = SceneObject::create("BombFuse", &bomb->transform());
-    fuse->transform().set_local_position({0.15f, 0.4f, 0});
+    fuse->transform().set_local_position({0.25f, 0.47f, 0});
     auto& spark = fuse->add<pf::SpriteRenderer>();
     spark.size = {0.12f, 0.2f};
     spark.color = {1, 0.4f, 0.1f, 1};

@@ -311,6 +311,8 @@ void build_bridge(const LevelPiece& p, pf::Transform* parent) {
 
 void build_wall(const LevelPiece& p, pf::Transform* parent) {
   Ref<SceneObject> v = volume_3d("WallTrigger", p.box, parent);
+  // The blast's script leaves its volume shown, and a volume is not seen in play.
+  v->get<pf::Renderer>()->set_enabled(false);
   auto& blast = v->add<enablerigids>();
   Ref<SceneObject> pieces = object("WallPieces", p.box.centre, parent);
   const float brick = 0.5f;

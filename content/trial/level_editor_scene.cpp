@@ -45,23 +45,27 @@ constexpr const char* k_buttons[] = {"Terms",  "Next",         "Home", "Createne
 // ---- Textures
 // ------------------------------------------------------------------------------------
 
-// Registers `picture` under `path`, the texture named after the path's last part, as a texture
-// loaded from a folder is.
-void add_texture(const std::string& path, const Picture& picture) {
+// Registers the picture paint() makes under `path`, the texture named after the path's last part,
+// as a texture loaded from a folder is. It is painted when first drawn.
+template <class Paint>
+void add_texture(const std::string& path, Paint paint) {
   if (pf::res::exists(path)) return;
-  std::vector<uint8_t> rgba;
-  rgba.reserve(static_cast<size_t>(picture.width() * picture.height() * 4));
-  auto byte = [](float v) {
-    return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-  };
-  for (int y = 0; y < picture.height(); ++y)
-    for (int x = 0; x < picture.width(); ++x) {
-      const pf::Color c = picture.at(x, y);
-      rgba.insert(rgba.end(), {byte(c.r), byte(c.g), byte(c.b), byte(c.a)});
-    }
   const std::string name = path.substr(path.rfind('/') + 1);
-  pf::res::add_asset(path, std::make_unique<pf::Texture>(name, picture.width(), picture.height(),
-                                                         std::move(rgba)));
+  pf::res::add_asset(
+      path, std::make_unique<pf::Texture>(name, [paint] {
+        const Picture picture = paint();
+        pf::TextureImage image{picture.width(), picture.height(), {}};
+        image.rgba.reserve(static_cast<size_t>(image.width * image.height * 4));
+        auto byte = [](float v) {
+          return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+        };
+        for (int y = 0; y < picture.height(); ++y)
+          for (int x = 0; x < picture.width(); ++x) {
+            const pf::Color c = picture.at(x, y);
+            image.rgba.insert(image.rgba.end(), {byte(c.r), byte(c.g), byte(c.b), byte(c.a)});
+          }
+        return image;
+      }));
 }
 
 Picture button_face(pf::Color colour) {
@@ -72,38 +76,43 @@ Picture button_face(pf::Color colour) {
 }
 
 void register_textures() {
-  Picture publish = button_face(rgb(60, 170, 80));
-  const Vec2 arrow[] = {{24, 30}, {36, 30}, {36, 16}, {46, 16}, {46, 30}, {58, 30}, {41, 50}};
-  publish.polygon(arrow, rgb(255, 255, 255));
-  publish.rect(22, 12, 60, 16, rgb(255, 255, 255));
-  add_texture("Publish/Publish", publish);
-
-  Picture edit = button_face(rgb(60, 110, 200));
-  edit.line({182, 20}, {206, 60}, 7, rgb(255, 220, 120));
-  edit.line({178, 15}, {183, 22}, 5, rgb(40, 40, 40));
-  add_texture("Publish/Editlevel", edit);
-
-  Picture quit = button_face(rgb(200, 60, 50));
-  quit.line({90, 25}, {130, 65}, 8, rgb(255, 255, 255));
-  quit.line({90, 65}, {130, 25}, 8, rgb(255, 255, 255));
-  add_texture("Publish/Quit", quit);
-
-  Picture panel(280, 220);
-  panel.rounded_rect(0, 0, 280, 220, 20, rgb(240, 180, 30));
-  panel.rounded_rect(5, 5, 275, 215, 16, rgb(22, 34, 70, 0.92f));
-  panel.rect(20, 176, 260, 179, rgb(240, 180, 30, 0.8f));
-  add_texture("Publish/NewlevelscoreGui", panel);
-
-  for (bool ticked : {true, false}) {
-    Picture box(60, 60);
-    box.rounded_rect(2, 2, 58, 58, 8, rgb(40, 40, 40));
-    box.rounded_rect(6, 6, 54, 54, 6, rgb(250, 250, 250));
-    if (ticked) {
-      box.line({14, 30}, {26, 16}, 7, rgb(40, 160, 60));
-      box.line({26, 16}, {48, 46}, 7, rgb(40, 160, 60));
-    }
-    add_texture(ticked ? "Leveleditortexture/Select" : "Leveleditortexture/Deselect", box);
-  }
+  add_texture("Publish/Publish", [] {
+    Picture publish = button_face(rgb(60, 170, 80));
+    const Vec2 arrow[] = {{24, 30}, {36, 30}, {36, 16}, {46, 16}, {46, 30}, {58, 30}, {41, 50}};
+    publish.polygon(arrow, rgb(255, 255, 255));
+    publish.rect(22, 12, 60, 16, rgb(255, 255, 255));
+    return publish;
+  });
+  add_texture("Publish/Editlevel", [] {
+    Picture edit = button_face(rgb(60, 110, 200));
+    edit.line({182, 20}, {206, 60}, 7, rgb(255, 220, 120));
+    edit.line({178, 15}, {183, 22}, 5, rgb(40, 40, 40));
+    return edit;
+  });
+  add_texture("Publish/Quit", [] {
+    Picture quit = button_face(rgb(200, 60, 50));
+    quit.line({90, 25}, {130, 65}, 8, rgb(255, 255, 255));
+    quit.line({90, 65}, {130, 25}, 8, rgb(255, 255, 255));
+    return quit;
+  });
+  add_texture("Publish/NewlevelscoreGui", [] {
+    Picture panel(280, 220);
+    panel.rounded_rect(0, 0, 280, 220, 20, rgb(240, 180, 30));
+    panel.rounded_rect(5, 5, 275, 215, 16, rgb(22, 34, 70, 0.92f));
+    panel.rect(20, 176, 260, 179, rgb(240, 180, 30, 0.8f));
+    return panel;
+  });
+  for (bool ticked : {true, false})
+    add_texture(ticked ? "Leveleditortexture/Select" : "Leveleditortexture/Deselect", [ticked] {
+      Picture box(60, 60);
+      box.rounded_rect(2, 2, 58, 58, 8, rgb(40, 40, 40));
+      box.rounded_rect(6, 6, 54, 54, 6, rgb(250, 250, 250));
+      if (ticked) {
+        box.line({14, 30}, {26, 16}, 7, rgb(40, 160, 60));
+        box.line({26, 16}, {48, 46}, 7, rgb(40, 160, 60));
+      }
+      return box;
+    });
 }
 
 // ---- The result screen

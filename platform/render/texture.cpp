@@ -1,4 +1,4 @@
-// Texture: checks the pixel buffer against the size.
+// Texture: checks the pixel buffer against the size; makes a deferred texture at its first use.
 #include "platform/render/texture.hpp"
 
 #include <algorithm>
@@ -8,10 +8,25 @@
 namespace pf {
 
 Texture::Texture(std::string name, int width_px, int height_px, std::vector<uint8_t> rgba)
-    : Asset(std::move(name)),
-      width_(std::max(0, width_px)),
-      height_(std::max(0, height_px)),
-      pixels_(std::move(rgba)) {
+    : Asset(std::move(name)) {
+  set(width_px, height_px, std::move(rgba));
+}
+
+Texture::Texture(std::string name, std::function<TextureImage()> make)
+    : Asset(std::move(name)), make_(std::move(make)) {}
+
+void Texture::make_now() const {
+  // Cleared first: the maker runs once, even when it asks for this texture itself.
+  const std::function<TextureImage()> make = std::move(make_);
+  make_ = nullptr;
+  TextureImage image = make();
+  set(image.width, image.height, std::move(image.rgba));
+}
+
+void Texture::set(int width_px, int height_px, std::vector<uint8_t> rgba) const {
+  width_ = std::max(0, width_px);
+  height_ = std::max(0, height_px);
+  pixels_ = std::move(rgba);
   const size_t expected = static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4;
   if (!pixels_.empty() && pixels_.size() != expected) {
     log::warn("texture '" + this->name() + "': " + std::to_string(pixels_.size()) +

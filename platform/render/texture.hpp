@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,21 +13,53 @@
 
 namespace pf {
 
+// A texture's size in pixels and its RGBA8 rows from the bottom.
+struct TextureImage {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;
+};
+
 class Texture : public Asset {
  public:
   // Pixels, when given, are RGBA8 rows from the bottom, width * height * 4 bytes; a buffer of
   // any other size is dropped with a warning (the texture keeps its size, without pixels).
   Texture(std::string name, int width_px, int height_px, std::vector<uint8_t> rgba = {});
+  // A texture made by `make` when its size or pixels are first asked for: art painted in code
+  // costs nothing in a run that never draws it (a headless ride).
+  Texture(std::string name, std::function<TextureImage()> make);
 
-  int width() const { return width_; }
-  int height() const { return height_; }
-  bool has_pixels() const { return !pixels_.empty(); }
-  const std::vector<uint8_t>& pixels() const { return pixels_; }
+  int width() const {
+    made();
+    return width_;
+  }
+  int height() const {
+    made();
+    return height_;
+  }
+  bool has_pixels() const {
+    made();
+    return !pixels_.empty();
+  }
+  const std::vector<uint8_t>& pixels() const {
+    made();
+    return pixels_;
+  }
+  // False for a deferred texture whose size and pixels nobody has asked for yet.
+  bool ready() const { return !make_; }
 
  private:
-  int width_;
-  int height_;
-  std::vector<uint8_t> pixels_;
+  void made() const {
+    if (make_) make_now();
+  }
+  void make_now() const;
+  // Keeps the size and a buffer of exactly that size, else no pixels.
+  void set(int width_px, int height_px, std::vector<uint8_t> rgba) const;
+
+  mutable std::function<TextureImage()> make_;
+  mutable int width_ = 0;
+  mutable int height_ = 0;
+  mutable std::vector<uint8_t> pixels_;
 };
 
 class Sprite : public Asset {

@@ -11,7 +11,11 @@
 #include "platform/physics3d/collider3d.hpp"
 #include "platform/render/backdrop.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/render/canvas.hpp"
+#include "platform/render/frame_drawer.hpp"
+#include "platform/render/material.hpp"
 #include "platform/render/renderer.hpp"
+#include "platform/render/texture.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace {
@@ -23,14 +27,21 @@ struct Loaded {
   bool banner = false;
 };
 
-Loaded load(int level) {
+// Level `level` loaded and run for `seconds` (s).
+struct LevelRun {
   pf::test::TempDir dir;
-  pf::Engine engine(pf::EngineConfig{dir.path(), 1, 60});
-  content::RunOptions run;
-  run.level = level;
-  std::string error;
-  EXPECT_TRUE(content::start_run(engine, run, &error)) << error;
-  engine.run_for(0.1);
+  pf::Engine engine{pf::EngineConfig{dir.path(), 1, 60}};
+  explicit LevelRun(int level, double seconds = 0.1) {
+    content::RunOptions run;
+    run.level = level;
+    std::string error;
+    EXPECT_TRUE(content::start_run(engine, run, &error)) << error;
+    engine.run_for(seconds);
+  }
+};
+
+Loaded load(int level) {
+  const LevelRun run(level);
   Loaded out;
   const pf::Camera* cam = pf::Camera::main();
   const pf::Backdrop* b = cam ? cam->object().get<pf::Backdrop>() : nullptr;
@@ -52,6 +63,37 @@ TEST(ThemeLook, ThemesDifferAndRoofsAreToldFromBlocks) {
   // Level 7 has an overhang and a low roof to ride under, and a start wall beside the ground.
   EXPECT_EQ(odd.block_looks, (std::set<std::string>{"Block", "Roof"}));
   EXPECT_TRUE(odd.banner);
+}
+
+// The track's trigger volumes carry a "Volume" look for editing the level; none may show in play.
+TEST(ThemeLook, NoTriggerVolumeShowsInPlay) {
+  for (int level = 1; level <= 20; ++level) {
+    SCOPED_TRACE(level);
+    const LevelRun run(level);
+    for (const pf::Ref<pf::SceneObject>& o : pf::SceneObject::all_active()) {
+      const pf::Renderer* r = o->get<pf::Renderer>();
+      const pf::Material* m = r ? r->shared_material(0) : nullptr;
+      if (m && m->name == "Volume") {
+        EXPECT_FALSE(r->visible()) << o->name();
+      }
+    }
+  }
+}
+
+// The scenery is painted in code; a headless ride never draws it, so it is painted when a frame
+// first shows it, and only then.
+TEST(ThemeLook, SceneryIsPaintedWhenFirstDrawn) {
+  LevelRun run(7, 1);
+  const pf::Camera* cam = pf::Camera::main();
+  const pf::Backdrop* b = cam ? cam->object().get<pf::Backdrop>() : nullptr;
+  ASSERT_TRUE(b && !b->layers.empty());
+  const pf::Texture& far = *b->layers.front().texture;
+  EXPECT_FALSE(far.ready());
+  pf::Canvas canvas(160, 90);
+  run.engine.system<pf::FrameDrawer>().draw_frame(canvas);
+  ASSERT_TRUE(far.ready());
+  EXPECT_TRUE(far.has_pixels());
+  EXPECT_EQ(far.pixels().size(), static_cast<size_t>(far.width() * far.height() * 4));
 }
 
 }  // namespace
