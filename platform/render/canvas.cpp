@@ -148,10 +148,19 @@ struct Canvas::Impl {
     std::vector<uint32_t> px;
     int w = 0, h = 0;
   };
+  // A copy of some texels times a tint. A picture often keeps its tint from frame to frame (a
+  // panel, a label), so once a tint comes twice running the copy is made and the tint is not
+  // applied again at each draw; one that changes every time (a lit face) is applied per draw.
+  struct TintedCopy {
+    Texels texels;
+    SDL_Color tint{255, 255, 255, 255};  // what texels are tinted by, when there are any
+    SDL_Color last{255, 255, 255, 255};  // the tint of the draw before
+  };
   struct CachedTexture {
     std::weak_ptr<const char> alive;  // the asset's token: an expired one means a new asset
     SDL_Texture* texture = nullptr;
     Texels texels;
+    TintedCopy tinted;
   };
   std::unordered_map<const Texture*, CachedTexture> textures;
 
@@ -177,10 +186,7 @@ struct Canvas::Impl {
     int w = 0, h = 0;
     uint64_t used = 0;
     Texels texels;
-    // The texels times the colour the text was last drawn in: a label keeps its colour from
-    // frame to frame, so it is not tinted again each time.
-    Texels tinted;
-    SDL_Color tint{255, 255, 255, 255};
+    TintedCopy tinted;
   };
   std::unordered_map<std::string, CachedText> texts;
   uint64_t frame = 0;
@@ -386,7 +392,7 @@ struct Canvas::Impl {
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     Texels texels{std::vector<uint32_t>(static_cast<size_t>(w) * static_cast<size_t>(h)), w, h};
     std::memcpy(texels.px.data(), top_down.data(), top_down.size());
-    textures[&t] = {t.token(), tex, std::move(texels)};
+    textures[&t] = {t.token(), tex, std::move(texels), {}};
     return tex;
   }
 
@@ -522,15 +528,19 @@ struct Canvas::Impl {
     return tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
   }
 
-  // A text's texels in a colour.
-  const Texels& text_in(CachedText& t, SDL_Color tint) {
-    if (is_plain(tint)) return t.texels;
-    if (t.tinted.px.empty() || !same_colour(t.tint, tint)) {
-      t.tinted = t.texels;
-      for (uint32_t& texel : t.tinted.px) texel = tinted(texel, tint);
-      t.tint = tint;
+  // The texels to draw for a tint, and in `tint` what is left to apply to them.
+  static const Texels& tinted(const Texels& plain, TintedCopy& copy, SDL_Color& tint) {
+    if (is_plain(tint)) return plain;
+    if (copy.texels.px.empty() || !same_colour(copy.tint, tint)) {
+      const bool again = same_colour(copy.last, tint);
+      copy.last = tint;
+      if (!again) return plain;
+      copy.texels = plain;
+      tint_row(copy.texels.px.data(), static_cast<int>(copy.texels.px.size()), tint);
+      copy.tint = tint;
     }
-    return t.tinted;
+    tint = k_plain;
+    return copy.texels;
   }
 
   // c times t / 255, rounded, for bytes.
@@ -637,7 +647,7 @@ struct Canvas::Impl {
         TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), SDL_Color{255, 255, 255, 255}, 0);
     if (!img) return nullptr;
     SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, img);
-    CachedText entry{tex, img->w, img->h, frame, {}, {}, k_plain};
+    CachedText entry{tex, img->w, img->h, frame, {}, {}};
     if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_RGBA32, 0)) {
       entry.texels = {
           std::vector<uint32_t>(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h)),
@@ -1097,11 +1107,15 @@ void Canvas::draw_texture_quad(const Texture& texture, const std::array<Vec2, 4>
     int flip = SDL_FLIP_NONE;
     if ((corners[1].x < corners[0].x) != (uv.w < 0)) flip |= SDL_FLIP_HORIZONTAL;
     if ((corners[3].y < corners[0].y) != (uv.h < 0)) flip |= SDL_FLIP_VERTICAL;
-    if (src.w > 0 && src.h > 0)
-      m.blit(m.textures[&texture].texels, src,
+    if (src.w > 0 && src.h > 0) {
+      Impl::CachedTexture& cached = m.textures[&texture];
+      SDL_Color left = c;
+      const Impl::Texels& texels = Impl::tinted(cached.texels, cached.tinted, left);
+      m.blit(texels, src,
              {static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
               static_cast<int>(dst.h)},
-             flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL, c);
+             flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL, left);
+    }
     return;
   }
   // The tint rides on the vertices here.
@@ -1178,7 +1192,9 @@ void Canvas::draw_text(std::string_view utf8, const Rect& box_px, float size_px,
   const SDL_Rect dst{static_cast<int>(std::round(x)),
                      static_cast<int>(std::round(static_cast<float>(m.height) - (y + th))), t->w,
                      t->h};
-  m.blit(m.text_in(*t, c), {0, 0, t->texels.w, t->texels.h}, dst, false, false, k_plain);
+  SDL_Color left = c;
+  const Impl::Texels& texels = Impl::tinted(t->texels, t->tinted, left);
+  m.blit(texels, {0, 0, t->texels.w, t->texels.h}, dst, false, false, left);
 }
 
 void Canvas::set_font_file(std::filesystem::path path) {
