@@ -156,11 +156,30 @@ struct Canvas::Impl {
     SDL_Color tint{255, 255, 255, 255};  // what texels are tinted by, when there are any
     SDL_Color last{255, 255, 255, 255};  // the tint of the draw before
   };
+  // Texels picked for a picture drawn at another size or mirrored, one per pixel. A UI image
+  // keeps its size from frame to frame, so once a drawing comes twice running the copy is made
+  // and drawn one to one.
+  struct ResizedCopy {
+    struct Key {
+      SDL_Rect src{0, 0, 0, 0};
+      int w = 0, h = 0;
+      bool flip_x = false, flip_y = false;
+      SDL_Color tint{255, 255, 255, 255};  // of the texels it was picked from
+      bool operator==(const Key& o) const {
+        return src.x == o.src.x && src.y == o.src.y && src.w == o.src.w && src.h == o.src.h &&
+               w == o.w && h == o.h && flip_x == o.flip_x && flip_y == o.flip_y &&
+               same_colour(tint, o.tint);
+      }
+    };
+    Texels texels;
+    Key made, last;
+  };
   struct CachedTexture {
     std::weak_ptr<const char> alive;  // the asset's token: an expired one means a new asset
     SDL_Texture* texture = nullptr;
     Texels texels;
     TintedCopy tinted;
+    ResizedCopy resized;
   };
   std::unordered_map<const Texture*, CachedTexture> textures;
 
@@ -392,7 +411,7 @@ struct Canvas::Impl {
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     Texels texels{std::vector<uint32_t>(static_cast<size_t>(w) * static_cast<size_t>(h)), w, h};
     std::memcpy(texels.px.data(), top_down.data(), top_down.size());
-    textures[&t] = {t.token(), tex, std::move(texels), {}};
+    textures[&t] = {t.token(), tex, std::move(texels), {}, {}};
     return tex;
   }
 
@@ -494,11 +513,8 @@ struct Canvas::Impl {
     if (in.w <= 0 || in.h <= 0 || tint.a == 0) return;
     SDL_RenderFlush(renderer);
     columns.resize(static_cast<size_t>(in.w));
-    for (int x = in.x; x < in.x + in.w; ++x) {
-      int k = static_cast<int>((static_cast<int64_t>(x - dst.x) * 2 + 1) * src.w / (2 * dst.w));
-      if (flip_x) k = src.w - 1 - k;
-      columns[static_cast<size_t>(x - in.x)] = src.x + std::clamp(k, 0, src.w - 1);
-    }
+    for (int x = in.x; x < in.x + in.w; ++x)
+      columns[static_cast<size_t>(x - in.x)] = pick(x - dst.x, src.x, src.w, dst.w, flip_x);
     const bool plain = is_plain(tint);
     // Texels one to one along a row are read where they lie; otherwise a row's texels are
     // picked (and tinted) once and kept for the next rows that show the same texture row.
@@ -506,9 +522,7 @@ struct Canvas::Impl {
     texel_row.resize(static_cast<size_t>(in.w));
     int picked = -1;  // the texture row in texel_row
     for (int y = in.y; y < in.y + in.h; ++y) {
-      int k = static_cast<int>((static_cast<int64_t>(y - dst.y) * 2 + 1) * src.h / (2 * dst.h));
-      if (flip_y) k = src.h - 1 - k;
-      const int from_row = src.y + std::clamp(k, 0, src.h - 1);
+      const int from_row = pick(y - dst.y, src.y, src.h, dst.h, flip_y);
       const uint32_t* from = t.px.data() + static_cast<size_t>(from_row) * static_cast<size_t>(t.w);
       if (in_place) {
         blend_row(row(y) + in.x, from + columns[0], in.w);
@@ -541,6 +555,38 @@ struct Canvas::Impl {
     }
     tint = k_plain;
     return copy.texels;
+  }
+
+  // The texel column (or row) of src, n texels from `from` over `size` pixels, for the pixel i
+  // from the drawing's start: the nearest texel to the pixel's centre.
+  static int pick(int i, int from, int n, int size, bool flip) {
+    int k = static_cast<int>((static_cast<int64_t>(i) * 2 + 1) * n / (2 * size));
+    if (flip) k = n - 1 - k;
+    return from + std::clamp(k, 0, n - 1);
+  }
+
+  // The texels of src as drawn over w by h pixels, when the same drawing came the time before.
+  static const Texels* resized(const Texels& t, ResizedCopy& copy, const ResizedCopy::Key& key) {
+    if (key.src.x < 0 || key.src.y < 0 || key.src.w <= 0 || key.src.h <= 0 ||
+        key.src.x + key.src.w > t.w || key.src.y + key.src.h > t.h)
+      return nullptr;
+    if (!(copy.made == key) || copy.texels.px.empty()) {
+      const bool again = copy.last == key;
+      copy.last = key;
+      if (!again) return nullptr;
+      copy.texels = {std::vector<uint32_t>(static_cast<size_t>(key.w) * static_cast<size_t>(key.h)),
+                     key.w, key.h};
+      for (int y = 0; y < key.h; ++y) {
+        const uint32_t* from =
+            t.px.data() + static_cast<size_t>(pick(y, key.src.y, key.src.h, key.h, key.flip_y)) *
+                              static_cast<size_t>(t.w);
+        uint32_t* to = copy.texels.px.data() + static_cast<size_t>(y) * static_cast<size_t>(key.w);
+        for (int x = 0; x < key.w; ++x)
+          to[x] = from[pick(x, key.src.x, key.src.w, key.w, key.flip_x)];
+      }
+      copy.made = key;
+    }
+    return &copy.texels;
   }
 
   // c times t / 255, rounded, for bytes.
@@ -1111,10 +1157,20 @@ void Canvas::draw_texture_quad(const Texture& texture, const std::array<Vec2, 4>
       Impl::CachedTexture& cached = m.textures[&texture];
       SDL_Color left = c;
       const Impl::Texels& texels = Impl::tinted(cached.texels, cached.tinted, left);
-      m.blit(texels, src,
-             {static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
-              static_cast<int>(dst.h)},
-             flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL, left);
+      const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                        static_cast<int>(dst.h)};
+      const bool flip_x = flip & SDL_FLIP_HORIZONTAL, flip_y = flip & SDL_FLIP_VERTICAL;
+      const bool one_to_one = src.w == to.w && src.h == to.h && !flip_x && !flip_y;
+      const Impl::Texels* copy =
+          one_to_one || !Impl::is_plain(left) || to.w <= 0 || to.h <= 0
+              ? nullptr
+              : Impl::resized(texels, cached.resized,
+                              {src, to.w, to.h, flip_x, flip_y,
+                               &texels == &cached.texels ? k_plain : cached.tinted.tint});
+      if (copy)
+        m.blit(*copy, {0, 0, to.w, to.h}, to, false, false, k_plain);
+      else
+        m.blit(texels, src, to, flip_x, flip_y, left);
     }
     return;
   }
