@@ -19,6 +19,7 @@
 #include "platform/core/time.hpp"
 #include "platform/input/input.hpp"
 #include "platform/input/input_script.hpp"
+#include "platform/render/debug_lines.hpp"
 #include "platform/storage/data_dir.hpp"
 #include "track/track_links.hpp"
 
@@ -35,6 +36,7 @@ void install_output() {
     } else {
       const char* tag = level == pf::log::Level::Error     ? "error"
                         : level == pf::log::Level::Warning ? "warning"
+                        : level == pf::log::Level::Debug   ? "debug"
                                                            : "info";
       std::fprintf(stderr, "%s: %.*s\n", tag, n, text.data());
     }
@@ -104,6 +106,9 @@ int main(int argc, char** argv) {
   cli.add_flag("--fps", run.fps, "Show the frame rate in a corner of the menu and the levels");
   cli.add_flag("--debug-keys", track::debug_keys,
                "Right Ctrl fires every armed start trigger, Space blows up the walls");
+  bool dev_view = false;
+  cli.add_flag("--dev-view", dev_view,
+               "Development view: draw the debug lines and rays, print the debug log");
   app::DisplayOptions display;
   display.key_targets = content::control_keys();
   add_display_options(cli, display);
@@ -143,6 +148,10 @@ int main(int argc, char** argv) {
   install_output();
   if (!content_dir.empty()) content::set_content_dir(content_dir);
   pf::Engine engine(pf::EngineConfig{pf::resolve_data_dir(data_dir), seed, 60});
+  if (dev_view) {
+    engine.system<pf::DebugLines>().set_shown(true);
+    pf::log::set_min_level(pf::log::Level::Debug);
+  }
   std::string error;
   if (!app::prepare_display(engine, display, &error)) return refuse(error);
   // This build's ads come from simulated networks; analytics go to a file in the data folder.

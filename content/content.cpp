@@ -7,6 +7,7 @@
 #include "content/demo/wheel_rig.hpp"
 #include "content/legacy/legacy_menu.hpp"
 #include "content/menu/menu_scene.hpp"
+#include "content/samples/sample_scenes.hpp"
 #include "content/start/start_scene.hpp"
 #include "content/theme/theme_scene.hpp"
 #include "content/trial/level_editor_scene.hpp"
@@ -40,6 +41,7 @@ void register_all() {
   register_level_editor_scene();
   pf::scene::add("Demo", demo::build_demo_scene);
   legacy::register_legacy_scenes();
+  register_sample_scenes();
   pf::scene::loaded().subscribe(
       [](const pf::SceneInfo& info) { pf::log::event("scene " + info.name + " loaded"); });
 }

@@ -2,7 +2,9 @@
 #include "legacy/run_state.hpp"
 
 #include "legacy/chapterselection.hpp"
+#include "legacy/drag2.hpp"
 #include "legacy/fix_it_fit.hpp"
+#include "legacy/snapper.hpp"
 #include "legacy/swipe_control_xy.hpp"
 #include "legacy/timers.hpp"
 
@@ -13,6 +15,9 @@ void reset_run_state() {
   Chapterselection::locks = Chapterselection::k_initial_locks;
   GUIItils::reset();
   timers::displaytimer = {};
+  Drag2::dragStops = false;
+  snapper::iammoving = {};
+  snapper::allOthers.clear();
 }
 
 }  // namespace legacy

@@ -154,6 +154,7 @@ void AdManager::EnableParticlesCamera() {
 // ---- Page-entry policy
 
 void AdManager::RunActions(PageType page, int level, int score) {
+  page_entries.push_back({page, level, score});
   CurrentPageType = page;
   CurrentLvlNo = level;
   const auto& ad = AdInPages;

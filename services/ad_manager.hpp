@@ -109,6 +109,13 @@ class AdManager : public pf::Copyable<AdManager> {
   std::vector<int> WatchToUnlockPopList_LF;
   PageType CurrentPageType = PageType::Menu;
   int CurrentLvlNo = 0;
+  // Every page entry of the run, oldest first (what the pages reported; nothing reads it back).
+  struct PageEntry {
+    PageType page;
+    int level;
+    int score;
+  };
+  pf::Fresh<std::vector<PageEntry>> page_entries;
   // Holds interstitials and banners off like a stored "NoAds" "true" (the command line's
   // --no-ads), without writing anything.
   bool no_ads = false;

@@ -8,10 +8,17 @@
 #include "services/exit_pop_up.hpp"
 #include "services/game_analytics_controller.hpp"
 #include "services/gift_box_pop_up.hpp"
+#include "services/in_game_sample.hpp"
+#include "services/level_complete_sample.hpp"
+#include "services/level_fail_sample.hpp"
+#include "services/level_selection_sample.hpp"
 #include "services/menu_ad_page.hpp"
+#include "services/pre_lf_page.hpp"
+#include "services/price_info.hpp"
 #include "services/rate_page.hpp"
 #include "services/share_page.hpp"
 #include "services/social_btns_controller.hpp"
+#include "services/upgrade_sample.hpp"
 #include "services/watch_to_unlock_pop_up.hpp"
 #include "services/welcome_gift_page.hpp"
 
@@ -32,6 +39,13 @@ void reset_run_state() {
   SocialBtnsController::instance = {};
   ExitPopUp::instance = {};
   MenuAdPage::instance = {};
+  LevelSelectionSample::instance = {};
+  UpgradeSample::instance = {};
+  InGameSample::CurrentLvl = 0;
+  LevelCompleteSample::instance = {};
+  LevelFailSample::instance = {};
+  PreLFPage::instance = {};
+  PriceInfo::priceDetailsList = {};
 }
 
 }  // namespace services

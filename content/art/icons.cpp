@@ -264,12 +264,12 @@ pf::Ref<pf::Texture> bomb() {
   });
 }
 
-pf::Ref<pf::Texture> hint_panel() {
-  return painted("Icon/Hint panel", [] {
-    constexpr int w = 620, h = 90;
-    Picture p(w, h);
-    p.rounded_rect(0, 0, w, h, 24, {0.75f, 0.75f, 0.8f, 1});  // a light rim
-    p.rounded_rect(3, 3, w - 3, h - 3, 21, k_white);
+pf::Ref<pf::Texture> ring() {
+  return painted("Icon/Ring", [] {
+    // Fine enough that a radial fill's rows of it are a pixel high on screens up to 810 high.
+    constexpr int k = 256;
+    Picture p(k, k);
+    p.ring({128, 128}, 108, 36, k_white);  // 90 to 126 out
     return p;
   });
 }
@@ -292,11 +292,7 @@ pf::Ref<pf::Texture> glow() {
 
 pf::Ref<pf::Sprite> sprite_of(const pf::Ref<pf::Texture>& t) {
   const std::string name = t->name() + " (Sprite)";
-  if (!pf::res::exists(name))
-    pf::res::add_asset(
-        name, std::make_unique<pf::Sprite>(
-                  name, t,
-                  pf::Rect{0, 0, static_cast<float>(t->width()), static_cast<float>(t->height())}));
+  if (!pf::res::exists(name)) pf::res::add_asset(name, std::make_unique<pf::Sprite>(name, t));
   return pf::res::load<pf::Sprite>(name);
 }
 

@@ -31,9 +31,8 @@ pf::Ref<pf::Texture> star(bool lit);
 pf::Ref<pf::Texture> coin();
 // A round black bomb with a cap and a fuse (the fuse's spark is drawn on its own).
 pf::Ref<pf::Texture> bomb();
-// A rounded panel for a line of text, 620 by 90 pixels, white with a grey rim (tinted where
-// it is drawn).
-pf::Ref<pf::Texture> hint_panel();
+// A thick white ring, clear inside and out (tinted where it is drawn).
+pf::Ref<pf::Texture> ring();
 // A soft white glow, fading out from its middle (tinted where it is drawn).
 pf::Ref<pf::Texture> glow();
 // A sprite of the whole of a texture (made once per texture).

@@ -75,8 +75,10 @@ ResumePage& build_resume_page(SceneObject& root) {
   SceneObject& resume = page("ResumePage", root, k_page_colour, false);
   auto& r = resume.add<ResumePage>();
   label("ResumeTitle", resume, {0.5f, 0.8f}, {900, 90}, {}, "CONTINUE?", 64);
-  image("ResumeRing", resume, k_centre, {220, 220}, {0, 30}, {0.2f, 0.2f, 0.25f, 1});
+  image("ResumeRing", resume, k_centre, {220, 220}, {0, 30}, {0.2f, 0.2f, 0.25f, 1}).sprite =
+      art::sprite_of(art::ring());
   pf::UiImage& fill = image("ResumeFill", resume, k_centre, {220, 220}, {0, 30}, k_button_colour);
+  fill.sprite = art::sprite_of(art::ring());
   fill.fill = pf::FillMethod::Radial360;
   fill.fill_origin = 2;
   r.Fill = &fill;

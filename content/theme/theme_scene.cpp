@@ -115,8 +115,7 @@ constexpr float k_lens_back_m = 9;
 // One control hint: a panel with a line of text, hidden until the help shows it.
 pf::Transform& hint(SceneObject& help, const char* name, const char* text) {
   pf::UiImage& panel =
-      content::ui::image(name, help, {0.5f, 0.5f}, {620, 90}, {}, {0.05f, 0.05f, 0.1f, 0.85f});
-  panel.sprite = art::sprite_of(art::hint_panel());
+      content::ui::image(name, help, {0.5f, 0.5f}, {620, 90}, {}, {0.05f, 0.05f, 0.1f, 0.8f});
   panel.raycast_target = false;
   content::ui::label(std::string(name) + "Text", panel.object(), {0.5f, 0.5f}, {540, 80}, {}, text,
                      36)

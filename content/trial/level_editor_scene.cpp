@@ -10,6 +10,7 @@
 
 #include "content/art/picture.hpp"
 #include "content/sound/level_sound.hpp"
+#include "content/trial/editor_tools.hpp"
 #include "content/trial/trial_scene.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/log.hpp"
@@ -312,6 +313,7 @@ void build_level_editor() {
     return;
   }
   build_trial_level(k_scene, *level, {.session = false, .camera = "Camera"});
+  build_editor_tools(*level);
   build_editor_controls();
   build_result_screen();
   build_complete_camera(*level);
@@ -326,6 +328,7 @@ void build_level_editor() {
 
 void register_level_editor_scene() {
   register_textures();
+  register_editor_tools();
   pf::scene::add(k_scene, build_level_editor);
 }
 
@@ -334,9 +337,10 @@ bool editor_test_ride_active() {
 }
 
 std::string editor_report() {
+  const std::string tools = editor_tools_report() + "\n";
   Ref<Levelcomplete> screen = SceneObject::find_of_type<Levelcomplete>();
-  if (!screen) return "editor test ride: unfinished";
-  return "editor test ride: complete\ntotal: " + std::to_string(screen->total());
+  if (!screen) return tools + "editor test ride: unfinished";
+  return tools + "editor test ride: complete\ntotal: " + std::to_string(screen->total());
 }
 
 }  // namespace content

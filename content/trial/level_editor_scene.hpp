@@ -13,8 +13,8 @@ namespace content {
 void register_level_editor_scene();
 // True while the active scene is the editor's test ride.
 bool editor_test_ride_active();
-// The closing lines of an editor run: "editor test ride: complete" (or "unfinished") and the
-// result screen's total.
+// The closing lines of an editor run: what the editor's tools did, "editor test ride: complete"
+// (or "unfinished") and the result screen's total.
 std::string editor_report();
 
 }  // namespace content

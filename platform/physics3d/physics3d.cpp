@@ -88,6 +88,7 @@ void Physics3D::Impl::add_to_world(Entry3D& e) {
   const uint32_t mask = owner.masks_[static_cast<size_t>(e.layer)];
   world.addRigidBody(e.rigid.get(), static_cast<int>(group), static_cast<int>(mask));
   e.in_world = true;
+  parked_stale = true;
   // Insertion leaves out the contact margin that every refresh adds.
   world.updateSingleAabb(e.rigid.get());
   // A sleeping body re-inserted would find no contacts until something woke it.
@@ -99,6 +100,7 @@ void Physics3D::Impl::remove_from_world(Entry3D& e) {
   wake_neighbours(e);
   world.removeRigidBody(e.rigid.get());
   e.in_world = false;
+  parked_stale = true;
 }
 
 void Physics3D::Impl::wake_neighbours(const Entry3D& e) {
@@ -509,6 +511,13 @@ void Physics3D::write_back() {
 
 namespace detail {
 
+void World3D::updateAabbs() {
+  for (int i = 0; i < m_collisionObjects.size(); ++i) {
+    btCollisionObject* o = m_collisionObjects[i];
+    if ((m_forceUpdateAllAabbs || o->isActive()) && !meets_nothing(*o)) updateSingleAabb(o);
+  }
+}
+
 btScalar ClosestSolidRay::addSingleResult(btCollisionWorld::LocalRayResult& r,
                                           bool normal_in_world) {
   const auto* e = static_cast<const Entry3D*>(r.m_collisionObject->getUserPointer());
@@ -543,7 +552,7 @@ Hit3D Physics3D::raycast(const Ray3& ray, float max_length, uint32_t layer_mask)
   cb.direction = to_bt(dir);
   cb.m_collisionFilterGroup = -1;
   cb.m_collisionFilterMask = -1;
-  impl_->world.rayTest(from, to, cb);
+  impl_->ray_test(from, to, cb);
   if (!cb.collider) return {};
   Hit3D hit;
   hit.collider = cb.collider;
@@ -551,6 +560,30 @@ Hit3D Physics3D::raycast(const Ray3& ray, float max_length, uint32_t layer_mask)
   hit.point = ray.origin + dir * hit.distance;
   hit.normal = normalized(from_bt(cb.normal));
   return hit;
+}
+
+void Physics3D::Impl::ray_test(const btVector3& from, const btVector3& to,
+                               detail::ClosestSolidRay& ray) {
+  world.rayTest(from, to, ray);
+  if (parked_stale) {
+    parked.clear();
+    for (auto& e : entries)
+      if (e->in_world && detail::meets_nothing(*e->rigid)) parked.push_back(e.get());
+    parked_stale = false;
+  }
+  const btTransform from_tf(btQuaternion::getIdentity(), from);
+  const btTransform to_tf(btQuaternion::getIdentity(), to);
+  for (Entry3D* e : parked) {
+    btRigidBody& r = *e->rigid;
+    if (ray.m_closestHitFraction == 0) return;
+    if (&r == ray.skip) continue;
+    btVector3 lo, hi, normal;
+    r.getCollisionShape()->getAabb(r.getWorldTransform(), lo, hi);
+    btScalar entry = 1;
+    if (!btRayAabb(from, to, lo, hi, entry, normal)) continue;
+    btCollisionWorld::rayTestSingle(from_tf, to_tf, &r, r.getCollisionShape(),
+                                    r.getWorldTransform(), ray);
+  }
 }
 
 Hit3D raycast_3d(const Ray3& ray, float max_length, uint32_t layer_mask) {

@@ -95,7 +95,7 @@ void Physics3D::Impl::step_wheels(float dt) {
     ray.direction = to_bt(-up);
     ray.m_collisionFilterGroup = -1;
     ray.m_collisionFilterMask = -1;
-    world.rayTest(to_bt(centre), to_bt(centre - up * reach), ray);
+    ray_test(to_bt(centre), to_bt(centre - up * reach), ray);
     w->grounded_ = WheelHit3D{};
     if (ray.collider) {
       const float distance = ray.m_closestHitFraction * reach;

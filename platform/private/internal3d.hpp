@@ -85,6 +85,19 @@ struct Joint3D {
   Body3D* b = nullptr;
 };
 
+// An object on a layer that meets no layer can have no pairs, so only rays look at its bounds:
+// the world leaves its broadphase bounds alone and rays test it directly (see Physics3D::raycast).
+inline bool meets_nothing(const btCollisionObject& o) {
+  const btBroadphaseProxy* p = o.getBroadphaseHandle();
+  return p && p->m_collisionFilterMask == 0;
+}
+
+// Bullet's world, refreshing the broadphase bounds only of awake objects that can meet another.
+struct World3D : btDiscreteDynamicsWorld {
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  void updateAabbs() override;
+};
+
 // The closest solid surface a ray enters on the layers of layer_mask, never `skip`'s.
 struct ClosestSolidRay : btCollisionWorld::RayResultCallback {
   const btCollisionObject* skip = nullptr;
@@ -95,7 +108,7 @@ struct ClosestSolidRay : btCollisionWorld::RayResultCallback {
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* co = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    return co && co != skip && co->getUserPointer();
+    return co && co != skip && co->getUserPointer() && !meets_nothing(*co);
   }
   // Defined in physics3d.cpp.
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normal_in_world) override;
@@ -112,7 +125,7 @@ struct Physics3D::Impl {
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  detail::World3D world{&dispatcher, &broadphase, &solver, &config};
   std::vector<std::unique_ptr<detail::Entry3D>> entries;  // creation order
   std::vector<HingeJoint3D*> joints;                      // enabled joints, live or waiting
   std::vector<Wheel3D*> wheels;                           // enabled wheels, in enable order
@@ -134,7 +147,9 @@ struct Physics3D::Impl {
   std::vector<Ref<Component>> receivers;  // contact delivery's list, kept for its storage
   std::vector<std::pair<int, detail::Entry3D*>> write_order;  // (depth, body), parents first
   bool write_order_stale = true;                              // a body came, went or changed kind
-  uint64_t write_order_links = 0;  // Transform::hierarchy_changes() when it was made
+  std::vector<detail::Entry3D*> parked;  // in the world on a layer that meets no layer
+  bool parked_stale = true;              // an object came into the world or left it
+  uint64_t write_order_links = 0;        // Transform::hierarchy_changes() when it was made
 
   // ---- Structure.
   detail::Entry3D& new_entry(detail::Entry3D::Kind kind, SceneObject& object);
@@ -177,6 +192,8 @@ struct Physics3D::Impl {
   // Each wheel's ground ray and its spring, damper and friction impulses (wheel3d.cpp).
   void step_wheels(float dt);
   void collect_contacts();
+  // world.rayTest, and the objects whose bounds the world leaves alone tested directly.
+  void ray_test(const btVector3& from, const btVector3& to, detail::ClosestSolidRay& ray);
 };
 
 }  // namespace pf

@@ -1,4 +1,5 @@
 // Texture: checks the pixel buffer against the size; makes a deferred texture at its first use.
+// Sprite: measures a whole-texture sprite at its first use.
 #include "platform/render/texture.hpp"
 
 #include <algorithm>
@@ -34,6 +35,12 @@ void Texture::set(int width_px, int height_px, std::vector<uint8_t> rgba) const 
               " (expected " + std::to_string(expected) + "), dropped");
     pixels_.clear();
   }
+}
+
+void Sprite::measure() const {
+  whole_ = false;
+  if (const Texture* t = texture_.get())
+    rect_ = {0, 0, static_cast<float>(t->width()), static_cast<float>(t->height())};
 }
 
 }  // namespace pf

@@ -66,17 +66,27 @@ class Sprite : public Asset {
  public:
   Sprite(std::string name, Ref<Texture> texture, Rect rect_px, Vec2 pivot = {0.5f, 0.5f})
       : Asset(std::move(name)), texture_(std::move(texture)), rect_(rect_px), pivot_(pivot) {}
+  // The whole texture, pivot at its centre, measured when first asked for (so a deferred
+  // texture stays unmade).
+  Sprite(std::string name, Ref<Texture> texture)
+      : Asset(std::move(name)), texture_(std::move(texture)), whole_(true) {}
 
   Texture* texture() const { return texture_.get(); }
   // The part of the texture, pixels from its bottom left.
-  const Rect& rect() const { return rect_; }
+  const Rect& rect() const {
+    if (whole_) measure();
+    return rect_;
+  }
   // The sprite's origin as a fraction of the rect (0,0 bottom left, 0.5,0.5 the centre).
   Vec2 pivot() const { return pivot_; }
 
  private:
+  void measure() const;
+
   Ref<Texture> texture_;
-  Rect rect_;
-  Vec2 pivot_;
+  mutable Rect rect_;
+  Vec2 pivot_{0.5f, 0.5f};
+  mutable bool whole_ = false;  // rect_ is still to be measured from the texture
 };
 
 }  // namespace pf

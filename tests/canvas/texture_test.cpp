@@ -1,5 +1,5 @@
 // Deferred textures: made once, when their size or pixels are first asked for, and checked as
-// any texture is.
+// any texture is; a sprite of a whole texture leaves it unmade until the sprite is measured.
 #include <gtest/gtest.h>
 
 #include "platform/render/texture.hpp"
@@ -26,6 +26,16 @@ TEST(Texture, DeferredTextureIsMadeOnceAtItsFirstUse) {
   const Texture bad("bad", [] { return TextureImage{2, 2, {1, 2, 3}}; });
   EXPECT_FALSE(bad.has_pixels());
   EXPECT_EQ(bad.width(), 2);
+}
+
+TEST(Texture, WholeTextureSpriteIsMeasuredAtItsFirstUse) {
+  Texture t("t", [] { return TextureImage{3, 2, std::vector<uint8_t>(24, 255)}; });
+  const Sprite s("s", Ref<Texture>(&t));
+  EXPECT_FALSE(t.ready());
+  EXPECT_EQ(s.rect().w, 3);
+  EXPECT_EQ(s.rect().h, 2);
+  EXPECT_TRUE(t.ready());
+  EXPECT_EQ(s.pivot(), (Vec2{0.5f, 0.5f}));
 }
 
 }  // namespace

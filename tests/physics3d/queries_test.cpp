@@ -66,5 +66,44 @@ TEST_F(World3DTest, BoundsFollowScaleCentreAndMotion) {
   EXPECT_TRUE(raycast_3d(Ray3{{2, 0, 3}, {0, 1, 0}}));
 }
 
+// A layer that meets no layer has no pairs, so the world does not keep its objects' bounds; rays
+// must still find them where they are, moving or falling, and a layer that meets again collides.
+TEST_F(World3DTest, ObjectsOnALayerThatMeetsNothingAreStillHitByRays) {
+  constexpr int k_alone = 9;
+  for (int l = 0; l < Physics3D::k_layer_count; ++l) physics.set_layers_collide(k_alone, l, false);
+  SceneObject& rider = box("rider", {0, 0, 5}, {1, 1, 1}, true, k_alone);
+  rider.get<Body3D>()->set_kinematic(true);
+  SceneObject& faller = box("faller", {20, 0, 5}, {1, 1, 1}, true, k_alone);
+  SceneObject& ground = box("ground", {20, -20, 5}, {10, 1, 10}, false, 0);
+  auto& heard = faller.add<Recorder>();
+  for (int i = 1; i <= 50; ++i) {
+    rider.transform().set_position({0, static_cast<float>(i), 5});  // a metre a step
+    run_steps(1);
+  }
+  run_steps(100);
+  Hit3D hit = raycast_3d(Ray3{{0, 50, 0}, {0, 0, 1}});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit.collider->object().name(), "rider");
+  EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+  EXPECT_FALSE(raycast_3d(Ray3{{0, 0, 0}, {0, 0, 1}}, INFINITY, ~0u));  // where it was
+  EXPECT_FALSE(raycast_3d(Ray3{{0, 50, 0}, {0, 0, 1}}, INFINITY, ~(1u << k_alone)));
+  // The falling body went through the ground; a ray down finds it below.
+  const float y = faller.transform().position().y;
+  EXPECT_LT(y, -20);
+  hit = raycast_3d(Ray3{{20, y + 3, 5}, {0, -1, 0}});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit.collider->object().name(), "faller");
+  EXPECT_TRUE(heard.contacts.empty());
+
+  // Meeting the ground's layer again, a body dropped onto it lands.
+  physics.set_layers_collide(k_alone, 0, true);
+  faller.transform().set_position({20, -17, 5});
+  faller.get<Body3D>()->set_velocity({0, 0, 0});
+  run_steps(60);
+  EXPECT_NEAR(faller.transform().position().y, -19, 0.1f);
+  EXPECT_FALSE(heard.contacts.empty());
+  (void)ground;
+}
+
 }  // namespace
 }  // namespace pf::test3d

@@ -143,7 +143,8 @@ TEST_F(EditorTest, TheRideEndBringsTheScreenUpWithTheCirclingCamera) {
   EXPECT_TRUE(texture("Next")->enabled());
   EXPECT_EQ(texture("Fb")->texture->name(), "Publish");
   EXPECT_EQ(text("lvlcode")->text, "");
-  EXPECT_EQ(content::editor_report().substr(0, 26), "editor test ride: complete");
+  EXPECT_NE(content::editor_report().find("\neditor test ride: complete\ntotal: "),
+            std::string::npos);
 }
 
 TEST_F(EditorTest, TheAcceptBoxGatesOnePublish) {
