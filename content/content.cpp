@@ -6,12 +6,14 @@
 #include "content/controls/control_overlay.hpp"
 #include "content/demo/wheel_rig.hpp"
 #include "content/legacy/legacy_menu.hpp"
+#include "content/legacy/user_levels_scene.hpp"
 #include "content/menu/menu_scene.hpp"
 #include "content/samples/sample_scenes.hpp"
 #include "content/start/start_scene.hpp"
 #include "content/theme/theme_scene.hpp"
 #include "content/trial/level_editor_scene.hpp"
 #include "content/trial/trial_scene.hpp"
+#include "content/trial/tutorial_scene.hpp"
 #include "content/ui/ui_kit.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
@@ -39,8 +41,10 @@ void register_all() {
   register_theme_scenes();
   register_trial_scenes();
   register_level_editor_scene();
+  register_tutorial_scenes();
   pf::scene::add("Demo", demo::build_demo_scene);
   legacy::register_legacy_scenes();
+  legacy::register_user_levels_scene();
   register_sample_scenes();
   pf::scene::loaded().subscribe(
       [](const pf::SceneInfo& info) { pf::log::event("scene " + info.name + " loaded"); });

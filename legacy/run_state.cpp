@@ -7,6 +7,8 @@
 #include "legacy/snapper.hpp"
 #include "legacy/swipe_control_xy.hpp"
 #include "legacy/timers.hpp"
+#include "legacy/tutorialhelp.hpp"
+#include "legacy/user_levels.hpp"
 
 namespace legacy {
 
@@ -18,6 +20,8 @@ void reset_run_state() {
   Drag2::dragStops = false;
   snapper::iammoving = {};
   snapper::allOthers.clear();
+  Tutorialhelp::reset_statics();
+  Tile::reset_statics();
 }
 
 }  // namespace legacy

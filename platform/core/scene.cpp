@@ -8,6 +8,11 @@ namespace pf::scene {
 
 int add(std::string name, Builder builder) {
   auto& table = Engine::current().scene_table();
+  for (size_t i = 0; i < table.size(); ++i)
+    if (table[i].name == name) {
+      table[i].build = std::move(builder);
+      return static_cast<int>(i);
+    }
   table.push_back({std::move(name), std::move(builder)});
   return static_cast<int>(table.size()) - 1;
 }

@@ -34,7 +34,8 @@ namespace scene {
 // callback of the scene runs after the whole scene exists and before any first frame.
 using Builder = std::function<void()>;
 
-// Registers a scene; build indices follow registration order from 0.
+// Registers a scene; build indices follow registration order from 0. A name registered again
+// gets the new builder and keeps its index (a test's own track in place of the game's scene).
 int add(std::string name, Builder builder);
 SceneInfo active();
 int count();

@@ -1,7 +1,12 @@
-// UI controls: click delivery and the scroll bar's value and handle placement.
+// UI controls: click delivery, the scroll bar's value and handle placement, and the dragged
+// list.
 #include "platform/ui/ui_controls.hpp"
 
+#include <algorithm>
+
 #include "platform/core/scene_object.hpp"
+#include "platform/core/transform.hpp"
+#include "platform/input/input.hpp"
 #include "platform/math/scalar.hpp"
 
 namespace pf {
@@ -50,6 +55,56 @@ void UiScrollBar::place_handle() {
   }
   h->size = {0, 0};
   h->position = {0, 0};
+}
+
+float UiScrollView::range() const {
+  const UiRect* view = object().get<UiRect>();
+  const UiRect* list = content.get();
+  if (!view || !list) return 0;
+  return std::max(0.0f, list->local_rect().size().y - view->local_rect().size().y);
+}
+
+float UiScrollView::scrolled() const {
+  return content ? content->position.y : 0;
+}
+
+void UiScrollView::scroll_to(float units) {
+  if (UiRect* list = content.get()) list->position.y = std::clamp(units, 0.0f, range());
+  place_items();
+}
+
+void UiScrollView::on_frame() {
+  const UiRect* view = object().get<UiRect>();
+  if (!view || !content) return;
+  const Vec2 at = input::pointer();
+  if (input::button_pressed(0) && view->screen_rect().contains(at)) {
+    *dragging_ = true;
+    *last_y_ = at.y;
+  }
+  if (!*dragging_) return;
+  if (!input::button_held(0)) {
+    *dragging_ = false;
+    return;
+  }
+  const float scale = view->screen_rect().size().y / std::max(view->local_rect().size().y, 1.0f);
+  // Dragging up moves the list up: further down its rows.
+  scroll_to(scrolled() + (at.y - *last_y_) / scale);
+  *last_y_ = at.y;
+}
+
+void UiScrollView::place_items() {
+  const UiRect* view = object().get<UiRect>();
+  UiRect* list = content.get();
+  if (!view || !list) return;
+  const Rect box = view->screen_rect();
+  constexpr float k_slack_px = 0.5f;
+  for (Transform* child : list->transform().children()) {
+    const UiRect* item = child->object().get<UiRect>();
+    if (!item) continue;
+    const Rect r = item->screen_rect();
+    const bool inside = r.ymin() >= box.ymin() - k_slack_px && r.ymax() <= box.ymax() + k_slack_px;
+    if (child->object().active_self() != inside) child->object().set_active(inside);
+  }
 }
 
 }  // namespace pf

@@ -1,4 +1,4 @@
-// UI controls: a button that reports clicks and a scroll bar with a value.
+// UI controls: a button that reports clicks, a scroll bar with a value and a dragged list.
 #pragma once
 
 #include "platform/core/component.hpp"
@@ -55,6 +55,33 @@ class UiScrollBar : public Copyable<UiScrollBar> {
   void place_handle();
   float value_ = 0;
   float size_ = 0.2f;
+};
+
+// A list dragged up and down inside this element: a press on the element's rect (on an item of
+// the list too) and a vertical drag move `content` (a UiRect anchored at the top of this element)
+// by the pointer's movement, from its top row (position 0) down to its last (content height minus
+// view height). The list draws no further than the view: each direct child of `content` shows
+// only while its rect lies inside this element's. A disabled scroll view stops dragging and keeps
+// the list where it is.
+class UiScrollView : public Copyable<UiScrollView> {
+ public:
+  Ref<UiRect> content;
+
+  void on_start() override { place_items(); }
+  void on_frame() override;
+  void on_disable() override { *dragging_ = false; }
+
+  // How far the list is scrolled down, canvas units (0 at the top).
+  float scrolled() const;
+  // Scrolls to `units` (clamped to the list's range) and shows the items in view.
+  void scroll_to(float units);
+
+ private:
+  void place_items();
+  float range() const;
+
+  Fresh<bool> dragging_ = false;
+  Fresh<float> last_y_ = 0;  // pointer y of the last frame, pixels
 };
 
 }  // namespace pf

@@ -106,5 +106,57 @@ TEST_F(UiTest, ScrollBarHandleFollowsValueAndSize) {
   EXPECT_EQ(seen.size(), 1u);
 }
 
+TEST_F(UiTest, ScrollViewDragsItsListWithinItsRangeAndShowsOnlyWhatFits) {
+  in.set_screen_size(1280, 720);  // one pixel a canvas unit
+  SceneObject& canvas = make_canvas("Canvas");
+  SceneObject& view = make_image("View", canvas, {0.5f, 0.5f}, {200, 300});  // y 210 to 510
+  SceneObject& list = *SceneObject::create("List", &view.transform());
+  UiRect& rect = list.add<UiRect>();
+  rect.anchor_min = rect.anchor_max = rect.pivot = {0.5f, 1};
+  rect.size = {200, 500};
+  std::vector<SceneObject*> items;
+  for (int i = 0; i < 5; ++i)  // 100 units each, from the list's top down
+    items.push_back(&make_image("Item" + std::to_string(i), list, {0.5f, 1}, {180, 100},
+                                {0, -50 - 100 * static_cast<float>(i)}));
+  UiScrollView& scroll = view.add<UiScrollView>();
+  scroll.content = &rect;
+  frames(1);
+  const auto shown = [&items] {
+    std::vector<bool> on;
+    for (SceneObject* o : items) on.push_back(o->active_self());
+    return on;
+  };
+  EXPECT_EQ(shown(), (std::vector<bool>{true, true, true, false, false}));
+
+  // Dragged up by 150 pixels, pressed on an item: two rows on.
+  in.touch_down(0, {640, 300});
+  frames(1);
+  in.touch_move(0, {640, 450});
+  frames(1);
+  EXPECT_FLOAT_EQ(scroll.scrolled(), 150);
+  in.touch_move(0, {640, 700});  // no further than the last row
+  frames(1);
+  EXPECT_FLOAT_EQ(scroll.scrolled(), 200);
+  EXPECT_EQ(shown(), (std::vector<bool>{false, false, true, true, true}));
+  in.touch_up(0);
+  frames(1);
+
+  // Switched off, it keeps the list where it is; a press outside it never drags it.
+  scroll.set_enabled(false);
+  const auto drag_down = [this](float x) {
+    in.touch_down(0, {x, 300});
+    frames(1);
+    in.touch_move(0, {x, 100});
+    frames(1);
+    in.touch_up(0);
+    frames(1);
+  };
+  drag_down(640);
+  EXPECT_FLOAT_EQ(scroll.scrolled(), 200);
+  scroll.set_enabled(true);
+  drag_down(100);
+  EXPECT_FLOAT_EQ(scroll.scrolled(), 200);
+}
+
 }  // namespace
 }  // namespace pf
