@@ -9,7 +9,10 @@
 #include "content/run.hpp"
 #include "menus/upgradepage.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/input/input.hpp"
 #include "platform/input/input_script.hpp"
+#include "platform/render/canvas.hpp"
+#include "platform/render/frame_drawer.hpp"
 #include "platform/storage/store.hpp"
 #include "platform/ui/ui_controls.hpp"
 #include "services/coins_added_pop_up.hpp"
@@ -150,6 +153,22 @@ TEST(WelcomeGiftPage, TheFirstLaunchOffersItOnceAndTheMenuLoadsOnce) {
     EXPECT_EQ(Upgradepage::CheckCash(), 500);
     pf::scene::loaded().unsubscribe(sub);
   }
+}
+
+// Over the title screen the welcome panel is solid: the big title art behind it does not show
+// through the panel's empty band between its text and its button.
+TEST(WelcomeGiftPage, ItsPanelHidesTheTitleScreenBehindIt) {
+  pf::test::TempDir dir;
+  pf::Engine engine(pf::EngineConfig{dir.path(), 1, 60});
+  engine.system<pf::Input>().set_screen_size(640, 360);
+  std::string error;
+  ASSERT_TRUE(content::start_run(engine, content::RunOptions{}, &error)) << error;
+  engine.run_for(1);
+  ASSERT_TRUE(WelcomeGiftPage::instance && WelcomeGiftPage::instance->object().active_self());
+  pf::Canvas canvas(640, 360);
+  engine.system<pf::FrameDrawer>().draw_frame(canvas);
+  const pf::Rgba8 panel = canvas.pixel(140, 155);
+  for (int x = 140; x < 500; x += 4) EXPECT_EQ(canvas.pixel(x, 155), panel) << "x " << x;
 }
 
 struct UnlockWorld : ServicesWorld {
