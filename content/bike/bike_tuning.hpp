@@ -95,6 +95,8 @@ inline constexpr int k_layer_ragdoll = 11;   // 3D: the ragdoll once a crash wak
 inline constexpr int k_layer_controls = 30;  // 3D: the on-screen control targets
 // 2D layer of both bikes' bodies and wheels: the player and the opponent ride through each other.
 inline constexpr int k_layer_bikes2d = 12;
+// 2D layer of loose scenery (the intro set's falling stand): it meets the ground's layer alone.
+inline constexpr int k_layer_scenery2d = 13;
 
 // ---- Track.
 inline constexpr float k_plank_mass = 80;  // kg, a wooden bridge plank once it falls

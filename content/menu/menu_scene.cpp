@@ -7,6 +7,7 @@
 #include "content/bike/bike_catalogue.hpp"
 #include "content/bike/bike_look.hpp"
 #include "content/bike/outfits.hpp"
+#include "content/menu/cart_ride.hpp"
 #include "content/menu/garage_page.hpp"
 #include "content/menu/more_games_tile.hpp"
 #include "content/menu/social_buttons.hpp"
@@ -159,14 +160,18 @@ void build_menu_scene() {
   cam->set_tag("MainCamera");
   cam->add<pf::Camera>().orthographic = true;
   build_menu_sound();
+  build_cart_ride();
 
+  // The background dims the cart ride where no page covers it.
   SceneObject& root = canvas("MenuCanvas", 0);
-  pf::UiImage& bg = image("Background", root, k_centre, {1280, 720}, {}, {0.12f, 0.2f, 0.32f, 1});
+  pf::UiImage& bg =
+      image("Background", root, k_centre, {1280, 720}, {}, {0.12f, 0.2f, 0.32f, 0.5f});
   bg.object().get<pf::UiRect>()->set_stretch({0, 0}, {1, 1});
   bg.raycast_target = false;
 
   // Pages in this order: the main menu page must exist before the bike page starts.
-  SceneObject& main = page("MainMenu", root, k_menu_page, true);
+  // The main menu's page is see-through: the cart ride shows behind its title and buttons.
+  SceneObject& main = page("MainMenu", root, {0, 0, 0, 0}, true);
   auto& menu = main.add<Menupage>();
   menu.Setanim = &page_animator(main);
   menu.Bgimage = &bg;

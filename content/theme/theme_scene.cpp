@@ -14,6 +14,7 @@
 #include "content/theme/level_ui.hpp"
 #include "content/theme/motion_content.hpp"
 #include "content/theme/mover_content.hpp"
+#include "content/theme/scenery_content.hpp"
 #include "content/theme/theme_look.hpp"
 #include "content/theme/track_content.hpp"
 #include "content/ui/ui_kit.hpp"
@@ -361,6 +362,7 @@ void build_layout(const LevelLayout& level, pf::Transform* parent, const ThemeLo
   build_movers(level, parent);
   build_motions(level, parent);
   build_opponent(level, parent);
+  build_scenery(level, parent, theme);
   Ref<SceneObject> marker = SceneObject::create("Bikeinstantiationpos", parent);
   marker->transform().set_position({level.start.x, level.start.y, 0});
   marker->add<Bikeinstantiationpos>();
@@ -451,6 +453,8 @@ void configure_physics() {
   auto& p2 = pf::Engine::current().system<pf::Physics2D>();
   p2.set_settings(physics);
   p2.set_layers_collide(k_layer_bikes2d, k_layer_bikes2d, false);
+  for (int l = 1; l < pf::Physics2D::k_layer_count; ++l)
+    p2.set_layers_collide(tuning::k_layer_scenery2d, l, false);
   auto& p3 = pf::Engine::current().system<pf::Physics3D>();
   pf::Physics3DSettings physics3d = p3.settings();
   physics3d.solver_iterations = tuning::k_solver_iterations_3d;
@@ -473,6 +477,7 @@ bool level_has_layout(int number, std::string* error) {
 
 void register_theme_scenes() {
   register_effects();
+  register_intro_set();
   pf::scene::add("THEME3", [] { build_theme("THEME3", 1); });
   pf::scene::add("theme new_001", [] { build_theme("theme new_001", 2); });
 }
