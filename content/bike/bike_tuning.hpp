@@ -46,6 +46,10 @@ inline constexpr float k_limb_mass = 2;                 // kg
 inline constexpr float k_limb_swing_limit_deg = 110;    // either way, on the bike (poses reach 95)
 inline constexpr float k_ragdoll_swing_limit_deg = 60;  // either way, once thrown off
 inline constexpr float k_rider_drag = 2;                // 1/s, linear and angular, on the 3D rider
+// Solver passes of the animated rider's hinges (the world runs k_solver_iterations_3d): the rider
+// only shapes the look, and with 6 its limbs and hips stay within about a degree of the 10-pass
+// pose nine times in ten (as close as 9 passes come); a ride costs about 5 % less.
+inline constexpr int k_rider_solver_iterations = 6;
 
 // ---- Drive step, each physics step (forces in N, rates in deg/s, speeds along x in m/s, tilts in
 // degrees 0..360 with a raised front just above 0).

@@ -64,6 +64,11 @@ void HingeJoint3D::set_limits(float min_deg, float max_deg) {
   rebuild();
 }
 
+void HingeJoint3D::set_solver_iterations(int passes) {
+  solver_iterations_ = std::max(0, passes);
+  rebuild();
+}
+
 void HingeJoint3D::clear_limits() {
   use_limits_ = false;
   rebuild();
@@ -105,6 +110,7 @@ void Physics3D::Impl::make_joint(HingeJoint3D& j) {
     joint->hinge = std::make_unique<btHingeConstraint>(ra, in_a);
   }
   if (j.use_limits_) joint->hinge->setLimit(deg_to_rad(j.min_deg_), deg_to_rad(j.max_deg_));
+  if (j.solver_iterations_ > 0) joint->hinge->setOverrideNumSolverIterations(j.solver_iterations_);
   world.addConstraint(joint->hinge.get(), true);
   ra.activate(true);
   j.joint_ = joint.release();

@@ -40,6 +40,10 @@ class HingeJoint3D : public Copyable<HingeJoint3D> {
   bool has_limits() const { return use_limits_; }
   float min_deg() const { return min_deg_; }
   float max_deg() const { return max_deg_; }
+  // Passes of the solver this hinge takes each step; 0, the default, takes the world's count
+  // (Physics3DSettings::solver_iterations). A hinge that only shapes a look can do with fewer.
+  int solver_iterations() const { return solver_iterations_; }
+  void set_solver_iterations(int passes);
   // Current turn in degrees relative to the pose when the joint was made; 0 while not live.
   float angle_deg() const;
   // True while the Bullet constraint exists (both bodies exist).
@@ -57,6 +61,7 @@ class HingeJoint3D : public Copyable<HingeJoint3D> {
   bool use_limits_ = false;
   float min_deg_ = 0;
   float max_deg_ = 0;
+  int solver_iterations_ = 0;
 
   Fresh<Physics3D*> system_ = nullptr;
   Fresh<detail::Joint3D*> joint_ = nullptr;

@@ -108,6 +108,38 @@ TEST_F(World3DTest, HingePinnedToTheWorldSwingsAroundItsAnchor) {
   EXPECT_LT(bob.transform().position().y, -1.0f);  // free fall once released
 }
 
+// Where the lower bob of a two-link pendulum is after a second of swinging, its hinges taking
+// `passes` passes of the solver (0: the world's count).
+Vec3 swing_chain(int passes) {
+  Engine engine;
+  Vec3 end;
+  Body3D* upper = nullptr;
+  for (int i = 0; i < 2; ++i) {
+    SceneObject& bob = *SceneObject::create("bob");
+    bob.transform().set_position({1.0f + static_cast<float>(i), 0, 0});
+    Body3D& body = bob.add<Body3D>();
+    body.set_mass(i == 0 ? 5.0f : 0.5f);
+    bob.add<SphereCollider3D>(0.2f);
+    auto& hinge = bob.add<HingeJoint3D>();
+    hinge.set_anchor({-1, 0, 0});
+    hinge.set_connected_body(upper);
+    hinge.set_solver_iterations(passes);
+    upper = &body;
+  }
+  const uint64_t target = engine.physics_steps() + 50;
+  while (engine.physics_steps() < target) engine.step_frame();
+  for (const Ref<SceneObject>& o : SceneObject::all_active()) end = o->transform().position();
+  return end;
+}
+
+TEST(HingePasses, AHingeTakesTheSolverPassesItIsGiven) {
+  const Vec3 world = swing_chain(0);
+  EXPECT_EQ(swing_chain(Physics3D::default_solver_iterations()), world);
+  const Vec3 one = swing_chain(1);
+  EXPECT_NE(one, world);
+  EXPECT_NEAR(length(one - world), 0, 0.2f);  // looser, still a chain
+}
+
 // Positions of a small pile after 200 physics steps, in a fresh engine.
 std::vector<Vec3> run_pile(int solver_iterations = Physics3D::default_solver_iterations()) {
   Engine engine;
