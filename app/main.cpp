@@ -118,7 +118,10 @@ int main(int argc, char** argv) {
     if (e.get_exit_code() == 0) return cli.exit(e);  // --help
     return refuse(std::string(e.what()) + " (see --help)");
   }
-  if (content::is_trial_scene(run.scene)) display.key_targets = content::trial_keys();
+  // The editor's scenes ride the trial bike on the same keys.
+  if (content::is_trial_scene(run.scene) || run.scene == "TutorialScene" ||
+      run.scene == "LevelEditor")
+    display.key_targets = content::trial_keys();
 
   double seconds = 120;
   const bool seconds_given = !seconds_text.empty();

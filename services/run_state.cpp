@@ -5,6 +5,7 @@
 #include "services/ad_manager.hpp"
 #include "services/callbacks_controller.hpp"
 #include "services/coins_added_pop_up.hpp"
+#include "services/daily_challenge_timer.hpp"
 #include "services/exit_pop_up.hpp"
 #include "services/game_analytics_controller.hpp"
 #include "services/gift_box_pop_up.hpp"
@@ -16,6 +17,7 @@
 #include "services/pre_lf_page.hpp"
 #include "services/price_info.hpp"
 #include "services/rate_page.hpp"
+#include "services/rc_coins.hpp"
 #include "services/share_page.hpp"
 #include "services/social_btns_controller.hpp"
 #include "services/upgrade_sample.hpp"
@@ -46,6 +48,10 @@ void reset_run_state() {
   LevelFailSample::instance = {};
   PreLFPage::instance = {};
   PriceInfo::priceDetailsList = {};
+  DailyChallengeTimer::mee = {};
+  DailyChallengeTimer::DailyChallangeActive = true;
+  DailyChallengeTimer::lasttime = {};
+  RCCoins::lasttime = {};
 }
 
 }  // namespace services

@@ -11,7 +11,7 @@
 class wheelalign : public pf::Copyable<wheelalign> {
  public:
   pf::Ref<pf::Wheel3D> corresponding;
-  float rotationvalue = 0;  // spin so far, degrees
+  float rotationvalue = 0;  // spin so far, degrees in [0, 360)
 
   void on_frame() override;
   void on_contact_3d(pf::ContactPhase phase, const pf::Contact3D& c) override;

@@ -1,6 +1,8 @@
 // wheelalignment: the wheel visual on its collider, turned a quarter so its own z is the axle.
 #include "trial/wheelalignment.hpp"
 
+#include <cmath>
+
 #include "platform/core/scene_object.hpp"
 #include "platform/core/time.hpp"
 #include "platform/math/quat.hpp"
@@ -14,7 +16,9 @@ pf::Vec3 wheel_visual_position(const pf::Wheel3D& wheel) {
 
 pf::Quat follow_wheel(pf::Transform& visual, const pf::Wheel3D& wheel, float& spin_deg) {
   visual.set_position(wheel_visual_position(wheel));
-  spin_deg += wheel.rpm() * 6 * pf::time::delta();
+  // Kept within one turn: a total of hours of riding would leave the float too coarse to step.
+  spin_deg = std::fmod(spin_deg + wheel.rpm() * 6 * pf::time::delta(), 360.0f);
+  if (spin_deg < 0) spin_deg += 360;
   return wheel.object().transform().rotation();
 }
 

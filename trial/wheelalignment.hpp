@@ -12,7 +12,8 @@
 // the collider's up, or hanging at full travel below the centre when the wheel is in the air.
 pf::Vec3 wheel_visual_position(const pf::Wheel3D& wheel);
 // One frame of a wheel follower: puts `visual` there, adds the frame's spin (rpm x 6 degrees a
-// second) to `spin_deg` and returns the collider's rotation for the follower to turn it from.
+// second) to `spin_deg`, kept in [0, 360), and returns the collider's rotation for the follower to
+// turn it from.
 pf::Quat follow_wheel(pf::Transform& visual, const pf::Wheel3D& wheel, float& spin_deg);
 
 class wheelalignment : public pf::Copyable<wheelalignment> {
@@ -20,7 +21,7 @@ class wheelalignment : public pf::Copyable<wheelalignment> {
   inline static bool isair = false;  // the wheel written last has no ground hit
 
   pf::Ref<pf::Wheel3D> corresponding;
-  float rotationvalue = 0;  // spin so far, degrees
+  float rotationvalue = 0;  // spin so far, degrees in [0, 360)
 
   // For a visual modelled with its axle along its own z.
   void on_frame() override;

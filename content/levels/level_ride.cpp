@@ -10,6 +10,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/time.hpp"
+#include "platform/net/reachability.hpp"
 #include "platform/physics2d/body2d.hpp"
 #include "ride/game_controller.hpp"
 #include "ride/rbike.hpp"
@@ -64,6 +65,8 @@ RideEnd ride_level(int level, const pf::InputScript& script, double limit_s, dou
   });
   {
     pf::Engine engine;
+    // A check ride is headless and repeatable: it fetches nothing from the network.
+    engine.system<pf::Reachability>().set_fixed(false);
     RunOptions run;
     run.level = level;
     run.bike = bike;

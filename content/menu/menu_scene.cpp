@@ -8,6 +8,7 @@
 #include "content/bike/bike_look.hpp"
 #include "content/bike/outfits.hpp"
 #include "content/menu/cart_ride.hpp"
+#include "content/menu/daily_pages.hpp"
 #include "content/menu/garage_page.hpp"
 #include "content/menu/more_games_tile.hpp"
 #include "content/menu/social_buttons.hpp"
@@ -249,6 +250,10 @@ void build_menu_scene() {
   on_click(off, set, &Settingspage::Soundofffunc);
   on_click(button("SettingsCloseButton", settings, {0.5f, 0.25f}, k_button, {}, "CLOSE"), set,
            &Settingspage::SettingsDown);
+
+  // The daily pages over the others: the login coins come up at the first frame while there is
+  // something to claim.
+  build_daily_pages(root, main, selection);
 
   SceneObject& fade = page("Fade", root, {0, 0, 0, 0.6f}, false);
   fade.get<pf::UiImage>()->raycast_target = false;

@@ -29,10 +29,6 @@ using pf::SceneObject;
 using namespace content::ui;
 
 constexpr pf::Color k_sample_page{0.1f, 0.14f, 0.22f, 1};
-constexpr pf::Color k_dim{0, 0, 0, 0.6f};
-constexpr pf::Color k_panel{0.12f, 0.16f, 0.26f, 0.97f};
-constexpr pf::Color k_grey{0.45f, 0.45f, 0.5f, 1};
-constexpr pf::Color k_gold{0.98f, 0.84f, 0.2f, 1};
 constexpr pf::Vec2 k_grid_button{330, 64};
 
 // The sample page: a camera, the services, a full-screen page with its title.
@@ -153,18 +149,10 @@ void build_upgrade_sample() {
   count_label(page, "UpgradeCount", 0.06f, false, PageType::Upgrade);
 }
 
-// A hidden pop-up of the sample level: a dimmed screen, a panel and its title.
-SceneObject& sample_popup(SceneObject& parent, const std::string& name, const std::string& title,
-                          SceneObject** panel) {
-  SceneObject& root = ui::page(name, parent, k_dim, true);
-  *panel = &image("PopUp", root, k_centre, {760, 460}, {}, k_panel).object();
-  label("Title", **panel, {0.5f, 0.86f}, {720, 60}, {}, title, 48).color = k_gold;
-  return root;
-}
-
 void build_level_complete(SceneObject& parent) {
   SceneObject* panel = nullptr;
-  SceneObject& root = sample_popup(parent, "LevelCompleteSample", "LEVEL COMPLETE", &panel);
+  SceneObject& root =
+      titled_popup("LevelCompleteSample", parent, "LEVEL COMPLETE", {760, 460}, true, panel);
   auto& lc = root.add<LevelCompleteSample>();
   lc.PopUp = panel;
   lc.CoinsTxt = &label("Reward", *panel, {0.5f, 0.64f}, {600, 70}, {}, "", 52);
@@ -176,24 +164,26 @@ void build_level_complete(SceneObject& parent) {
            &LevelCompleteSample::NextBtnClick);
   on_click(button("SampleRetryButton", *panel, {0.5f, 0.15f}, {200, 64}, {}, "RETRY"), lc,
            &LevelCompleteSample::RetryBtnClick);
-  on_click(button("SampleMenuButton", *panel, {0.75f, 0.15f}, {200, 64}, {}, "MENU", k_grey), lc,
-           &LevelCompleteSample::Close);
+  on_click(button("SampleMenuButton", *panel, {0.75f, 0.15f}, {200, 64}, {}, "MENU", k_grey_colour),
+           lc, &LevelCompleteSample::Close);
 }
 
 void build_level_fail(SceneObject& parent) {
   SceneObject* panel = nullptr;
-  SceneObject& root = sample_popup(parent, "LevelFailSample", "LEVEL FAILED", &panel);
+  SceneObject& root =
+      titled_popup("LevelFailSample", parent, "LEVEL FAILED", {760, 460}, true, panel);
   auto& lf = root.add<LevelFailSample>();
   lf.PopUp = panel;
   on_click(button("SampleFailRetryButton", *panel, {0.33f, 0.2f}, {220, 64}, {}, "RETRY"), lf,
            &LevelFailSample::RetryBtnClick);
-  on_click(button("SampleFailMenuButton", *panel, {0.67f, 0.2f}, {220, 64}, {}, "MENU", k_grey), lf,
-           &LevelFailSample::Close);
+  on_click(
+      button("SampleFailMenuButton", *panel, {0.67f, 0.2f}, {220, 64}, {}, "MENU", k_grey_colour),
+      lf, &LevelFailSample::Close);
 }
 
 void build_pre_fail(SceneObject& parent) {
   SceneObject* panel = nullptr;
-  SceneObject& root = sample_popup(parent, "PreLFPage", "OOPS!", &panel);
+  SceneObject& root = titled_popup("PreLFPage", parent, "OOPS!", {760, 460}, true, panel);
   auto& pre = root.add<PreLFPage>();
   pre.PopUp = panel;
   pre.Desc = &label("Desc", *panel, {0.5f, 0.6f}, {700, 60}, {}, "", 40);
@@ -206,7 +196,7 @@ void build_pre_fail(SceneObject& parent) {
   on_click(go, pre, &PreLFPage::ContinueBtnClick);
   pre.ContinueBtn = &go.object();
   pf::UiButton& close =
-      button("SamplePreFailCloseButton", *panel, {1, 1}, {70, 70}, {-40, -40}, "X", k_grey);
+      button("SamplePreFailCloseButton", *panel, {1, 1}, {70, 70}, {-40, -40}, "X", k_grey_colour);
   on_click(close, pre, &PreLFPage::Close);
   pre.CloseBtn = &close.object();
 }
@@ -224,14 +214,16 @@ void build_in_game_sample() {
   on_click(fail, level, &InGameSample::LFClick);
   level.LFBtn = &fail;
   // The page before the fail page, as a crash would bring it up.
-  button("SampleCrashButton", page, {0.5f, 0.28f}, k_grid_button, {}, "CRASH", k_grey)
+  button("SampleCrashButton", page, {0.5f, 0.28f}, k_grid_button, {}, "CRASH", k_grey_colour)
       .clicked.subscribe([] {
         if (PreLFPage::instance) PreLFPage::instance->Open();
       });
-  button("SampleAchievementsButton", page, {0.12f, 0.08f}, {220, 56}, {}, "ACHIEVEMENTS", k_grey)
+  button("SampleAchievementsButton", page, {0.12f, 0.08f}, {220, 56}, {}, "ACHIEVEMENTS",
+         k_grey_colour)
       .object()
       .add<ShowAchHandler>();
-  button("SampleLeaderboardButton", page, {0.88f, 0.08f}, {220, 56}, {}, "LEADERBOARD", k_grey)
+  button("SampleLeaderboardButton", page, {0.88f, 0.08f}, {220, 56}, {}, "LEADERBOARD",
+         k_grey_colour)
       .object()
       .add<ShowLBHandler>();
   build_level_complete(page);

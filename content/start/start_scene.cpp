@@ -8,6 +8,7 @@
 #include "content/ui/ui_kit.hpp"
 #include "menus/loading.hpp"
 #include "platform/audio/audio.hpp"
+#include "platform/core/fresh.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/render/camera.hpp"
@@ -23,16 +24,29 @@ using namespace content::ui;
 
 namespace {
 
-// Opens the welcome gift over the title screen until it has been claimed (the claim button
-// stores "IsGotWelcomeGift"), so it pays once for the installation.
+// Opens the welcome gift over the title screen on the installation's first launch, until it has
+// been claimed there (the claim button stores "IsGotWelcomeGift"). A save that has counted
+// launches already had its first launch, before the gift existed or without claiming it: it is
+// marked claimed instead, so an update pays no coins to a player who is well along.
 class FirstLaunchWelcomeGift : public pf::Copyable<FirstLaunchWelcomeGift> {
  public:
-  void on_start() override {
+  // Runs before the ad manager's first frame counts this launch.
+  void on_create() override {
     if (pf::store::get_string("IsGotWelcomeGift", "false") == "true") return;
-    if (!WelcomeGiftPage::instance) return;
+    if (pf::store::has_key("SessionCount")) {
+      pf::store::set_string("IsGotWelcomeGift", "true");
+      return;
+    }
+    offered_ = true;
+  }
+  void on_start() override {
+    if (!offered_ || !WelcomeGiftPage::instance) return;
     pf::log::event("pop-up: welcome gift");
     WelcomeGiftPage::instance->Open();
   }
+
+ private:
+  pf::Fresh<bool> offered_;
 };
 
 }  // namespace

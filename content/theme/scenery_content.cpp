@@ -1,6 +1,7 @@
 // The background blocks, the drifting clouds and the helicopter that drops its bike stand at
-// the start. Blocks and clouds are sprites far behind the track; the stand is a body on a layer
-// that meets the ground alone.
+// the start. Blocks and clouds carry bands of the camera's backdrop (the band painter is far
+// cheaper than sprites seen at a slant); the stand is a body on a layer that meets the ground
+// alone.
 #include "content/theme/scenery_content.hpp"
 
 #include <cmath>
@@ -15,6 +16,7 @@
 #include "platform/core/scene_object.hpp"
 #include "platform/math/scalar.hpp"
 #include "platform/physics2d/physics2d.hpp"
+#include "platform/render/backdrop.hpp"
 #include "platform/render/renderer.hpp"
 #include "track/frame_movers.hpp"
 #include "track/intro_sets.hpp"
@@ -37,21 +39,18 @@ using pf::Vec2;
 using piece::object;
 using piece::sprite;
 
-// The blocks stand this far behind the track, nearer than the painted backdrop's bands, so
-// they pass by faster than those and slower than the track. Each block is 91 m of scenery with
-// half a block's worth more on either side, painted to repeat every 91 m: the two overlap where
-// they meet without a seam, and together they cover the camera's view at that depth (from about
-// 20 m behind the camera to 70 m ahead of it, wider in the intro) wherever the recycler puts them.
+// The blocks stand this far behind the track, nearer than the painted backdrop's other bands, so
+// they pass by faster than those and slower than the track.
 constexpr float k_block_z = 20;
-constexpr float k_block_w = 2 * ScenarioCamTrigger::k_spacing_m;
 constexpr float k_block_h = 26;      // m, from below the ground up to the tallest top
 constexpr float k_block_foot = -14;  // m below the start, hidden by the ground drawn over it
-// From the left end of block 1's own 91 m to its marker: with the recycler's thresholds this
-// keeps the view covered, also in the few frames in which it sends block 1 to and fro between
-// two places (when the marker falls 60 m behind the camera).
+// From block 1's left end to its marker: the marker starts at the start line.
 constexpr float k_marker_in = 58;
-constexpr float k_px_per_m = 10;
+constexpr float k_px_per_m = 10;  // painted; shown at twice this on a 720 px screen
 constexpr float k_cloud_z = 150;
+constexpr float k_cloud_gap_m = (LoopTrack::k_right_m - LoopTrack::k_left_m) / 8;
+constexpr float k_cloud_y = 48;           // m above the start
+constexpr float k_cloud_px_per_m = 3.7f;  // likewise for the clouds
 
 constexpr float k_two_pi = 2 * pf::k_pi;
 
@@ -103,72 +102,84 @@ void houses(Picture& p, const ThemeLook& look, float period) {
   }
 }
 
-// One block's picture: the theme's 91 m of scenery, twice over.
-Ref<pf::Sprite> block_picture(const ThemeLook& look) {
+// One block's picture: the theme's 91 m of scenery, repeating.
+pf::Ref<pf::Texture> block_picture(const ThemeLook& look) {
   const bool canyon = look.theme == Theme::Canyon;
   const std::string name = canyon ? "Scenery/Canyon block" : "Scenery/City block";
-  return art::sprite_of(painted(name, [&] {
+  return painted(name, [look, canyon] {  // painted at first use: its own copies
     const float period = ScenarioCamTrigger::k_spacing_m * k_px_per_m;
-    Picture p(static_cast<int>(k_block_w * k_px_per_m), static_cast<int>(k_block_h * k_px_per_m));
+    Picture p(static_cast<int>(period), static_cast<int>(k_block_h * k_px_per_m));
     if (canyon)
       buttes(p, look, period);
     else
       houses(p, look, period);
-    return p;
-  }));
+    // Twice the size, texel for texel: the band painter copies texels one to one on a 720 px
+    // screen, its fast way.
+    Picture big(2 * p.width(), 2 * p.height());
+    for (int y = 0; y < big.height(); ++y)
+      for (int x = 0; x < big.width(); ++x) big.set(x, y, p.at(x / 2, y / 2));
+    return big;
+  });
 }
 
-Ref<pf::Sprite> cloud_picture() {
-  return art::sprite_of(painted("Scenery/Cloud", [] {
-    Picture p(256, 96);
+// One cloud at the left of a clear strip as long as the gap between two clouds.
+pf::Ref<pf::Texture> cloud_picture() {
+  return painted("Scenery/Cloud", [] {
+    Picture p(static_cast<int>(k_cloud_gap_m * k_cloud_px_per_m), 50);
     const Color c = rgb(255, 255, 255, 0.92f);
+    constexpr float k = 0.5f;  // the cloud was drawn 256 texels wide
     for (Vec2 d : {Vec2{60, 40}, Vec2{110, 55}, Vec2{160, 50}, Vec2{200, 38}, Vec2{128, 32}})
-      p.disc(d, d.y > 45 ? 38 : 30, c);
-    p.rect(40, 10, 220, 40, c);
+      p.disc(d * k, (d.y > 45 ? 38 : 30) * k, c);
+    p.rect(40 * k, 10 * k, 220 * k, 40 * k, c);
     return p;
-  }));
+  });
 }
 
-// Two blocks side by side from the start, the marker on block 1 hidden like every marker.
+// The level camera's backdrop, where scenery bands carried by objects are added.
+pf::Backdrop* level_backdrop() {
+  Ref<SceneObject> camera = SceneObject::find_with_tag("MainCamera");
+  return camera ? camera->get<pf::Backdrop>() : nullptr;
+}
+
+// Two blocks side by side from the start, the marker on block 1 hidden like every marker. The
+// blocks carry a band of the backdrop: the band painter repeats the picture every 91 m from
+// block 1, so the leapfrog moves nothing on the screen.
 void build_blocks(const LevelLayout& level, pf::Transform* parent, const ThemeLook& look) {
   Ref<SceneObject> root = object("Scenario", level.start, parent);
   auto& rec = root->add<ScenarioCamTrigger>();
-  const Ref<pf::Sprite> picture = block_picture(look);
-  const Color tint = mix(look.sky_horizon, {1, 1, 1, 1}, 0.5f);
   const float w = ScenarioCamTrigger::k_spacing_m;
+  const float left = level.start.x - k_marker_in, foot = level.start.y + k_block_foot;
   for (int i = 0; i < 2; ++i) {
-    const Vec2 at{level.start.x - k_marker_in + w / 2 + w * static_cast<float>(i),
-                  level.start.y + k_block_foot + k_block_h / 2};
     Ref<SceneObject> block =
-        object(i == 0 ? "Scenario1" : "Scenario2", at, &root->transform(), k_block_z);
-    sprite(*block, {k_block_w, k_block_h}, tint, picture);
+        object(i == 0 ? "Scenario1" : "Scenario2", {left + w * static_cast<float>(i), foot},
+               &root->transform(), k_block_z);
     (i == 0 ? rec.scenario1 : rec.scenario2) = block;
-    if (i == 0) {
-      block->add<Disableallrenderers>();
-      Ref<SceneObject> marker = object("Scenario1Trigger", {at.x - w / 2 + k_marker_in, at.y},
-                                       &block->transform(), k_block_z);
-      sprite(*marker, {1, 1}, {1, 0, 0, 1});  // seen while the level is laid out
-      marker->add<ScenarioTrigger>();
-      rec.scenario1Trigger = marker;
-    }
+  }
+  rec.scenario1->add<Disableallrenderers>();
+  Ref<SceneObject> marker =
+      object("Scenario1Trigger", {level.start.x, foot}, &rec.scenario1->transform(), k_block_z);
+  sprite(*marker, {1, 1}, {1, 0, 0, 1});  // seen while the level is laid out
+  marker->add<ScenarioTrigger>();
+  rec.scenario1Trigger = marker;
+  if (pf::Backdrop* b = level_backdrop()) {
+    b->carried.push_back({block_picture(look), &rec.scenario1->transform(), w});
   }
 }
 
-// Eight clouds, 160 m apart, drifting left across the sky and round again.
+// Eight clouds, 160 m apart, drifting left across the sky and round again. They carry one band
+// of the backdrop, a cloud every 160 m from the first one's place, which is where the others
+// are: they move alike, and the wrap keeps their spacing.
 void build_clouds(const LevelLayout& level, pf::Transform* parent) {
   Ref<SceneObject> row = object("Clouds", level.start, parent);
   auto& loop = row->add<LoopTrack>();
-  const Ref<pf::Sprite> picture = cloud_picture();
-  Scatter s(7);
-  constexpr float k_span = LoopTrack::k_right_m - LoopTrack::k_left_m;
   for (int i = 0; i < 8; ++i) {
-    const float x = LoopTrack::k_left_m + k_span * (static_cast<float>(i) + 0.5f) / 8;
+    const float x = LoopTrack::k_left_m + k_cloud_gap_m * (static_cast<float>(i) + 0.5f);
     Ref<SceneObject> cloud =
-        object("Cloud", {x, level.start.y + s.range(38, 62)}, &row->transform(), k_cloud_z);
-    const float size = s.range(0.8f, 1.3f);
-    sprite(*cloud, {36 * size, 13.5f * size}, {1, 1, 1, 1}, picture);
+        object("Cloud", {x, level.start.y + k_cloud_y}, &row->transform(), k_cloud_z);
     loop.Objects.emplace_back(&cloud->transform());
   }
+  if (pf::Backdrop* b = level_backdrop())
+    b->carried.push_back({cloud_picture(), loop.Objects.front(), k_cloud_gap_m});
 }
 
 // The intro set: a helicopter hovering over the start with its searchlight on for a moment,

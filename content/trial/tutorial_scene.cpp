@@ -94,7 +94,7 @@ Ref<pf::Sprite> arrow_sprite(int quarter_turns) {
 
 // The inventory's piece pictures.
 Ref<pf::Sprite> piece_sprite(const std::string& piece) {
-  return art::sprite_of(art::painted("Tutorial/Piece" + piece, [&piece] {
+  return art::sprite_of(art::painted("Tutorial/Piece" + piece, [piece] {
     Picture p(96, 64);
     const pf::Color wood = rgb(200, 140, 70), dark = rgb(120, 80, 40);
     if (piece == "Curve90") {
@@ -279,7 +279,7 @@ void build_inventory(SceneObject& root, Tutorialhelp& help, TutorialSteps& steps
                    {0, -56 - 100 * static_cast<float>(i)}, "",
                    usable ? pf::Color{0.85f, 0.8f, 0.7f, 1} : pf::Color{0.45f, 0.45f, 0.5f, 1});
     pf::UiImage& picture = ui::image(std::string(pieces[i]) + "Picture", item.object(),
-                                     {0.5f, 0.64f}, {78, 52}, {}, {1, 1, 1, 1});
+                                     {0.5f, 0.68f}, {66, 44}, {}, {1, 1, 1, 1});
     picture.sprite = piece_sprite(usable ? pieces[i] : "Locked");
     if (usable) {
       const Ref<TutorialSteps> to(&steps);
@@ -289,8 +289,8 @@ void build_inventory(SceneObject& root, Tutorialhelp& help, TutorialSteps& steps
       });
     }
     picture.raycast_target = false;
-    pf::UiText& caption = ui::label(std::string(pieces[i]) + "Name", item.object(), {0.5f, 0.15f},
-                                    {176, 22}, {}, pieces[i], 17);
+    pf::UiText& caption = ui::label(std::string(pieces[i]) + "Name", item.object(), {0.5f, 0.32f},
+                                    {176, 20}, {}, pieces[i], 16);
     caption.color = {0.1f, 0.1f, 0.15f, 1};
     if (!usable) {
       pf::UiImage& lock = ui::image(std::string(pieces[i]) + "Lock", item.object(), {0.85f, 0.75f},

@@ -98,6 +98,15 @@ LoadingPage& loading_screen(const std::string& name, pf::SceneObject& parent) {
   return lp;
 }
 
+pf::SceneObject& titled_popup(const std::string& name, pf::SceneObject& parent,
+                              const std::string& title, pf::Vec2 size, bool active,
+                              pf::SceneObject*& panel) {
+  pf::SceneObject& root = page(name, parent, k_dim_colour, active);
+  panel = &image("PopUp", root, k_centre, size, {}, k_panel_colour).object();
+  label("Title", *panel, {0.5f, 0.87f}, {size.x - 40, 60}, {}, title, 46).color = k_gold_colour;
+  return root;
+}
+
 void slide_in(pf::SceneObject& o, eMOVE_MODE from, float delay_s) {
   auto& slide = o.add<MoveTweenAnim>();
   slide._moveMode = from;

@@ -22,6 +22,11 @@ inline constexpr pf::Color k_page_colour{0.08f, 0.1f, 0.16f, 0.92f};
 inline constexpr pf::Color k_button_colour{0.95f, 0.6f, 0.1f, 1};
 inline constexpr pf::Color k_text_colour{1, 1, 1, 1};
 inline constexpr pf::Vec2 k_centre{0.5f, 0.5f};
+// Pop-ups: the screen dimmed behind, the panel, titles and the quieter buttons.
+inline constexpr pf::Color k_dim_colour{0, 0, 0, 0.6f};
+inline constexpr pf::Color k_panel_colour{0.12f, 0.16f, 0.26f, 0.97f};
+inline constexpr pf::Color k_gold_colour{0.98f, 0.84f, 0.2f, 1};
+inline constexpr pf::Color k_grey_colour{0.45f, 0.45f, 0.5f, 1};
 
 // Registers the page clips (call once per engine).
 void register_clips();
@@ -41,6 +46,12 @@ pf::UiImage& image(const std::string& name, pf::SceneObject& parent, pf::Vec2 an
 pf::UiButton& button(const std::string& name, pf::SceneObject& parent, pf::Vec2 anchor,
                      pf::Vec2 size, pf::Vec2 position, const std::string& text,
                      pf::Color colour = k_button_colour);
+
+// A full-screen dimmed pop-up, on or off as given, with its centred panel of `size` (set in
+// `panel`) and a gold title near the panel's top.
+pf::SceneObject& titled_popup(const std::string& name, pf::SceneObject& parent,
+                              const std::string& title, pf::Vec2 size, bool active,
+                              pf::SceneObject*& panel);
 
 // Effects that play each time their object is switched on: a slide in from one side (canvas
 // units: the whole screen away), and a fade of a page's background up to `alpha`.

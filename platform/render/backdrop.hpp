@@ -13,6 +13,7 @@
 namespace pf {
 
 class Camera;
+class Transform;
 class Canvas;
 
 struct BackdropLayer {
@@ -28,13 +29,27 @@ struct BackdropLayer {
   float design_height_px = 720;
 };
 
+// A band carried by an object (scenery that code moves, such as a recycled block): the texture's
+// bottom left corner stands at the object's world position, whose z is its distance behind the
+// track, and one repeat of the texture spans `period_m` world units, so moving the object by
+// whole repeats shows nothing. It is placed where the camera's line of sight meets its plane and
+// sized like the other layers (texels are pixels on a screen `design_height_px` tall). Skipped
+// while the object is inactive.
+struct CarriedBackdropLayer {
+  Ref<Texture> texture;
+  Ref<Transform> anchor;
+  float period_m = 0;
+  float design_height_px = 720;
+};
+
 // On the camera's own object. The backdrop covers the whole screen, so nothing is cleared first.
 class Backdrop : public Copyable<Backdrop> {
  public:
   Color sky_top{0.35f, 0.6f, 0.9f, 1};
   Color sky_horizon{0.8f, 0.9f, 0.98f, 1};
-  float rest_height = 0;              // world y at which layers sit at their `bottom`
-  std::vector<BackdropLayer> layers;  // far to near
+  float rest_height = 0;                      // world y at which layers sit at their `bottom`
+  std::vector<BackdropLayer> layers;          // far to near
+  std::vector<CarriedBackdropLayer> carried;  // painted among the layers by distance
 
   // Paints the sky and the layers as seen by `camera` over the whole canvas.
   void draw(Canvas& canvas, const Camera& camera) const;

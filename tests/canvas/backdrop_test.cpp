@@ -118,5 +118,23 @@ TEST_F(BackdropParallax, FarSceneryMovesLessThanNearSceneryAndNothingIsCleared) 
   EXPECT_NEAR(near0 - near1, 13.9, 1);
 }
 
+// A band carried by an object (a recycled block): its column follows the object, a move by
+// whole repeats shows nothing, and it is gone while the object is off.
+TEST_F(BackdropParallax, CarriedBandFollowsItsObjectAndIgnoresWholeRepeats) {
+  Backdrop& b = *cam->get<Backdrop>();
+  b.layers.clear();
+  Ref<SceneObject> block = SceneObject::create("Block");
+  b.carried.push_back({res::load<Texture>("NearMarker"), &block->transform(), 64, k_h});
+  block->transform().set_position({0.5f, -2, 10});
+  const int at0 = marker_at(255);
+  ASSERT_GE(at0, 0);
+  block->transform().set_position({2.5f, -2, 10});
+  EXPECT_EQ(marker_at(255), at0 + 2);  // one texel a metre, at the design height
+  block->transform().set_position({2.5f + 3 * 64, -2, 10});
+  EXPECT_EQ(marker_at(255), at0 + 2);
+  block->set_active(false);
+  EXPECT_EQ(marker_at(255), -1);
+}
+
 }  // namespace
 }  // namespace pf

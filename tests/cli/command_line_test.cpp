@@ -24,6 +24,7 @@ std::string quoted(const std::string& arg) {
 }
 
 Outcome run_bikegame(const std::vector<std::string>& args, const std::string& data_dir) {
+  pf::test::with_refused_settings(data_dir);  // an online start asks no name server
   std::string command = quoted(BIKEGAME_EXE) + " --data-dir " + quoted(data_dir);
   for (const std::string& arg : args) command += " " + quoted(arg);
   command += " 2>&1";

@@ -38,7 +38,7 @@ TEST(SecondRun, RidesAsTheFirstAfterACompletedAndACrashedRun) {
   {  // level 1 crashed on purpose, through the fail page
     pf::test::LogTap log;
     pf::test::TempDir data;
-    pf::Engine engine(pf::EngineConfig{data.path(), 1, 60});
+    pf::Engine engine(pf::EngineConfig{pf::test::with_refused_settings(data.path()), 1, 60});
     content::RunOptions run;
     run.level = 1;
     run.script = crash;
@@ -59,7 +59,7 @@ TEST(SecondRun, MenuFlowPlaysAsTheFirst) {
   auto play = [&] {
     pf::test::LogTap log;
     pf::test::TempDir data;
-    pf::Engine engine(pf::EngineConfig{data.path(), 1, 60});
+    pf::Engine engine(pf::EngineConfig{pf::test::with_refused_settings(data.path()), 1, 60});
     content::RunOptions run;
     run.script = flow;
     EXPECT_TRUE(content::start_run(engine, run, nullptr));

@@ -83,7 +83,8 @@ class MenuScene : public ::testing::Test {
   void fresh_world() {
     engine.reset();
     data = std::make_unique<pf::test::TempDir>();
-    engine = std::make_unique<pf::Engine>(pf::EngineConfig{data->path(), 1, 60});
+    engine = std::make_unique<pf::Engine>(
+        pf::EngineConfig{pf::test::with_refused_settings(data->path()), 1, 60});
     reset_menu_statics();
     GameController::savepoint = pf::Vec3{4, 5, 6};
     pf::scene::add("THEME3", [] {});
@@ -470,7 +471,7 @@ TEST_F(MenuScene, ButtonNumberingWalksEverySetWithOneCounter) {
 
 TEST(MenuPagesAlone, OutsideTheMenuSceneClicksAndOptionalTargetsDoNothing) {
   pf::test::TempDir dir;
-  pf::Engine engine{pf::EngineConfig{dir.path(), 1, 60}};
+  pf::Engine engine{pf::EngineConfig{pf::test::with_refused_settings(dir.path()), 1, 60}};
   reset_menu_statics();
   auto& click = SceneObject::create("Click")->add<pf::AudioSource>();
   click.clip = pf::audio::add_clip(std::make_unique<pf::AudioClip>("tick", 0.1f));

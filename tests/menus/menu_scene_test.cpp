@@ -21,6 +21,9 @@ class RealMenu : public pf::test::TestWorld {
     EXPECT_TRUE(content::start_run(engine, menu, nullptr));
     LoadingPage::ShowUpgrade = false;  // as after a level: the level selection first
     run_for(1);
+    // The first launch's login coins come up over the pages: closed, as the scripts do.
+    EXPECT_TRUE(pf::ui::click("LoginCloseButton"));
+    run_for(0.1);
   }
   static int records(const char* source, pf::AudioRecord::Kind kind) {
     const auto& h = pf::audio::history();
@@ -57,7 +60,7 @@ TEST_F(RealMenu, MusicAndClicksOutliveTheMainPageClosing) {
 
 TEST(RealStart, TheLoadingOverlaysBikeDrivesAcrossTheScreen) {
   pf::test::TempDir dir;
-  pf::Engine engine(pf::EngineConfig{dir.path(), 1, 60});
+  pf::Engine engine(pf::EngineConfig{pf::test::with_refused_settings(dir.path()), 1, 60});
   ASSERT_TRUE(content::start_run(engine, {}, nullptr));
   engine.step_frame();
   loading::LoadTheLevel("Menu");
@@ -71,7 +74,7 @@ TEST(RealStart, TheLoadingOverlaysBikeDrivesAcrossTheScreen) {
 
 TEST(RealStart, TheOverlayLeavesLoadsItDidNotStartAlone) {
   pf::test::TempDir dir;
-  pf::Engine engine(pf::EngineConfig{dir.path(), 1, 60});
+  pf::Engine engine(pf::EngineConfig{pf::test::with_refused_settings(dir.path()), 1, 60});
   ASSERT_TRUE(content::start_run(engine, {}, nullptr));
   engine.run_for(0.5);
   ASSERT_TRUE(loading::Instance);

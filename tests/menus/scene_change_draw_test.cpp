@@ -18,13 +18,15 @@ namespace {
 
 TEST(SceneChangeDrawing, TheLoadingScreenStaysUntilTheLevelHasStarted) {
   pf::test::TempDir dir;
-  pf::Engine engine(pf::EngineConfig{dir.path(), 1, 60});
+  pf::Engine engine(pf::EngineConfig{pf::test::with_refused_settings(dir.path()), 1, 60});
   engine.system<pf::Input>().set_screen_size(64, 36);
   content::RunOptions menu;
   menu.scene = "Menu";
   ASSERT_TRUE(content::start_run(engine, menu, nullptr));
   LoadingPage::ShowUpgrade = false;  // the menu opens on the level selection
   engine.run_for(1);
+  ASSERT_TRUE(pf::ui::click("LoginCloseButton"));  // the first launch's login coins
+  engine.run_for(0.1);
   pf::Canvas canvas(64, 36);
   pf::FrameDrawer& drawer = engine.system<pf::FrameDrawer>();
   ASSERT_TRUE(pf::ui::click("Level1"));

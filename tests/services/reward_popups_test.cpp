@@ -171,6 +171,29 @@ TEST(WelcomeGiftPage, ItsPanelHidesTheTitleScreenBehindIt) {
   for (int x = 140; x < 500; x += 4) EXPECT_EQ(canvas.pixel(x, 155), panel) << "x " << x;
 }
 
+// A save from before the welcome gift existed (launches counted, coins earned) gets no gift on
+// its next launch through the real start scene: it is marked claimed and keeps its coins.
+TEST(WelcomeGiftPage, ASaveWithLaunchesCountedIsNotOfferedIt) {
+  pf::test::TempDir dir;
+  {
+    pf::Engine engine(pf::EngineConfig{dir.path(), 1, 60});
+    pf::store::set_int("SessionCount", 3);
+    Upgradepage::Initializedata();
+    Upgradepage::Addcash(700 - Upgradepage::CheckCash());
+  }
+  pf::test::LogTap log;
+  pf::Engine engine(pf::EngineConfig{pf::test::with_refused_settings(dir.path()), 1, 60});
+  std::string error;
+  ASSERT_TRUE(content::start_run(engine, {}, &error)) << error;
+  engine.run_for(1);
+  ASSERT_TRUE(WelcomeGiftPage::instance);
+  EXPECT_FALSE(WelcomeGiftPage::instance->object().active_self());
+  EXPECT_FALSE(log.contains("pop-up: welcome gift"));
+  EXPECT_EQ(Upgradepage::CheckCash(), 700);
+  EXPECT_EQ(pf::store::get_string("IsGotWelcomeGift", "false"), "true");
+  EXPECT_EQ(pf::store::get_int("SessionCount", 0), 4);
+}
+
 struct UnlockWorld : ServicesWorld {
   WatchToUnlockPopUp& popup = *WatchToUnlockPopUp::instance;
   UnlockWorld() {

@@ -1,6 +1,7 @@
 // A fresh engine with the service object built as a level run builds it (no menu load), online,
 // after its first frame; the controller records what the policy asks of it, and the simulated
-// networks fill nothing until a test scripts them.
+// networks fill nothing until a test scripts them. Its remote documents are at a refused loopback
+// address, so the fetches fail at once without asking a name server.
 #pragma once
 
 #include <string>
@@ -13,13 +14,14 @@
 #include "services/ad_controller.hpp"
 #include "services/ad_manager.hpp"
 #include "tests/support/ad_networks_script.hpp"
+#include "tests/support/loopback_server.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace services_test {
 
 struct ServicesWorld {
   pf::test::TempDir data;
-  pf::Engine engine{pf::EngineConfig{data.path(), 1, 60}};
+  pf::Engine engine{pf::EngineConfig{pf::test::with_refused_settings(data.path()), 1, 60}};
   AdManager* ads = nullptr;
   AdController* networks = nullptr;
 

@@ -11,16 +11,20 @@
 #include "platform/core/log.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/time.hpp"
+#include "platform/net/web_requests.hpp"
 #include "platform/render/screen_mode.hpp"
 #include "platform/storage/store.hpp"
 #include "services/ad_manager.hpp"
+#include "tests/services/services_world.hpp"
+#include "tests/support/loopback_server.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace {
 
 // A start-up scene with the service object and a menu scene that counts its builds.
 struct Launch {
-  explicit Launch(const std::filesystem::path& data) : engine(pf::EngineConfig{data, 1, 60}) {
+  explicit Launch(const std::filesystem::path& data)
+      : engine(pf::EngineConfig{pf::test::with_refused_settings(data), 1, 60}) {
     pf::scene::add("Start", [] { content::build_service_object(); });
     pf::scene::add("Menu", [this] {
       ++menu_builds;
@@ -36,6 +40,23 @@ struct Launch {
   int menu_builds = 0;
   std::optional<double> menu_at;  // game time of the first menu build
 };
+
+TEST(StartUp, TheTestWorldsFetchesEndAtOnceOnThisMachine) {
+  // Both fetches of an online start (the configuration and the menu ad's document) go to a
+  // refused loopback port: they fail within a few frames and no host is looked up.
+  pf::test::LogTap tap;
+  services_test::ServicesWorld w;
+  auto& web = w.engine.system<pf::WebRequests>();
+  EXPECT_TRUE(pf::test::run_until(
+      w.engine, [&] { return web.running() == 0; }, 30));
+  int failed = 0;
+  for (const pf::test::LogTap::Line& line : tap.lines()) {
+    if (line.text.find("web request") == std::string::npos) continue;
+    ++failed;
+    EXPECT_NE(line.text.find("http://127.0.0.1:"), std::string::npos) << line.text;
+  }
+  EXPECT_EQ(failed, 2);
+}
 
 TEST(StartUp, TheMenuLoadsOnceAtTheEarliestTrigger) {
   struct Case {

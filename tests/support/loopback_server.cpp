@@ -9,11 +9,13 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <thread>
 
 #include "platform/net/web_requests.hpp"
+#include "services/deployment_settings.hpp"
 
 namespace pf::test {
 
@@ -108,6 +110,16 @@ std::string refused_url() {
   getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
   close(fd);
   return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/allcomman.xml";
+}
+
+const std::filesystem::path& with_refused_settings(const std::filesystem::path& data_dir) {
+  const std::string url = refused_url();
+  std::error_code ignored;  // a folder that cannot be made is some test's point: left as it is
+  std::filesystem::create_directories(data_dir, ignored);
+  std::ofstream(data_dir / k_settings_file_name)
+      << "AllCommonUrl = " << url
+      << "\nCrossPromotionFolder = " << url.substr(0, url.rfind('/') + 1) << "\n";
+  return data_dir;
 }
 
 bool run_until(pf::Engine& engine, const std::function<bool()>& done, int max_frames) {

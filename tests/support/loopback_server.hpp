@@ -3,6 +3,7 @@
 // (a slow server, without any waiting in the test) or cut short (a truncated body).
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,6 +40,11 @@ class LoopbackServer {
 
 // An address on this machine where nothing listens: its connection is refused.
 std::string refused_url();
+
+// Writes the data folder's settings with the remote configuration and the cross-promotion folder
+// at a refused loopback address: a run that goes online then fails its fetches at once and asks
+// no name server. Returns `data_dir`, for an engine built on it.
+const std::filesystem::path& with_refused_settings(const std::filesystem::path& data_dir);
 
 // Runs frames, letting network answers arrive between them, until `done` or `max_frames`; true
 // when `done` became true.

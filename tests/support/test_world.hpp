@@ -9,6 +9,7 @@
 
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
+#include "tests/support/loopback_server.hpp"
 
 namespace pf::test {
 
@@ -48,7 +49,8 @@ class LogTap {
 class TestWorld : public ::testing::Test {
  protected:
   TempDir data;
-  Engine engine{EngineConfig{data.path(), 1, 60}};
+  // Online runs fetch from a refused loopback address (see with_refused_settings).
+  Engine engine{EngineConfig{with_refused_settings(data.path()), 1, 60}};
 
   // Advances whole headless frames until `seconds` of real time have passed.
   void run_for(double seconds) { engine.run_for(seconds); }

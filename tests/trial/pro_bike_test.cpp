@@ -214,26 +214,57 @@ TEST_F(ProBikeRide, WheelVisualsFollowTheirCollidersThroughTheSuspensionAndWrite
   EXPECT_NEAR(height_on_frame(v.rear), rear_at_rest, 0.02f);
 }
 
+// The turn from `before` to `after` (degrees), across the wrap at 360.
+float spin_step(float after, float before) {
+  return std::remainder(after - before, 360.0f);
+}
+
 TEST_F(ProBikeRide, TyresTurnForwardByTheWheelsRpmEachFrame) {
   const WheelVisuals v = wheel_visuals();
   auto& rear = *v.rear.get<wheelalignment>();
   auto& front = *v.front.get<wheelalign>();
   throttle(true);
   frames(5);
+  float rear_total = 0, front_total = 0;
   for (int i = 0; i < 30; ++i) {
     const float rear_before = rear.rotationvalue, front_before = front.rotationvalue;
     const pf::Vec3 spoke_before = v.rear.transform().right();
     frames(1);
     const float dt = pf::time::delta();
-    EXPECT_NEAR(rear.rotationvalue - rear_before, bike->coll_rearWheel->rpm() * 6 * dt, 1e-3f);
-    EXPECT_NEAR(front.rotationvalue - front_before, bike->coll_frontWheel->rpm() * 6 * dt, 1e-3f);
+    rear_total += spin_step(rear.rotationvalue, rear_before);
+    front_total += spin_step(front.rotationvalue, front_before);
+    EXPECT_NEAR(spin_step(rear.rotationvalue, rear_before), bike->coll_rearWheel->rpm() * 6 * dt,
+                1e-3f);
+    EXPECT_NEAR(spin_step(front.rotationvalue, front_before), bike->coll_frontWheel->rpm() * 6 * dt,
+                1e-3f);
     // Rolling towards +x turns the top of the tyre forwards: clockwise seen from +z.
     if (bike->coll_rearWheel->rpm() > 1) {
       EXPECT_LT(pf::cross(spoke_before, v.rear.transform().right()).z, 0) << i;
     }
   }
-  EXPECT_GT(rear.rotationvalue, 90);
-  EXPECT_GT(front.rotationvalue, 90);
+  EXPECT_GT(rear_total, 90);
+  EXPECT_GT(front_total, 90);
+}
+
+TEST_F(ProBikeRide, TyreSpinKeepsItsFrameStepAfterHoursOfRiding) {
+  const WheelVisuals v = wheel_visuals();
+  auto& rear = *v.rear.get<wheelalignment>();
+  auto& front = *v.front.get<wheelalign>();
+  throttle(true);
+  frames(10);
+  rear.rotationvalue = front.rotationvalue = 1e7f;  // about an hour at 1000 rpm
+  frames(1);
+  for (int i = 0; i < 5; ++i) {
+    const float rear_before = rear.rotationvalue, front_before = front.rotationvalue;
+    frames(1);
+    const float dt = pf::time::delta();
+    EXPECT_NEAR(spin_step(rear.rotationvalue, rear_before), bike->coll_rearWheel->rpm() * 6 * dt,
+                1e-3f);
+    EXPECT_NEAR(spin_step(front.rotationvalue, front_before), bike->coll_frontWheel->rpm() * 6 * dt,
+                1e-3f);
+    EXPECT_GE(rear.rotationvalue, 0);
+    EXPECT_LT(rear.rotationvalue, 360);
+  }
 }
 
 TEST_F(TrialTest, DisplayTyreTurnsByItsStepEveryFrameWhateverTheTimeScale) {
