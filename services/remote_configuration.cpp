@@ -8,6 +8,7 @@
 
 #include "platform/core/text.hpp"
 #include "platform/net/web_requests.hpp"
+#include "platform/os/links.hpp"
 #include "services/ad_manager.hpp"
 #include "services/log_system.hpp"
 
@@ -16,10 +17,6 @@ namespace {
 constexpr int k_gift_amounts = 20;
 constexpr int k_more_games_max = 10;
 constexpr size_t k_page_entries = 6;
-
-bool starts_with(std::string_view s, std::string_view prefix) {
-  return s.substr(0, prefix.size()) == prefix;
-}
 
 // The reader of one document: each step returns false when the read ends there.
 struct Reader {
@@ -75,11 +72,6 @@ struct Reader {
   }
 };
 
-// Only https addresses (and, where a store page is meant, the store's market: links) are used.
-bool safe_address(const std::string& url, bool store_page_allowed) {
-  return starts_with(url, "https://") || (store_page_allowed && starts_with(url, "market:"));
-}
-
 bool read_pop_up_levels(Reader& r, const pf::XmlNode& root, pf::Random& random) {
   pf::XmlNode pop;
   if (!r.element(root, "PopUpLvls", pop)) return false;
@@ -120,8 +112,10 @@ bool read_more_games(Reader& r, const pf::XmlNode& root) {
       continue;
     }
     std::string link = mg.attribute("mgLinkto" + std::to_string(n)).value_or("");
-    if (!link.empty() && !safe_address(link, true)) {
-      LogSystem::LogWarning("more-games link " + std::to_string(n) + " ignored: not https");
+    // Judged as the tap will judge it, so a tile looks tappable only when its link opens.
+    if (!link.empty() && !pf::Links::openable(link)) {
+      LogSystem::LogWarning("more-games link " + std::to_string(n) +
+                            " ignored: not an https or store link");
       link.clear();
     }
     r.out.MgImgLinkList.push_back(*image);
@@ -166,7 +160,7 @@ bool read_document(Reader& r, const pf::XmlNode& root, pf::Random& random) {
   std::string link;
   if (!r.element(root, "shareLink", e) || !r.text(e, "urlFB", link)) return false;
   r.out.share_link_read = true;
-  if (safe_address(link, false))
+  if (link.starts_with("https://"))
     r.out.ShareUrl = link;
   else
     LogSystem::LogWarning("share link ignored: not https: " + link);

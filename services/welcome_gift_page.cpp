@@ -1,9 +1,22 @@
 // The welcome gift page.
 #include "services/welcome_gift_page.hpp"
 
+#include "platform/storage/store.hpp"
 #include "services/ad_manager.hpp"
 #include "services/callbacks_controller.hpp"
 #include "services/popup_entry.hpp"
+
+namespace {
+constexpr const char* k_claimed_key = "IsGotWelcomeGift";
+}
+
+bool welcome_gift_claimed() {
+  return pf::store::get_string(k_claimed_key, "false") == "true";
+}
+
+void claim_welcome_gift() {
+  pf::store::set_string(k_claimed_key, "true");
+}
 
 void WelcomeGiftPage::on_create() {
   instance = this;

@@ -7,6 +7,12 @@
 #include "platform/ui/ui_controls.hpp"
 #include "platform/ui/ui_graphics.hpp"
 
+// Whether the installation's welcome gift has been claimed: one stored flag, read by the start
+// scene (whether to offer it) and the cross-promotion reader (whether the menu may load early).
+bool welcome_gift_claimed();
+// Stores the gift as claimed, for good.
+void claim_welcome_gift();
+
 class WelcomeGiftPage : public pf::Copyable<WelcomeGiftPage> {
  public:
   inline static pf::Ref<WelcomeGiftPage> instance;

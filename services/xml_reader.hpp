@@ -8,8 +8,14 @@
 
 #include "platform/core/component.hpp"
 #include "platform/core/fresh.hpp"
+#include "platform/core/ref.hpp"
 #include "platform/core/routine.hpp"
 #include "platform/xml/xml.hpp"
+
+namespace pf {
+class Sprite;
+}
+class AdManager;
 
 class XMLReader : public pf::Copyable<XMLReader> {
  public:
@@ -43,4 +49,10 @@ class XMLReader : public pf::Copyable<XMLReader> {
   pf::Routine DownloadImg(std::string url, int Index);
   // Another slot with the same image address whose image is already there, or -1.
   int IsFoundMGLink(int Index) const;
+
+ private:
+  // Downloads the house-ad image at the ad manager's `link` into its `picture`; `stored` is set
+  // when it came (a failed download keeps the old picture).
+  pf::Routine LoadHouseAd(std::string AdManager::*link, pf::Ref<pf::Sprite> AdManager::*picture,
+                          bool* stored);
 };

@@ -85,33 +85,35 @@ void XMLReader::ReadMenuAdXmlData() {
   if (exit_image && !exit_image->empty()) start_routine(LoadExitAd());
 }
 
-pf::Routine XMLReader::LoadMenuAd() {
+pf::Routine XMLReader::LoadHouseAd(std::string AdManager::*link,
+                                   pf::Ref<pf::Sprite> AdManager::*picture, bool* stored) {
   if (!AdManager::instance) co_return;
   const std::shared_ptr<const pf::WebRequest> request =
-      request_image(AdManager::instance->MenuAdImgLink);
+      request_image(AdManager::instance.get()->*link);
   while (!request->done()) co_await pf::next_frame();
   AdManager* ads = AdManager::instance.get();
-  const pf::Ref<pf::Sprite> picture = picture_of(*request);
-  if (!ads || !picture) co_return;
-  ads->menuAdImg = picture;
+  const pf::Ref<pf::Sprite> image = picture_of(*request);
+  if (!ads || !image) co_return;
+  ads->*picture = image;
+  *stored = true;
+}
+
+pf::Routine XMLReader::LoadMenuAd() {
+  bool stored = false;
+  co_await LoadHouseAd(&AdManager::MenuAdImgLink, &AdManager::menuAdImg, &stored);
+  AdManager* ads = AdManager::instance.get();
+  if (!stored || !ads) co_return;
   if (MenuAdPage::instance) MenuAdPage::instance->SetMenuAdTexture();
   const bool welcome_shown =
       WelcomeGiftPage::instance && WelcomeGiftPage::instance->object().active_in_hierarchy();
   // The welcome gift is behind the player: the menu need not wait any longer.
-  if (!welcome_shown && pf::store::get_string("IsGotWelcomeGift", "false") == "true")
-    ads->start_routine(ads->OpenMenuScene(0, true));
+  if (!welcome_shown && welcome_gift_claimed()) ads->start_routine(ads->OpenMenuScene(0, true));
 }
 
 pf::Routine XMLReader::LoadExitAd() {
-  if (!AdManager::instance) co_return;
-  const std::shared_ptr<const pf::WebRequest> request =
-      request_image(AdManager::instance->ExitAdImgLink);
-  while (!request->done()) co_await pf::next_frame();
-  AdManager* ads = AdManager::instance.get();
-  const pf::Ref<pf::Sprite> picture = picture_of(*request);
-  if (!ads || !picture) co_return;
-  ads->ExitAdImg = picture;
-  if (ExitPopUp::instance) ExitPopUp::instance->SetMenuAdTexture();
+  bool stored = false;
+  co_await LoadHouseAd(&AdManager::ExitAdImgLink, &AdManager::ExitAdImg, &stored);
+  if (stored && ExitPopUp::instance) ExitPopUp::instance->SetMenuAdTexture();
 }
 
 pf::Routine XMLReader::DownloadImg(std::string url, int Index) {

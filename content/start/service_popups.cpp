@@ -91,7 +91,7 @@ void build_welcome_gift(const AdManager& ads, SceneObject& canvas) {
       32);
   pf::UiButton& claim = button("ClaimBtn", s.panel, {0.5f, 0.18f}, k_wide, {}, "CLAIM");
   // Claimed once for the installation: the start scene opens the page until this is stored.
-  claim.clicked.subscribe([] { pf::store::set_string("IsGotWelcomeGift", "true"); });
+  claim.clicked.subscribe([] { claim_welcome_gift(); });
   on_click(claim, popup, &WelcomeGiftPage::claimBtnClick);
   popup.ClaimBtn = &claim;
 }

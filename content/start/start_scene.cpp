@@ -32,9 +32,9 @@ class FirstLaunchWelcomeGift : public pf::Copyable<FirstLaunchWelcomeGift> {
  public:
   // Runs before the ad manager's first frame counts this launch.
   void on_create() override {
-    if (pf::store::get_string("IsGotWelcomeGift", "false") == "true") return;
+    if (welcome_gift_claimed()) return;
     if (pf::store::has_key("SessionCount")) {
-      pf::store::set_string("IsGotWelcomeGift", "true");
+      claim_welcome_gift();
       return;
     }
     offered_ = true;

@@ -52,21 +52,8 @@ template <class Paint>
 void add_texture(const std::string& path, Paint paint) {
   if (pf::res::exists(path)) return;
   const std::string name = path.substr(path.rfind('/') + 1);
-  pf::res::add_asset(
-      path, std::make_unique<pf::Texture>(name, [paint] {
-        const Picture picture = paint();
-        pf::TextureImage image{picture.width(), picture.height(), {}};
-        image.rgba.reserve(static_cast<size_t>(image.width * image.height * 4));
-        auto byte = [](float v) {
-          return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-        };
-        for (int y = 0; y < picture.height(); ++y)
-          for (int x = 0; x < picture.width(); ++x) {
-            const pf::Color c = picture.at(x, y);
-            image.rgba.insert(image.rgba.end(), {byte(c.r), byte(c.g), byte(c.b), byte(c.a)});
-          }
-        return image;
-      }));
+  pf::res::add_asset(path,
+                     std::make_unique<pf::Texture>(name, [paint] { return paint().image(); }));
 }
 
 Picture button_face(pf::Color colour) {

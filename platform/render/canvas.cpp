@@ -86,6 +86,42 @@ void store4(uint32_t* p, Pixels4 v) {
   std::memcpy(p, &v, sizeof v);
 }
 
+// Two pixels as eight 16-bit channels (R, G, B, A twice), where a byte times a weight of up to
+// 256 fits; SSE2 multiplies these directly, while four-byte lanes take several steps.
+using Bytes8 = uint8_t __attribute__((vector_size(8)));
+using Bytes16 = uint8_t __attribute__((vector_size(16)));
+using Channels8 = uint16_t __attribute__((vector_size(16)));
+
+Channels8 low_pair(Bytes16 four) {
+  return __builtin_convertvector(__builtin_shufflevector(four, four, 0, 1, 2, 3, 4, 5, 6, 7),
+                                 Channels8);
+}
+
+Channels8 high_pair(Bytes16 four) {
+  return __builtin_convertvector(__builtin_shufflevector(four, four, 8, 9, 10, 11, 12, 13, 14, 15),
+                                 Channels8);
+}
+
+Bytes16 as_bytes(Channels8 low, Channels8 high) {
+  const Bytes8 l = __builtin_convertvector(low, Bytes8), h = __builtin_convertvector(high, Bytes8);
+  return __builtin_shufflevector(l, h, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+}
+
+// Two texels over two pixels by each texel's alpha (made 0..256); the texel's alpha channel
+// counts as full, so the pixel's alpha grows towards opaque.
+Channels8 over(Channels8 pixel, Channels8 texel) {
+  Channels8 a = __builtin_shufflevector(texel, texel, 3, 3, 3, 3, 7, 7, 7, 7);
+  a += a >> 7;
+  const Channels8 full_alpha = {0, 0, 0, 255, 0, 0, 0, 255};
+  return (pixel * (256 - a) + (texel | full_alpha) * a) >> 8;
+}
+
+// Channels times tint channels / 255, rounded.
+Channels8 tinted_by(Channels8 c, Channels8 tint) {
+  const Channels8 v = c * tint + 128;
+  return (v + (v >> 8)) >> 8;
+}
+
 // A colour as the four bytes of one pixel, in the picture's order.
 uint32_t pixel_value(SDL_Color c) {
   const uint8_t bytes[4] = {c.r, c.g, c.b, c.a};
@@ -112,10 +148,38 @@ struct Canvas::Impl {
     std::vector<uint32_t> px;
     int w = 0, h = 0;
   };
+  // A copy of some texels times a tint. A picture often keeps its tint from frame to frame (a
+  // panel, a label), so once a tint comes twice running the copy is made and the tint is not
+  // applied again at each draw; one that changes every time (a lit face) is applied per draw.
+  struct TintedCopy {
+    Texels texels;
+    SDL_Color tint{255, 255, 255, 255};  // what texels are tinted by, when there are any
+    SDL_Color last{255, 255, 255, 255};  // the tint of the draw before
+  };
+  // Texels picked for a picture drawn at another size or mirrored, one per pixel. A UI image
+  // keeps its size from frame to frame, so once a drawing comes twice running the copy is made
+  // and drawn one to one.
+  struct ResizedCopy {
+    struct Key {
+      SDL_Rect src{0, 0, 0, 0};
+      int w = 0, h = 0;
+      bool flip_x = false, flip_y = false;
+      SDL_Color tint{255, 255, 255, 255};  // of the texels it was picked from
+      bool operator==(const Key& o) const {
+        return src.x == o.src.x && src.y == o.src.y && src.w == o.src.w && src.h == o.src.h &&
+               w == o.w && h == o.h && flip_x == o.flip_x && flip_y == o.flip_y &&
+               same_colour(tint, o.tint);
+      }
+    };
+    Texels texels;
+    Key made, last;
+  };
   struct CachedTexture {
     std::weak_ptr<const char> alive;  // the asset's token: an expired one means a new asset
     SDL_Texture* texture = nullptr;
     Texels texels;
+    TintedCopy tinted;
+    ResizedCopy resized;
   };
   std::unordered_map<const Texture*, CachedTexture> textures;
 
@@ -141,10 +205,7 @@ struct Canvas::Impl {
     int w = 0, h = 0;
     uint64_t used = 0;
     Texels texels;
-    // The texels times the colour the text was last drawn in: a label keeps its colour from
-    // frame to frame, so it is not tinted again each time.
-    Texels tinted;
-    SDL_Color tint{255, 255, 255, 255};
+    TintedCopy tinted;
   };
   std::unordered_map<std::string, CachedText> texts;
   uint64_t frame = 0;
@@ -350,7 +411,7 @@ struct Canvas::Impl {
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     Texels texels{std::vector<uint32_t>(static_cast<size_t>(w) * static_cast<size_t>(h)), w, h};
     std::memcpy(texels.px.data(), top_down.data(), top_down.size());
-    textures[&t] = {t.token(), tex, std::move(texels)};
+    textures[&t] = {t.token(), tex, std::move(texels), {}, {}};
     return tex;
   }
 
@@ -452,11 +513,8 @@ struct Canvas::Impl {
     if (in.w <= 0 || in.h <= 0 || tint.a == 0) return;
     SDL_RenderFlush(renderer);
     columns.resize(static_cast<size_t>(in.w));
-    for (int x = in.x; x < in.x + in.w; ++x) {
-      int k = static_cast<int>((static_cast<int64_t>(x - dst.x) * 2 + 1) * src.w / (2 * dst.w));
-      if (flip_x) k = src.w - 1 - k;
-      columns[static_cast<size_t>(x - in.x)] = src.x + std::clamp(k, 0, src.w - 1);
-    }
+    for (int x = in.x; x < in.x + in.w; ++x)
+      columns[static_cast<size_t>(x - in.x)] = pick(x - dst.x, src.x, src.w, dst.w, flip_x);
     const bool plain = is_plain(tint);
     // Texels one to one along a row are read where they lie; otherwise a row's texels are
     // picked (and tinted) once and kept for the next rows that show the same texture row.
@@ -464,9 +522,7 @@ struct Canvas::Impl {
     texel_row.resize(static_cast<size_t>(in.w));
     int picked = -1;  // the texture row in texel_row
     for (int y = in.y; y < in.y + in.h; ++y) {
-      int k = static_cast<int>((static_cast<int64_t>(y - dst.y) * 2 + 1) * src.h / (2 * dst.h));
-      if (flip_y) k = src.h - 1 - k;
-      const int from_row = src.y + std::clamp(k, 0, src.h - 1);
+      const int from_row = pick(y - dst.y, src.y, src.h, dst.h, flip_y);
       const uint32_t* from = t.px.data() + static_cast<size_t>(from_row) * static_cast<size_t>(t.w);
       if (in_place) {
         blend_row(row(y) + in.x, from + columns[0], in.w);
@@ -475,8 +531,7 @@ struct Canvas::Impl {
       uint32_t* texels = texel_row.data();
       if (from_row != picked) {
         for (int i = 0; i < in.w; ++i) texels[i] = from[columns[static_cast<size_t>(i)]];
-        if (!plain)
-          for (int i = 0; i < in.w; ++i) texels[i] = tinted(texels[i], tint);
+        if (!plain) tint_row(texels, in.w, tint);
         picked = from_row;
       }
       blend_row(row(y) + in.x, texels, in.w);
@@ -487,15 +542,51 @@ struct Canvas::Impl {
     return tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
   }
 
-  // A text's texels in a colour.
-  const Texels& text_in(CachedText& t, SDL_Color tint) {
-    if (is_plain(tint)) return t.texels;
-    if (t.tinted.px.empty() || !same_colour(t.tint, tint)) {
-      t.tinted = t.texels;
-      for (uint32_t& texel : t.tinted.px) texel = tinted(texel, tint);
-      t.tint = tint;
+  // The texels to draw for a tint, and in `tint` what is left to apply to them.
+  static const Texels& tinted(const Texels& plain, TintedCopy& copy, SDL_Color& tint) {
+    if (is_plain(tint)) return plain;
+    if (copy.texels.px.empty() || !same_colour(copy.tint, tint)) {
+      const bool again = same_colour(copy.last, tint);
+      copy.last = tint;
+      if (!again) return plain;
+      copy.texels = plain;
+      tint_row(copy.texels.px.data(), static_cast<int>(copy.texels.px.size()), tint);
+      copy.tint = tint;
     }
-    return t.tinted;
+    tint = k_plain;
+    return copy.texels;
+  }
+
+  // The texel column (or row) of src, n texels from `from` over `size` pixels, for the pixel i
+  // from the drawing's start: the nearest texel to the pixel's centre.
+  static int pick(int i, int from, int n, int size, bool flip) {
+    int k = static_cast<int>((static_cast<int64_t>(i) * 2 + 1) * n / (2 * size));
+    if (flip) k = n - 1 - k;
+    return from + std::clamp(k, 0, n - 1);
+  }
+
+  // The texels of src as drawn over w by h pixels, when the same drawing came the time before.
+  static const Texels* resized(const Texels& t, ResizedCopy& copy, const ResizedCopy::Key& key) {
+    if (key.src.x < 0 || key.src.y < 0 || key.src.w <= 0 || key.src.h <= 0 ||
+        key.src.x + key.src.w > t.w || key.src.y + key.src.h > t.h)
+      return nullptr;
+    if (!(copy.made == key) || copy.texels.px.empty()) {
+      const bool again = copy.last == key;
+      copy.last = key;
+      if (!again) return nullptr;
+      copy.texels = {std::vector<uint32_t>(static_cast<size_t>(key.w) * static_cast<size_t>(key.h)),
+                     key.w, key.h};
+      for (int y = 0; y < key.h; ++y) {
+        const uint32_t* from =
+            t.px.data() + static_cast<size_t>(pick(y, key.src.y, key.src.h, key.h, key.flip_y)) *
+                              static_cast<size_t>(t.w);
+        uint32_t* to = copy.texels.px.data() + static_cast<size_t>(y) * static_cast<size_t>(key.w);
+        for (int x = 0; x < key.w; ++x)
+          to[x] = from[pick(x, key.src.x, key.src.w, key.w, key.flip_x)];
+      }
+      copy.made = key;
+    }
+    return &copy.texels;
   }
 
   // c times t / 255, rounded, for bytes.
@@ -506,12 +597,21 @@ struct Canvas::Impl {
            times((texel >> 16) & 255, tint.b) << 16 | times(texel >> 24, tint.a) << 24;
   }
 
-  // Each texel over its pixel by the texel's own alpha (made 0..256), two channels a lane.
-  // Four texels that are all see-through leave their pixels; four opaque ones replace them.
+  static void tint_row(uint32_t* texels, int n, SDL_Color tint) {
+    const Channels8 by = {tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a};
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+      Bytes16 four;
+      std::memcpy(&four, texels + i, sizeof four);
+      four = as_bytes(tinted_by(low_pair(four), by), tinted_by(high_pair(four), by));
+      std::memcpy(texels + i, &four, sizeof four);
+    }
+    for (; i < n; ++i) texels[i] = tinted(texels[i], tint);
+  }
+
+  // Each texel over its pixel by the texel's own alpha (made 0..256). Four texels that are all
+  // see-through leave their pixels; four opaque ones replace them.
   static void blend_row(uint32_t* out, const uint32_t* texels, int n) {
-    const Pixels4 mask = {0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu};
-    const Pixels4 opaque = {0x00ff0000u, 0x00ff0000u, 0x00ff0000u, 0x00ff0000u};
-    const Pixels4 full = {256, 256, 256, 256};
     int i = 0;
     for (; i + 4 <= n; i += 4) {
       const Alpha4 cover = alpha4(texels + i);
@@ -521,12 +621,11 @@ struct Canvas::Impl {
         store4(out + i, t);
         continue;
       }
-      const Pixels4 d = load4(out + i);
-      const Pixels4 a8 = t >> 24;
-      const Pixels4 a = a8 + (a8 >> 7), ia = full - a;
-      const Pixels4 rb = (((d & mask) * ia + (t & mask) * a) >> 8) & mask;
-      const Pixels4 ga = ((((d >> 8) & mask) * ia + (((t >> 8) & 0xffu) | opaque) * a) >> 8) & mask;
-      store4(out + i, rb | (ga << 8));
+      Bytes16 d, texel;
+      std::memcpy(&d, out + i, sizeof d);
+      std::memcpy(&texel, texels + i, sizeof texel);
+      d = as_bytes(over(low_pair(d), low_pair(texel)), over(high_pair(d), high_pair(texel)));
+      std::memcpy(out + i, &d, sizeof d);
     }
     for (; i < n; ++i) {
       const uint32_t t = texels[i], a8 = t >> 24, a = a8 + (a8 >> 7);
@@ -594,7 +693,7 @@ struct Canvas::Impl {
         TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), SDL_Color{255, 255, 255, 255}, 0);
     if (!img) return nullptr;
     SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, img);
-    CachedText entry{tex, img->w, img->h, frame, {}, {}, k_plain};
+    CachedText entry{tex, img->w, img->h, frame, {}, {}};
     if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_RGBA32, 0)) {
       entry.texels = {
           std::vector<uint32_t>(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h)),
@@ -1062,11 +1161,25 @@ void Canvas::draw_texture_quad(const Texture& texture, const std::array<Vec2, 4>
     int flip = SDL_FLIP_NONE;
     if ((corners[1].x < corners[0].x) != (uv.w < 0)) flip |= SDL_FLIP_HORIZONTAL;
     if ((corners[3].y < corners[0].y) != (uv.h < 0)) flip |= SDL_FLIP_VERTICAL;
-    if (src.w > 0 && src.h > 0)
-      m.blit(m.textures[&texture].texels, src,
-             {static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
-              static_cast<int>(dst.h)},
-             flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL, c);
+    if (src.w > 0 && src.h > 0) {
+      Impl::CachedTexture& cached = m.textures[&texture];
+      SDL_Color left = c;
+      const Impl::Texels& texels = Impl::tinted(cached.texels, cached.tinted, left);
+      const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                        static_cast<int>(dst.h)};
+      const bool flip_x = flip & SDL_FLIP_HORIZONTAL, flip_y = flip & SDL_FLIP_VERTICAL;
+      const bool one_to_one = src.w == to.w && src.h == to.h && !flip_x && !flip_y;
+      const Impl::Texels* copy =
+          one_to_one || !Impl::is_plain(left) || to.w <= 0 || to.h <= 0
+              ? nullptr
+              : Impl::resized(texels, cached.resized,
+                              {src, to.w, to.h, flip_x, flip_y,
+                               &texels == &cached.texels ? k_plain : cached.tinted.tint});
+      if (copy)
+        m.blit(*copy, {0, 0, to.w, to.h}, to, false, false, k_plain);
+      else
+        m.blit(texels, src, to, flip_x, flip_y, left);
+    }
     return;
   }
   // The tint rides on the vertices here.
@@ -1143,7 +1256,9 @@ void Canvas::draw_text(std::string_view utf8, const Rect& box_px, float size_px,
   const SDL_Rect dst{static_cast<int>(std::round(x)),
                      static_cast<int>(std::round(static_cast<float>(m.height) - (y + th))), t->w,
                      t->h};
-  m.blit(m.text_in(*t, c), {0, 0, t->texels.w, t->texels.h}, dst, false, false, k_plain);
+  SDL_Color left = c;
+  const Impl::Texels& texels = Impl::tinted(t->texels, t->tinted, left);
+  m.blit(texels, {0, 0, t->texels.w, t->texels.h}, dst, false, false, left);
 }
 
 void Canvas::set_font_file(std::filesystem::path path) {

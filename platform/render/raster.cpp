@@ -2,6 +2,7 @@
 #include "platform/render/raster.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace pf::raster {
@@ -15,13 +16,9 @@ void store4(uint32_t* p, Pixels4 v) {
   std::memcpy(p, &v, sizeof v);
 }
 
-// n / d rounded down and up, for d > 0.
+// n / d rounded down, for d > 0.
 int64_t floor_div(int64_t n, int64_t d) {
   return n >= 0 ? n / d : -((d - 1 - n) / d);
-}
-
-int64_t ceil_div(int64_t n, int64_t d) {
-  return -floor_div(-n, d);
 }
 
 Point pulled_in(Point p) {
@@ -29,34 +26,71 @@ Point pulled_in(Point p) {
           std::clamp(p.y, -k_max_corner_px, k_max_corner_px)};
 }
 
-// One edge of a triangle as a test along a row: the pixel x of the row is on the inner side
-// when step * x + at_row >= least. Doubled coordinates put pixel centres on whole numbers.
-struct EdgeTest {
-  int64_t step = 0;      // change per pixel to the right
-  int64_t at_row = 0;    // value at x = 0 on the current row
-  int64_t row_step = 0;  // change per row down
-  int64_t least = 0;     // 0 on a top or left edge, where a centre on the edge counts; else 1
-
-  // The edge from p to q, with `sign` making the inside positive, starting at row y.
-  EdgeTest(Point p, Point q, int64_t sign, bool top_left, int y) {
-    const int64_t dx = q.x - p.x, dy = q.y - p.y;
-    step = -2 * sign * dy;
-    row_step = 2 * sign * dx;
-    at_row = sign * (dx * (2 * static_cast<int64_t>(y) + 1 - 2 * static_cast<int64_t>(p.y)) -
-                     dy * (1 - 2 * static_cast<int64_t>(p.x)));
-    least = top_left ? 0 : 1;
+// floor(n / d) for a fixed d > 0 while n grows by a fixed step: one division at the start and
+// none per step.
+class SteppedQuotient {
+ public:
+  SteppedQuotient(int64_t n, int64_t step, int64_t d) : d_(d) {
+    split(n, q_, r_);
+    split(step, dq_, dr_);
   }
+  int64_t value() const { return q_; }
+  void next() {
+    q_ += dq_;
+    r_ += dr_;
+    // Without a branch: which way it goes changes from row to row and would be guessed wrong.
+    const int64_t carry = r_ >= d_ ? 1 : 0;
+    q_ += carry;
+    r_ -= carry * d_;
+  }
+
+ private:
+  void split(int64_t n, int64_t& q, int64_t& r) const {
+    q = floor_div(n, d_);
+    r = n - q * d_;
+  }
+  int64_t d_;
+  int64_t q_ = 0, r_ = 0;    // n = q * d + r, 0 <= r < d
+  int64_t dq_ = 0, dr_ = 0;  // the step, split the same way
+};
+
+// One edge of a triangle as a test along a row: pixel x of the row is on the inner side when
+// step * x + m >= 0, where m is the edge's sum at x = 0 less the tie rule's margin. Doubled
+// coordinates put pixel centres on whole numbers. So x >= -floor(m / step) for a rising step,
+// x <= floor(m / -step) for a falling one, and every x or none for a level one.
+class EdgeTest {
+ public:
+  // The edge from p to q, with `sign` making the inside positive, starting at row y. A centre
+  // on the edge counts only for a top or left edge (a margin of 0, else 1).
+  EdgeTest(Point p, Point q, int64_t sign, bool top_left, int y)
+      : step_(-2 * sign * (static_cast<int64_t>(q.y) - p.y)),
+        m_(sign * ((static_cast<int64_t>(q.x) - p.x) * (2 * static_cast<int64_t>(y) + 1 - 2 * p.y) -
+                   (static_cast<int64_t>(q.y) - p.y) * (1 - 2 * static_cast<int64_t>(p.x))) -
+           (top_left ? 0 : 1)),
+        row_step_(2 * sign * (static_cast<int64_t>(q.x) - p.x)),
+        bound_(m_, row_step_, step_ == 0 ? 1 : std::abs(step_)) {}
 
   // Narrows [lo, hi) to the pixels of this row on the inner side.
   void narrow(int64_t& lo, int64_t& hi) const {
-    if (step > 0) {
-      lo = std::max(lo, ceil_div(least - at_row, step));
-    } else if (step < 0) {
-      hi = std::min(hi, floor_div(at_row - least, -step) + 1);
-    } else if (at_row < least) {
+    if (step_ > 0) {
+      lo = std::max(lo, -bound_.value());
+    } else if (step_ < 0) {
+      hi = std::min(hi, bound_.value() + 1);
+    } else if (m_ < 0) {
       hi = lo;
     }
   }
+
+  void next_row() {
+    m_ += row_step_;
+    bound_.next();
+  }
+
+ private:
+  int64_t step_;      // change per pixel to the right
+  int64_t m_;         // at x = 0 on the current row
+  int64_t row_step_;  // change per row down
+  SteppedQuotient bound_;
 };
 
 // Whether the edge from p to q is a top edge (level, with the inside below it) or a left one,
@@ -74,6 +108,10 @@ void fill_pixels(uint32_t* out, int n, uint32_t value) {
   for (; i + 8 <= n; i += 8) {
     store4(out + i, v);
     store4(out + i + 4, v);
+  }
+  if (i + 4 <= n) {
+    store4(out + i, v);
+    i += 4;
   }
   for (; i < n; ++i) out[i] = value;
 }
@@ -107,7 +145,7 @@ void fill_triangle(const Target& target, Point a, Point b, Point c, uint32_t val
     int64_t lo = left, hi = right;
     for (EdgeTest& e : edges) {
       e.narrow(lo, hi);
-      e.at_row += e.row_step;
+      e.next_row();
     }
     if (lo < hi) fill_pixels(target.row(y) + lo, static_cast<int>(hi - lo), value);
   }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -186,6 +187,48 @@ TEST(CanvasTest, CopiesOfFreedTexturesGoAtTheNextFrame) {
   EXPECT_EQ(c.cached_textures(), 2u);
   c.draw_texture(*textures.back(), {0, 0, 8, 8});
   EXPECT_EQ(c.pixel(4, 4), (Rgba8{200, 200, 200, 255}));
+}
+
+// A picture drawn the same way again is drawn from copies kept tinted and picked at its size;
+// those must give what the first drawing gave, also when plain and tinted drawings alternate.
+TEST(CanvasTest, RepeatedDrawingsFromKeptCopiesMatchTheFirst) {
+  test::TempDir dir;
+  std::vector<uint8_t> texels;
+  for (int i = 0; i < 5 * 3; ++i)
+    texels.insert(texels.end(), {static_cast<uint8_t>(40 * i), static_cast<uint8_t>(255 - 15 * i),
+                                 static_cast<uint8_t>(90 + 7 * i),
+                                 static_cast<uint8_t>(i % 3 == 0 ? 0 : 60 * (i % 5))});
+  Texture tex("mix", 5, 3, texels);
+  struct Drawing {
+    std::array<Vec2, 4> corners;
+    Color tint;
+  };
+  const std::array<Vec2, 4> wide = {Vec2{1, 1}, Vec2{12, 1}, Vec2{12, 8}, Vec2{1, 8}};
+  const std::array<Vec2, 4> mirrored = {Vec2{12, 1}, Vec2{1, 1}, Vec2{1, 8}, Vec2{12, 8}};
+  const std::array<Vec2, 4> small = {Vec2{2, 2}, Vec2{5, 2}, Vec2{5, 4}, Vec2{2, 4}};
+  const Color plain{1, 1, 1, 1}, tinted{0.6f, 0.9f, 0.3f, 0.8f};
+  // Each a few times running, then another, and back: the same drawing after the same.
+  const Drawing order[] = {
+      {wide, plain},      {wide, plain},  {wide, plain},  {wide, tinted},     {wide, tinted},
+      {wide, tinted},     {wide, plain},  {wide, plain},  {mirrored, tinted}, {mirrored, tinted},
+      {mirrored, tinted}, {small, plain}, {small, plain}, {small, plain},     {wide, tinted}};
+  Canvas c(14, 10);
+  std::vector<std::vector<Rgba8>> first(std::size(order));
+  for (size_t i = 0; i < std::size(order); ++i) {
+    c.clear({0.2f, 0.3f, 0.4f, 1});
+    c.draw_texture_quad(tex, order[i].corners, {0, 0, 1, 1}, order[i].tint);
+    std::vector<Rgba8> now;
+    for (int y = 0; y < 10; ++y)
+      for (int x = 0; x < 14; ++x) now.push_back(c.pixel(x, y));
+    size_t same = i;  // the first drawing made the same way
+    for (size_t k = 0; k < i; ++k)
+      if (order[k].corners == order[i].corners && order[k].tint.r == order[i].tint.r) {
+        same = k;
+        break;
+      }
+    first[i] = now;
+    EXPECT_EQ(now, first[same]) << "drawing " << i;
+  }
 }
 
 TEST(CanvasTest, TranslucentFillsAndUprightTexturesStayInTheClipAndMirror) {

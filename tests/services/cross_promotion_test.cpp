@@ -24,6 +24,8 @@
 #include "services/deployment_settings.hpp"
 #include "services/exit_pop_up.hpp"
 #include "services/menu_ad_page.hpp"
+#include "services/welcome_gift_page.hpp"
+#include "tests/services/start_up_launch.hpp"
 #include "tests/support/loopback_server.hpp"
 #include "tests/support/test_world.hpp"
 
@@ -58,15 +60,8 @@ std::string png(int w, int h) {
 }
 
 // A launch from the start-up scene with both remote documents and the images on a loopback
-// server ("IMAGES" in a document stands for the image folder), and a menu scene that counts
-// its builds.
-struct Launch {
-  pf::test::TempDir data;
-  LoopbackServer server;
-  std::optional<pf::Engine> engine;
-  int menu_builds = 0;
-  std::optional<double> menu_at;
-
+// server ("IMAGES" in a document stands for the image folder).
+struct Launch : services_test::StartUpLaunch {
   struct Options {
     std::string promotion = "";      // the Driving document; none served when empty
     std::string configuration = "";  // allcomman.xml; none served when empty
@@ -86,28 +81,10 @@ struct Launch {
     server.serve("/img/exit.png", {200, png(30, 10)});
     server.serve("/img/common.png", {200, png(20, 10)});
     server.serve("/img/other.png", {200, png(10, 10)});
-    std::ofstream(data.path() / k_settings_file_name)
-        << "AllCommonUrl = " << server.url("/allcomman.xml")
-        << "\nCrossPromotionFolder = " << (o.folder.empty() ? server.url("/promo/") : o.folder)
-        << "\n";
-    engine.emplace(pf::EngineConfig{data.path(), 1, 60});
-    engine->system<pf::Reachability>().set_fixed(o.online);
-    if (o.welcome_gift_taken) pf::store::set_string("IsGotWelcomeGift", "true");
-    pf::scene::add("Start", [] { content::build_service_object(); });
-    pf::scene::add("Menu", [this] {
-      ++menu_builds;
-      if (!menu_at) menu_at = pf::time::now();
-    });
-    pf::scene::load("Start");
-    engine->step_frame();  // the load
-    engine->step_frame();  // the first frame: the fetches start
-  }
-  AdManager& ads() { return *AdManager::instance; }
-  // Runs frames until every fetch and download has ended.
-  void settle() {
-    auto& web = engine->system<pf::WebRequests>();
-    EXPECT_TRUE(pf::test::run_until(*engine, [&] { return web.running() == 0; }));
-    engine->step_frame();
+    open(server.url("/allcomman.xml"), o.folder.empty() ? server.url("/promo/") : o.folder,
+         o.online);
+    if (o.welcome_gift_taken) claim_welcome_gift();
+    start();
   }
 };
 

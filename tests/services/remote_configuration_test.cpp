@@ -21,6 +21,7 @@
 #include "services/ad_manager.hpp"
 #include "services/deployment_settings.hpp"
 #include "services/xml_reader.hpp"
+#include "tests/services/start_up_launch.hpp"
 #include "tests/support/loopback_server.hpp"
 #include "tests/support/test_world.hpp"
 
@@ -44,15 +45,9 @@ std::string edited(const std::string& from, const std::string& to) {
 
 const std::string k_image_host = "https://promo.bikegame.example/";
 
-// A launch from the start-up scene whose settings.ini points the remote configuration at the
-// loopback server (or at `url`), with a menu scene that counts its builds.
-struct Launch {
-  pf::test::TempDir data;
-  LoopbackServer server;
-  std::optional<pf::Engine> engine;
-  int menu_builds = 0;
-  std::optional<double> menu_at;
-
+// A launch from the start-up scene whose settings point the remote configuration at the
+// loopback server (or at `url`).
+struct Launch : services_test::StartUpLaunch {
   explicit Launch(std::optional<LoopbackServer::Answer> answer, uint64_t seed = 1,
                   bool online = true, std::string url = {}) {
     if (answer) {
@@ -63,29 +58,11 @@ struct Launch {
         body.replace(at, k_image_host.size(), promo(""));
       server.serve("/allcomman.xml", *answer);
     }
-    if (url.empty()) url = server.url("/allcomman.xml");
-    std::ofstream(data.path() / k_settings_file_name)
-        << "AllCommonUrl = " << url << "\nCrossPromotionFolder = " << promo("") << "\n";
-    engine.emplace(pf::EngineConfig{data.path(), seed, 60});
-    engine->system<pf::Reachability>().set_fixed(online);
-    pf::scene::add("Start", [] { content::build_service_object(); });
-    pf::scene::add("Menu", [this] {
-      ++menu_builds;
-      if (!menu_at) menu_at = pf::time::now();
-    });
-    pf::scene::load("Start");
-    engine->step_frame();  // the load
-    engine->step_frame();  // the first frame: the fetch starts
+    open(url.empty() ? server.url("/allcomman.xml") : url, promo(""), online, seed);
+    start();
   }
-  AdManager& ads() { return *AdManager::instance; }
   // Where an image of the documents' image host is fetched from.
   std::string promo(const std::string& file) const { return server.url("/promo/" + file); }
-  // Runs frames until the fetch has ended and its document has been read.
-  void read() {
-    auto& web = engine->system<pf::WebRequests>();
-    EXPECT_TRUE(pf::test::run_until(*engine, [&] { return web.running() == 0; }));
-    engine->step_frame();
-  }
 };
 
 LoopbackServer::Answer ok(std::string body) {
@@ -122,7 +99,7 @@ TEST(RemoteConfiguration, TheFullDocumentSetsEveryValue) {
   ads.AdIndexAtRAdsList = ads.AdIndexAtVideoRAdsList = ads.AdIndexAtRBannerAdsList = 1;
   ads.LastAdShownTime = 500;
   l.server.release();
-  l.read();
+  l.settle();
   using V = std::vector<int>;
   EXPECT_EQ(ads.RatingPopInLevels, (V{3, 6, 9}));
   EXPECT_EQ(ads.SharingPopInLevels, (V{4, 8}));
@@ -190,7 +167,7 @@ TEST(RemoteConfiguration, ABrokenDocumentKeepsWhatWasReadBeforeTheBreakAndNothin
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Launch l(ok(c.document));
-    l.read();
+    l.settle();
     expect_steps_read(l.ads(), c.steps);
   }
 }
@@ -210,7 +187,7 @@ TEST(RemoteConfiguration, ListsAreReplacedOrAppendedAndPageEntriesBeyondTheItems
   ads.MgImgLinkList = {"https://old.example/x.png"};
   ads.AdInPages = {9, 9, 9, 9, 9, 9};
   l.server.release();
-  l.read();
+  l.settle();
   using V = std::vector<int>;
   EXPECT_EQ(ads.RatingPopInLevels, (V{3, 6, 9}));
   EXPECT_EQ(ads.SharingPopInLevels, (V{4, 8}));
@@ -243,7 +220,7 @@ TEST(RemoteConfiguration, GiftAmountsAreDrawnPerLaunchAndNeverComeWithoutTheirLe
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Launch l(ok(c.document));
-    l.read();
+    l.settle();
     const AdManager& ads = l.ads();
     EXPECT_EQ(ads.GiftPopInLevels, c.levels);
     ASSERT_EQ(ads.GiftBoxCoinsList.size(), c.levels.empty() ? 0u : 20u);
@@ -269,7 +246,7 @@ TEST(RemoteConfiguration, GiftAmountsAreDrawnPerLaunchAndNeverComeWithoutTheirLe
   std::vector<std::vector<int>> draws;
   for (uint64_t seed : {7, 7, 8}) {
     Launch l(ok(fixture()), seed);
-    l.read();
+    l.settle();
     draws.push_back(l.ads().GiftBoxCoinsList);
   }
   EXPECT_EQ(draws[0], draws[1]);
@@ -297,9 +274,10 @@ TEST(RemoteConfiguration, MoreGamesPairEachImageWithTheLinkOfItsNumber) {
       {"unsafe addresses",
        R"(IsMgOn="1" mgImgLink1="http://promo.bikegame.example/1.png" mgLinkto1="https://l/1" )"
        R"(mgImgLink2="https://promo.bikegame.example/2.png" mgLinkto2="javascript:void" )"
-       R"(mgImgLink3="https://promo.bikegame.example/3.png" mgLinkto3="market://details?id=x")",
-       {"2.png", "3.png"},
-       {"", "market://details?id=x"}},
+       R"(mgImgLink3="https://promo.bikegame.example/3.png" mgLinkto3="market://details?id=x" )"
+       R"(mgImgLink4="https://promo.bikegame.example/4.png" mgLinkto4="market:foo")",
+       {"2.png", "3.png", "4.png"},
+       {"", "market://details?id=x", ""}},
       {"only numbers 1 to 10",
        R"(IsMgOn="1" mgImgLink11="https://promo.bikegame.example/11.png")",
        {},
@@ -317,7 +295,7 @@ TEST(RemoteConfiguration, MoreGamesPairEachImageWithTheLinkOfItsNumber) {
     l.ads().MgImgLinkList = {"https://old.example/x.png"};  // emptied by any moregames element
     l.ads().MgLinkToList = {"https://old.example/x"};
     l.server.release();
-    l.read();
+    l.settle();
     std::vector<std::string> images;
     for (const std::string& file : c.images) images.push_back(l.promo(file));
     EXPECT_EQ(l.ads().MgImgLinkList, images);
@@ -348,7 +326,7 @@ TEST(RemoteConfiguration, TheDocumentSetsOnlyHttpsShareLinksAndNoNegativeCoins) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Launch l(ok(c.document));
-    l.read();
+    l.settle();
     EXPECT_EQ(l.ads().ShareUrl, c.share_url);
     EXPECT_EQ(l.ads().RateCoins, c.rate_coins);
     // The read goes on after an address it ignores.
@@ -361,7 +339,7 @@ TEST(RemoteConfiguration, ANegativeAdGapCountsAsNone) {
   for (const char* gap : {"-30", "-2147483648"}) {
     SCOPED_TRACE(gap);
     Launch l(ok(edited(R"(Addelay="60")", std::string("Addelay=\"") + gap + "\"")));
-    l.read();
+    l.settle();
     EXPECT_EQ(l.ads().AdDelay, 0);
     EXPECT_FLOAT_EQ(l.ads().LastAdShownTime, 0);
   }
@@ -387,7 +365,7 @@ TEST(RemoteConfiguration, AFailedFetchReadsNothingAndTheMenuWaitsForItsTimer) {
     pf::test::LogTap log;
     pf::log::set_min_level(pf::log::Level::Debug);  // the reader's diagnostics
     Launch l(c.answer, 1, c.online, c.refused ? pf::test::refused_url() : "");
-    l.read();
+    l.settle();
     expect_steps_read(l.ads(), 0);
     EXPECT_EQ(l.server.requests("/allcomman.xml"), c.online && !c.refused ? 1 : 0);
     EXPECT_EQ(log.contains("Network Issue while Loading ALL XML"), !c.online);
@@ -410,7 +388,7 @@ TEST(RemoteConfiguration, AdsSwitchedOffLoadTheMenuAtOnceAndALateAnswerLoadsItNo
       EXPECT_EQ(l.menu_builds, 1);
       l.server.release();
     }
-    l.read();
+    l.settle();
     EXPECT_EQ(l.ads().IsAdsOn, 0);
     l.engine->run_for(5);
     EXPECT_EQ(l.menu_builds, 1);
