@@ -20,6 +20,7 @@
 #include "services/watch_to_unlock_pop_up.hpp"
 #include "services/welcome_gift_page.hpp"
 #include "tests/services/services_world.hpp"
+#include "tests/support/loopback_server.hpp"
 
 namespace {
 
@@ -130,7 +131,7 @@ TEST(WelcomeGiftPage, TheFirstLaunchOffersItOnceAndTheMenuLoadsOnce) {
   pf::test::TempDir dir;
   for (int launch = 1; launch <= 2; ++launch) {
     SCOPED_TRACE(launch);
-    pf::Engine engine(pf::EngineConfig{dir.path(), 1, 60});
+    pf::Engine engine(pf::EngineConfig{pf::test::with_refused_settings(dir.path()), 1, 60});
     std::string error;
     auto tap = pf::InputScript::parse("0.5 click ClaimBtn\n", &error);
     ASSERT_TRUE(tap) << error;
@@ -176,7 +177,7 @@ TEST(WelcomeGiftPage, ItsPanelHidesTheTitleScreenBehindIt) {
 TEST(WelcomeGiftPage, ASaveWithLaunchesCountedIsNotOfferedIt) {
   pf::test::TempDir dir;
   {
-    pf::Engine engine(pf::EngineConfig{dir.path(), 1, 60});
+    pf::Engine engine(pf::EngineConfig{pf::test::with_refused_settings(dir.path()), 1, 60});
     pf::store::set_int("SessionCount", 3);
     Upgradepage::Initializedata();
     Upgradepage::Addcash(700 - Upgradepage::CheckCash());
