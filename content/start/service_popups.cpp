@@ -28,7 +28,8 @@ using namespace content::ui;
 namespace {
 
 constexpr pf::Color k_dim{0, 0, 0, 0.6f};
-constexpr pf::Color k_panel{0.12f, 0.16f, 0.26f, 0.97f};
+// Opaque: a see-through panel lets the title art and the page behind it show through its text.
+constexpr pf::Color k_panel{0.12f, 0.16f, 0.26f, 1};
 constexpr pf::Color k_gold{0.98f, 0.84f, 0.2f, 1};
 constexpr pf::Color k_grey{0.45f, 0.45f, 0.5f, 1};
 constexpr pf::Color k_star_off{0.3f, 0.3f, 0.35f, 1};

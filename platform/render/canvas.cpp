@@ -735,6 +735,14 @@ void Canvas::resize(int width_px, int height_px) {
 void Canvas::begin_frame() {
   Impl& m = *impl_;
   ++m.frame;
+  // Copies of textures that have been freed: their addresses may never be looked up again
+  // (the garage makes a new picture for every outfit), so they go here rather than on reuse.
+  std::erase_if(m.textures, [](auto& entry) {
+    if (!entry.second.alive.expired()) return false;
+    SDL_DestroyTexture(entry.second.texture);
+    return true;
+  });
+  std::erase_if(m.band_texels, [](const auto& entry) { return entry.second.alive.expired(); });
   std::erase_if(m.texts, [&](auto& entry) {
     if (entry.second.used + 1 >= m.frame) return false;
     SDL_DestroyTexture(entry.second.texture);
@@ -1255,6 +1263,10 @@ void Canvas::draw_text(std::string_view utf8, const Rect& box_px, float size_px,
 
 void Canvas::set_font_file(std::filesystem::path path) {
   font_file_setting() = std::move(path);
+}
+
+size_t Canvas::cached_textures() const {
+  return impl_->textures.size() + impl_->band_texels.size();
 }
 
 Rgba8 Canvas::pixel(int x, int y) const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -60,8 +61,11 @@ class Canvas {
   int height() const;
   // Changes the size; the picture is cleared and cached textures and text are dropped.
   void resize(int width_px, int height_px);
-  // Drops cached text not drawn since the previous call; the frame drawer calls it per frame.
+  // Drops cached text not drawn since the previous call and the copies of freed textures; the
+  // frame drawer calls it per frame.
   void begin_frame();
+  // How many textures the canvas keeps copies of (drawn or used as backdrop bands).
+  size_t cached_textures() const;
 
   // Sets every pixel, ignoring alpha blending.
   void clear(Color color);

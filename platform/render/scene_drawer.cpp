@@ -975,8 +975,9 @@ void SceneDrawer::draw(Canvas& canvas) {
     for (const Item& it : cache.items) painter.draw(it);
     shapes_drawn_ += painter.drawn;
   }
-  // Forget loops whose colliders are gone.
+  // Forget loops whose colliders are gone and the colours of freed textures.
   std::erase_if(cache.loops, [](const auto& e) { return e.second.alive.expired(); });
+  std::erase_if(cache.means, [](const auto& e) { return e.second.alive.expired(); });
 }
 
 }  // namespace pf

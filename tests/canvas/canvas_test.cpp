@@ -1,10 +1,13 @@
 // Canvas: where shapes land (bottom-left pixels), alpha, concave outlines, textures, text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/render/canvas.hpp"
@@ -160,6 +163,30 @@ TEST(CanvasTest, TexturesKeepTheirBottomRowAtTheBottomAndTint) {
   Texture blank("blank", 8, 8);
   c.draw_texture(blank, {0, 0, 2, 2}, {0, 0, 1, 1}, {0, 1, 0, 1});
   EXPECT_EQ(c.pixel(1, 1), k_green);
+}
+
+// A texture freed after drawing leaves no copy behind by the next frame, even when no texture
+// ever comes back to its address; the ones still alive keep theirs.
+TEST(CanvasTest, CopiesOfFreedTexturesGoAtTheNextFrame) {
+  test::TempDir dir;
+  Canvas c(8, 8);
+  std::vector<std::unique_ptr<Texture>> textures;
+  for (int i = 0; i < 6; ++i) {
+    std::vector<uint8_t> px(64, 255);
+    for (size_t k = 0; k < px.size(); k += 4) std::fill_n(px.begin() + k, 3, 40 * i);
+    textures.push_back(std::make_unique<Texture>("t" + std::to_string(i), 4, 4, px));
+    c.draw_texture(*textures.back(), {0, 0, 8, 8});
+  }
+  const BackdropBand band{textures[0].get(), 0, 0, 1};
+  c.fill_backdrop({0, 0, 0, 1}, {0, 0, 0, 1}, {&band, 1});
+  EXPECT_EQ(c.cached_textures(), 7u);
+  c.begin_frame();
+  EXPECT_EQ(c.cached_textures(), 7u);
+  textures.erase(textures.begin(), textures.begin() + 4);  // the band's texture too
+  c.begin_frame();
+  EXPECT_EQ(c.cached_textures(), 2u);
+  c.draw_texture(*textures.back(), {0, 0, 8, 8});
+  EXPECT_EQ(c.pixel(4, 4), (Rgba8{200, 200, 200, 255}));
 }
 
 // A picture drawn the same way again is drawn from copies kept tinted and picked at its size;

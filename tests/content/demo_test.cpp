@@ -15,7 +15,7 @@ struct End {
 
 End ride_demo(double seconds) {
   pf::test::TempDir dir;
-  pf::Engine engine(pf::EngineConfig{dir.path(), 1, 60});
+  pf::Engine engine(pf::EngineConfig{pf::test::with_refused_settings(dir.path()), 1, 60});
   content::RunOptions run;
   run.scene = "Demo";
   EXPECT_TRUE(content::start_run(engine, run, nullptr));

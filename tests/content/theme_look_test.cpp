@@ -30,7 +30,7 @@ struct Loaded {
 // Level `level` loaded and run for `seconds` (s).
 struct LevelRun {
   pf::test::TempDir dir;
-  pf::Engine engine{pf::EngineConfig{dir.path(), 1, 60}};
+  pf::Engine engine{pf::EngineConfig{pf::test::with_refused_settings(dir.path()), 1, 60}};
   explicit LevelRun(int level, double seconds = 0.1) {
     content::RunOptions run;
     run.level = level;

@@ -14,6 +14,7 @@
 #include "ride/crash.hpp"
 #include "ride/level_finish_trigger.hpp"
 #include "tests/ride/ride_fixture.hpp"
+#include "tests/support/loopback_server.hpp"
 
 namespace {
 
@@ -161,7 +162,7 @@ TEST(Bomb, PushesTheBikeAndTheHipsWithoutSlowMotionAndOnlyOnce) {
   // The same crash with and without the bomb: the difference is the bomb's push.
   auto run = [](bool bomb, pf::Vec3& ragdoll, pf::Vec3& bike3d, float& scale, int& fails) {
     pf::test::TempDir dir;
-    pf::Engine engine(pf::EngineConfig{dir.path(), 1, 60});
+    pf::Engine engine(pf::EngineConfig{pf::test::with_refused_settings(dir.path()), 1, 60});
     content::reset_run_state();
     content::register_all();
     content::build_ground({{-100, 0}, {300, 0}});

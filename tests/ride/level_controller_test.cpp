@@ -17,6 +17,7 @@
 #include "ride/sound_manager.hpp"
 #include "services/ad_manager.hpp"
 #include "tests/ride/ride_fixture.hpp"
+#include "tests/support/loopback_server.hpp"
 
 namespace {
 
@@ -304,7 +305,7 @@ TEST_F(LevelRules, AControllerThatIsGoneHearsNothing) {
     // A run that ends with its level still up: teardown runs no callbacks, so the controller
     // never unsubscribes and only its weak handle keeps the event from calling it.
     pf::test::TempDir dir;
-    pf::Engine run(pf::EngineConfig{dir.path(), 1, 60});
+    pf::Engine run(pf::EngineConfig{pf::test::with_refused_settings(dir.path()), 1, 60});
     content::register_all();
     Level level;
     run.step_frame();

@@ -11,13 +11,14 @@
 #include "platform/storage/data_dir.hpp"
 #include "platform/storage/key_value_store.hpp"
 #include "tests/ride/ride_fixture.hpp"
+#include "tests/support/loopback_server.hpp"
 
 namespace {
 
 TEST(LevelOne, HeldThrottleFinishesAndPaysFiveHundredThatSurviveReopening) {
   pf::test::TempDir data;
   {
-    pf::Engine engine(pf::EngineConfig{data.path(), 1, 60});
+    pf::Engine engine(pf::EngineConfig{pf::test::with_refused_settings(data.path()), 1, 60});
     content::RunOptions run;
     run.level = 1;
     run.hold = "ForwardInput";
@@ -59,7 +60,7 @@ TEST(LevelOne, HeldThrottleFinishesAndPaysFiveHundredThatSurviveReopening) {
     EXPECT_EQ(page_object->get<LevelComplte_Zorvak>()->opened, 1);
     EXPECT_EQ(Upgradepage::CheckCash(), 500);
   }
-  pf::Engine reopened(pf::EngineConfig{data.path(), 1, 60});
+  pf::Engine reopened(pf::EngineConfig{pf::test::with_refused_settings(data.path()), 1, 60});
   EXPECT_EQ(Upgradepage::CheckCash(), 500);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/time.hpp"
 #include "tests/services/services_world.hpp"
+#include "tests/support/loopback_server.hpp"
 
 namespace {
 
@@ -406,7 +407,7 @@ TEST(AdController, AnAdMobBannerShowsWhenLoadedAndTheNextRequestShowsItAgain) {
 
 TEST(AdController, StartUpInitialisesTheNetworksAndAPauseReachesIronSource) {
   pf::test::TempDir data;
-  pf::Engine engine(pf::EngineConfig{data.path(), 1, 60});
+  pf::Engine engine(pf::EngineConfig{pf::test::with_refused_settings(data.path()), 1, 60});
   const content::Services s = content::build_service_object({.menu_load = false});
   s.networks->AdmobAdUnitID = "admob-unit";
   s.networks->VendorGameID = "1234567";

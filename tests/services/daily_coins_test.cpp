@@ -25,7 +25,7 @@ using pf::TimeSpan;
 
 struct Clocked {
   pf::test::TempDir data;
-  pf::Engine engine{pf::EngineConfig{data.path(), 1, 60}};
+  pf::Engine engine{pf::EngineConfig{pf::test::with_refused_settings(data.path()), 1, 60}};
   pf::Calendar& calendar = engine.system<pf::Calendar>();
   Clocked() {
     content::reset_run_state();
@@ -140,7 +140,7 @@ TEST(DailyChallenge, AvailableUntilTheStoredTimeThenACountdown) {
 // The menu scene's login page at its first frame, its CLAIM and what the total then holds.
 struct MenuRun {
   pf::test::TempDir data;
-  pf::Engine engine{pf::EngineConfig{data.path(), 1, 60}};
+  pf::Engine engine{pf::EngineConfig{pf::test::with_refused_settings(data.path()), 1, 60}};
   explicit MenuRun(const std::function<void()>& before = {}) {
     engine.system<pf::Calendar>().set_now(*DateTime::from_local(2026, 12, 30, 10, 0, 0));
     if (before) before();

@@ -9,7 +9,10 @@
 #include "content/run.hpp"
 #include "menus/upgradepage.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/input/input.hpp"
 #include "platform/input/input_script.hpp"
+#include "platform/render/canvas.hpp"
+#include "platform/render/frame_drawer.hpp"
 #include "platform/storage/store.hpp"
 #include "platform/ui/ui_controls.hpp"
 #include "services/coins_added_pop_up.hpp"
@@ -17,6 +20,7 @@
 #include "services/watch_to_unlock_pop_up.hpp"
 #include "services/welcome_gift_page.hpp"
 #include "tests/services/services_world.hpp"
+#include "tests/support/loopback_server.hpp"
 
 namespace {
 
@@ -127,7 +131,7 @@ TEST(WelcomeGiftPage, TheFirstLaunchOffersItOnceAndTheMenuLoadsOnce) {
   pf::test::TempDir dir;
   for (int launch = 1; launch <= 2; ++launch) {
     SCOPED_TRACE(launch);
-    pf::Engine engine(pf::EngineConfig{dir.path(), 1, 60});
+    pf::Engine engine(pf::EngineConfig{pf::test::with_refused_settings(dir.path()), 1, 60});
     std::string error;
     auto tap = pf::InputScript::parse("0.5 click ClaimBtn\n", &error);
     ASSERT_TRUE(tap) << error;
@@ -152,12 +156,28 @@ TEST(WelcomeGiftPage, TheFirstLaunchOffersItOnceAndTheMenuLoadsOnce) {
   }
 }
 
+// Over the title screen the welcome panel is solid: the big title art behind it does not show
+// through the panel's empty band between its text and its button.
+TEST(WelcomeGiftPage, ItsPanelHidesTheTitleScreenBehindIt) {
+  pf::test::TempDir dir;
+  pf::Engine engine(pf::EngineConfig{dir.path(), 1, 60});
+  engine.system<pf::Input>().set_screen_size(640, 360);
+  std::string error;
+  ASSERT_TRUE(content::start_run(engine, content::RunOptions{}, &error)) << error;
+  engine.run_for(1);
+  ASSERT_TRUE(WelcomeGiftPage::instance && WelcomeGiftPage::instance->object().active_self());
+  pf::Canvas canvas(640, 360);
+  engine.system<pf::FrameDrawer>().draw_frame(canvas);
+  const pf::Rgba8 panel = canvas.pixel(140, 155);
+  for (int x = 140; x < 500; x += 4) EXPECT_EQ(canvas.pixel(x, 155), panel) << "x " << x;
+}
+
 // A save from before the welcome gift existed (launches counted, coins earned) gets no gift on
 // its next launch through the real start scene: it is marked claimed and keeps its coins.
 TEST(WelcomeGiftPage, ASaveWithLaunchesCountedIsNotOfferedIt) {
   pf::test::TempDir dir;
   {
-    pf::Engine engine(pf::EngineConfig{dir.path(), 1, 60});
+    pf::Engine engine(pf::EngineConfig{pf::test::with_refused_settings(dir.path()), 1, 60});
     pf::store::set_int("SessionCount", 3);
     Upgradepage::Initializedata();
     Upgradepage::Addcash(700 - Upgradepage::CheckCash());

@@ -25,7 +25,7 @@ namespace {
 
 struct SampleRun {
   pf::test::TempDir data;
-  pf::Engine engine{pf::EngineConfig{data.path(), 1, 60}};
+  pf::Engine engine{pf::EngineConfig{pf::test::with_refused_settings(data.path()), 1, 60}};
 
   SampleRun() {
     std::string error;
