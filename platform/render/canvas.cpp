@@ -185,13 +185,24 @@ struct Canvas::Impl {
 
   // A texture's texels as backdrops use them: rows from the top in the picture's byte order,
   // alpha all or nothing, and what each row holds, so that a row which covers everything is a
-  // copy and one which shows everything costs nothing.
+  // copy and one which shows everything costs nothing. A mixed row keeps its runs of solid
+  // texels, which are copied while the see-through ones between them are skipped.
   enum class RowKind : uint8_t { Clear, Mixed, Opaque };
+  struct Run {
+    int from = 0, to = 0;  // texel columns, the end excluded
+  };
   struct BandTexels {
     std::weak_ptr<const char> alive;
     int w = 0, h = 0;
     std::vector<uint32_t> texels;
     std::vector<RowKind> rows;
+    std::vector<Run> runs;            // the solid runs of every mixed row, row after row
+    std::vector<uint32_t> row_runs;   // where each row's runs start in `runs`; one more at the end
+
+    std::span<const Run> runs_of(int row) const {
+      const size_t r = static_cast<size_t>(row);
+      return {runs.data() + row_runs[r], runs.data() + row_runs[r + 1]};
+    }
   };
   std::unordered_map<const Texture*, BandTexels> band_texels;
   std::vector<int> band_columns;  // scratch: the texel column of each screen column, per band
@@ -424,21 +435,32 @@ struct Canvas::Impl {
     b.h = t.height();
     b.texels.resize(static_cast<size_t>(b.w) * static_cast<size_t>(b.h));
     b.rows.assign(static_cast<size_t>(b.h), RowKind::Mixed);
+    b.runs.clear();
+    b.row_runs.assign(1, 0);
     const uint8_t* src = t.pixels().data();
     for (int y = 0; y < b.h; ++y) {
       // Asset rows run from the bottom.
       const uint8_t* from = src + static_cast<size_t>(b.h - 1 - y) * static_cast<size_t>(b.w) * 4;
       uint32_t* to = b.texels.data() + static_cast<size_t>(y) * static_cast<size_t>(b.w);
       int opaque = 0;
+      const size_t first_run = b.runs.size();
       for (int x = 0; x < b.w; ++x) {
         const uint8_t* p = from + static_cast<size_t>(x) * 4;
         const bool solid = p[3] >= 128;
         opaque += solid;
         to[x] = solid ? pack(p[0], p[1], p[2]) : 0;
+        if (!solid) continue;
+        if (b.runs.size() > first_run && b.runs.back().to == x)
+          ++b.runs.back().to;
+        else
+          b.runs.push_back({x, x + 1});
       }
-      b.rows[static_cast<size_t>(y)] = opaque == 0     ? RowKind::Clear
-                                       : opaque == b.w ? RowKind::Opaque
-                                                       : RowKind::Mixed;
+      const RowKind kind = opaque == 0     ? RowKind::Clear
+                           : opaque == b.w ? RowKind::Opaque
+                                           : RowKind::Mixed;
+      b.rows[static_cast<size_t>(y)] = kind;
+      if (kind != RowKind::Mixed) b.runs.resize(first_run);
+      b.row_runs.push_back(static_cast<uint32_t>(b.runs.size()));
     }
     return &b;
   }
@@ -987,28 +1009,15 @@ void Canvas::draw_rect(const Rect& px, float width_px, Color color) {
 
 namespace {
 
-void cover4(uint32_t* out, const uint32_t* src) {
-  const Pixels4 t = load4(src);
-  const Pixels4 keep = (t >> 31) - 1;  // all ones where the texel is see-through
-  store4(out, (load4(out) & keep) | (t & ~keep));
-}
-
-// Texels over pixels: an opaque row is copied, a mixed one covers where its alpha is set (the
-// top bit of the packed texel).
-void put_texels(uint32_t* out, const uint32_t* src, int n, bool opaque) {
-  if (opaque) {
+// n pixels copied; short runs (most of a row of scenery) without a call.
+void copy_pixels(uint32_t* out, const uint32_t* src, int n) {
+  if (n > 16) {
     std::memcpy(out, src, static_cast<size_t>(n) * sizeof(uint32_t));
     return;
   }
   int i = 0;
-  for (; i + 8 <= n; i += 8) {
-    cover4(out + i, src + i);
-    cover4(out + i + 4, src + i + 4);
-  }
-  for (; i < n; ++i) {
-    const uint32_t t = src[i];
-    if (t >> 31) out[i] = t;
-  }
+  for (; i + 4 <= n; i += 4) store4(out + i, load4(src + i));
+  for (; i < n; ++i) out[i] = src[i];
 }
 
 void put_texels(uint32_t* out, const uint32_t* src, const int* columns, int n, bool opaque) {
@@ -1088,10 +1097,24 @@ void Canvas::fill_backdrop(Color top, Color bottom, std::span<const BackdropBand
         put_texels(out, src, l.columns, w, opaque);
         continue;
       }
+      if (opaque) {
+        for (int x = 0, tx = l.shift; x < w; tx = 0) {
+          const int run = std::min(w - x, l.t->w - tx);
+          std::memcpy(out + x, src + tx, static_cast<size_t>(run) * sizeof(uint32_t));
+          x += run;
+        }
+        continue;
+      }
+      // Texel column c of each repeat lands on screen column c - tx + x.
+      const std::span<const Impl::Run> runs = l.t->runs_of(row_of[i]);
       for (int x = 0, tx = l.shift; x < w; tx = 0) {
-        const int run = std::min(w - x, l.t->w - tx);
-        put_texels(out + x, src + tx, run, opaque);
-        x += run;
+        const int span = std::min(w - x, l.t->w - tx);
+        const int end = tx + span;
+        for (const Impl::Run& run : runs) {
+          const int a = std::max(run.from, tx), b = std::min(run.to, end);
+          if (a < b) copy_pixels(out + (x + a - tx), src + a, b - a);
+        }
+        x += span;
       }
     }
   }

@@ -2,6 +2,7 @@
 // and parallax through a perspective camera (far scenery moves less than near scenery).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -66,6 +67,45 @@ TEST(Backdrop, SkyShadesDownAndBandsCoverWhereTheirTexelsAreSolid) {
   EXPECT_EQ(half.pixel(1, 3), k_green);
   EXPECT_NE(half.pixel(2, 2), k_green);
   EXPECT_EQ(half.pixel(3, 1), k_red);
+}
+
+// Every pixel against a plain model: the nearest band whose texel there is solid, else the sky
+// as drawn without bands. The textures have solid runs that touch either edge, so they cross the
+// seam between repeats at every scroll.
+TEST(Backdrop, BandsMatchAPixelByPixelModelAtAnyScrollAndScale) {
+  constexpr int w = 23, h = 9;
+  // Rows from the bottom: 'r' and 'g' solid, '.' clear.
+  const Texture far = texture(5, 3, {'r', 'r', 'r', 'r', 'r',  //
+                                     'g', '.', 'r', '.', 'g',  //
+                                     '.', 'r', 'r', '.', '.'});
+  const Texture near = texture(7, 2, {'g', 'g', '.', '.', 'g', '.', 'g',  //
+                                      '.', '.', 'g', 'g', '.', '.', '.'});
+  Canvas sky(w, h);
+  sky.fill_backdrop(colour(k_top), colour(k_bottom), {});
+  auto texel = [](const Texture& t, int x, int y) {
+    const uint8_t* p = t.pixels().data() + (static_cast<size_t>(y) * t.width() + x) * 4;
+    return Rgba8{p[0], p[1], p[2], p[3]};
+  };
+  for (float scroll : {0.0f, 1.0f, 3.0f, -4.0f, 12.4f})
+    for (float scale : {1.0f, 2.0f}) {
+      const BackdropBand bands[] = {{&far, scroll, 1, scale}, {&near, -2 * scroll, 4, scale}};
+      Canvas canvas(w, h);
+      canvas.fill_backdrop(colour(k_top), colour(k_bottom), bands);
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+          Rgba8 want = sky.pixel(x, y);
+          for (const BackdropBand& b : bands) {
+            const Texture& t = *b.texture;
+            const int ty = static_cast<int>(std::floor((y + 0.5f - b.bottom_px) / scale));
+            if (ty >= t.height()) continue;
+            const int c = static_cast<int>(std::floor((x + 0.5f - std::round(b.scroll_px)) / scale));
+            const Rgba8 v = texel(t, ((c % t.width()) + t.width()) % t.width(), std::max(0, ty));
+            if (v.a == 255) want = v;
+          }
+          ASSERT_EQ(canvas.pixel(x, y), want) << "x " << x << " y " << y << " scroll " << scroll
+                                              << " scale " << scale;
+        }
+    }
 }
 
 // A camera 10 m in front of the track plane with two layers, each with one solid column.
