@@ -184,12 +184,14 @@ struct Canvas::Impl {
   std::unordered_map<const Texture*, CachedTexture> textures;
 
   // A texture's texels as backdrops use them: rows from the top in the picture's byte order,
-  // alpha all or nothing, and what each row holds, so that a row which covers everything is a
-  // copy and one which shows everything costs nothing. A mixed row keeps its runs of solid
-  // texels, which are copied while the see-through ones between them are skipped.
+  // alpha all or nothing, and what each row holds. A row keeps its runs of solid texels, and the
+  // see-through ones between them are skipped. Scenery is mostly flat colour, so a row of long
+  // runs of one colour each is kept as those runs and filled from them: the picture is written
+  // without reading the texels (a band is megabytes of them, which would come from memory).
   enum class RowKind : uint8_t { Clear, Mixed, Opaque };
   struct Run {
     int from = 0, to = 0;  // texel columns, the end excluded
+    uint32_t value = 0;    // the colour of every texel of the run, or 0: copy the texels
   };
   struct BandTexels {
     std::weak_ptr<const char> alive;
@@ -443,23 +445,36 @@ struct Canvas::Impl {
       const uint8_t* from = src + static_cast<size_t>(b.h - 1 - y) * static_cast<size_t>(b.w) * 4;
       uint32_t* to = b.texels.data() + static_cast<size_t>(y) * static_cast<size_t>(b.w);
       int opaque = 0;
-      const size_t first_run = b.runs.size();
       for (int x = 0; x < b.w; ++x) {
         const uint8_t* p = from + static_cast<size_t>(x) * 4;
         const bool solid = p[3] >= 128;
         opaque += solid;
         to[x] = solid ? pack(p[0], p[1], p[2]) : 0;
-        if (!solid) continue;
-        if (b.runs.size() > first_run && b.runs.back().to == x)
+      }
+      b.rows[static_cast<size_t>(y)] = opaque == 0     ? RowKind::Clear
+                                       : opaque == b.w ? RowKind::Opaque
+                                                       : RowKind::Mixed;
+      // Runs of one colour, kept as such when they are long on average; else runs of solid
+      // texels to copy.
+      const size_t first_run = b.runs.size();
+      for (int x = 0; x < b.w; ++x) {
+        if (!to[x]) continue;
+        if (b.runs.size() > first_run && b.runs.back().to == x && b.runs.back().value == to[x])
           ++b.runs.back().to;
         else
-          b.runs.push_back({x, x + 1});
+          b.runs.push_back({x, x + 1, to[x]});
       }
-      const RowKind kind = opaque == 0     ? RowKind::Clear
-                           : opaque == b.w ? RowKind::Opaque
-                                           : RowKind::Mixed;
-      b.rows[static_cast<size_t>(y)] = kind;
-      if (kind != RowKind::Mixed) b.runs.resize(first_run);
+      constexpr int k_flat_run = 8;
+      if (static_cast<int>(b.runs.size() - first_run) * k_flat_run > opaque) {
+        b.runs.resize(first_run);
+        for (int x = 0; x < b.w; ++x) {
+          if (!to[x]) continue;
+          if (b.runs.size() > first_run && b.runs.back().to == x)
+            ++b.runs.back().to;
+          else
+            b.runs.push_back({x, x + 1, 0});
+        }
+      }
       b.row_runs.push_back(static_cast<uint32_t>(b.runs.size()));
     }
     return &b;
@@ -1090,19 +1105,10 @@ void Canvas::fill_backdrop(Color top, Color bottom, std::span<const BackdropBand
       const Live& l = live[i];
       const Impl::RowKind kind = l.t->rows[static_cast<size_t>(row_of[i])];
       if (kind == Impl::RowKind::Clear) continue;
-      const bool opaque = kind == Impl::RowKind::Opaque;
       const uint32_t* src =
           l.t->texels.data() + static_cast<size_t>(row_of[i]) * static_cast<size_t>(l.t->w);
       if (l.columns) {
-        put_texels(out, src, l.columns, w, opaque);
-        continue;
-      }
-      if (opaque) {
-        for (int x = 0, tx = l.shift; x < w; tx = 0) {
-          const int run = std::min(w - x, l.t->w - tx);
-          std::memcpy(out + x, src + tx, static_cast<size_t>(run) * sizeof(uint32_t));
-          x += run;
-        }
+        put_texels(out, src, l.columns, w, kind == Impl::RowKind::Opaque);
         continue;
       }
       // Texel column c of each repeat lands on screen column c - tx + x.
@@ -1110,9 +1116,14 @@ void Canvas::fill_backdrop(Color top, Color bottom, std::span<const BackdropBand
       for (int x = 0, tx = l.shift; x < w; tx = 0) {
         const int span = std::min(w - x, l.t->w - tx);
         const int end = tx + span;
-        for (const Impl::Run& run : runs) {
-          const int a = std::max(run.from, tx), b = std::min(run.to, end);
-          if (a < b) copy_pixels(out + (x + a - tx), src + a, b - a);
+        auto run = std::partition_point(runs.begin(), runs.end(),
+                                        [tx](const Impl::Run& r) { return r.to <= tx; });
+        for (; run != runs.end() && run->from < end; ++run) {
+          const int a = std::max(run->from, tx), b = std::min(run->to, end);
+          if (run->value)
+            raster::fill_pixels(out + (x + a - tx), b - a, run->value);
+          else
+            copy_pixels(out + (x + a - tx), src + a, b - a);
         }
         x += span;
       }
