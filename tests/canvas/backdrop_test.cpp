@@ -2,6 +2,7 @@
 // and parallax through a perspective camera (far scenery moves less than near scenery).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -71,7 +72,7 @@ TEST(Backdrop, SkyShadesDownAndBandsCoverWhereTheirTexelsAreSolid) {
 
 // Every pixel against a plain model: the nearest band whose texel there is solid, else the sky
 // as drawn without bands. The textures have solid runs that touch either edge, so they cross the
-// seam between repeats at every scroll.
+// seam between repeats at every scroll; the wide one has rows of long runs of one colour.
 TEST(Backdrop, BandsMatchAPixelByPixelModelAtAnyScrollAndScale) {
   constexpr int w = 23, h = 9;
   // Rows from the bottom: 'r' and 'g' solid, '.' clear.
@@ -80,6 +81,11 @@ TEST(Backdrop, BandsMatchAPixelByPixelModelAtAnyScrollAndScale) {
                                      '.', 'r', 'r', '.', '.'});
   const Texture near = texture(7, 2, {'g', 'g', '.', '.', 'g', '.', 'g',  //
                                       '.', '.', 'g', 'g', '.', '.', '.'});
+  std::vector<char> long_runs(40, 'g');
+  std::fill_n(long_runs.begin() + 2, 9, 'r');
+  std::fill_n(long_runs.begin() + 20, 4, '.');
+  std::fill_n(long_runs.begin() + 36, 4, '.');
+  const Texture wide = texture(20, 2, long_runs);
   Canvas sky(w, h);
   sky.fill_backdrop(colour(k_top), colour(k_bottom), {});
   auto texel = [](const Texture& t, int x, int y) {
@@ -88,7 +94,9 @@ TEST(Backdrop, BandsMatchAPixelByPixelModelAtAnyScrollAndScale) {
   };
   for (float scroll : {0.0f, 1.0f, 3.0f, -4.0f, 12.4f})
     for (float scale : {1.0f, 2.0f}) {
-      const BackdropBand bands[] = {{&far, scroll, 1, scale}, {&near, -2 * scroll, 4, scale}};
+      const BackdropBand bands[] = {{&far, scroll, 1, scale},
+                                    {&wide, 3 * scroll, 3, scale},
+                                    {&near, -2 * scroll, 4, scale}};
       Canvas canvas(w, h);
       canvas.fill_backdrop(colour(k_top), colour(k_bottom), bands);
       for (int y = 0; y < h; ++y)
