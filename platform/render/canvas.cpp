@@ -519,17 +519,22 @@ struct Canvas::Impl {
     const uint32_t a = c.a + (c.a >> 7);  // 0..256
     const uint32_t src_rb = (static_cast<uint32_t>(c.r) | static_cast<uint32_t>(c.b) << 16) * a;
     const uint32_t src_ga = (static_cast<uint32_t>(c.g) | 255u << 16) * a;
-    const Pixels4 ia = {256 - a, 256 - a, 256 - a, 256 - a};
-    const Pixels4 srb = {src_rb, src_rb, src_rb, src_rb}, sga = {src_ga, src_ga, src_ga, src_ga};
-    const Pixels4 mask = {0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu, 0x00ff00ffu};
+    // Four pixels a step as eight 16-bit channels twice: pixel * (256 - a) + colour * a stays
+    // below 65536, so SSE2 multiplies them directly.
+    const uint16_t ra = static_cast<uint16_t>(c.r * a), ga = static_cast<uint16_t>(c.g * a),
+                   ba = static_cast<uint16_t>(c.b * a), aa = static_cast<uint16_t>(255 * a);
+    const Channels8 over_by = {ra, ga, ba, aa, ra, ga, ba, aa};
+    const uint16_t keep = static_cast<uint16_t>(256 - a);
+    const Channels8 keep_by = {keep, keep, keep, keep, keep, keep, keep, keep};
     for (int y = in.y; y < in.y + in.h; ++y) {
       uint32_t* out = row(y) + in.x;
       int i = 0;
       for (; i + 4 <= in.w; i += 4) {
-        const Pixels4 d = load4(out + i);
-        const Pixels4 rb = (((d & mask) * ia + srb) >> 8) & mask;
-        const Pixels4 ga = ((((d >> 8) & mask) * ia + sga) >> 8) & mask;
-        store4(out + i, rb | (ga << 8));
+        Bytes16 d;
+        std::memcpy(&d, out + i, sizeof d);
+        d = as_bytes((low_pair(d) * keep_by + over_by) >> 8,
+                     (high_pair(d) * keep_by + over_by) >> 8);
+        std::memcpy(out + i, &d, sizeof d);
       }
       for (; i < in.w; ++i) out[i] = blend_pixel(out[i], src_rb, src_ga, 256 - a);
     }

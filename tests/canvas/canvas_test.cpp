@@ -253,6 +253,34 @@ TEST(CanvasTest, TranslucentFillsAndUprightTexturesStayInTheClipAndMirror) {
   EXPECT_EQ(c.pixel(7, 3), k_red);
 }
 
+// A translucent rectangle over every byte value gives, pixel for pixel, each channel as
+// (below * (256 - a) + colour * a) / 256 rounded down, with a the alpha byte taken to 0..256;
+// the width leaves pixels over past the groups of four.
+TEST(CanvasTest, TranslucentRectanglesBlendEveryPixelByTheSameRule) {
+  test::TempDir dir;
+  constexpr int w = 259;
+  std::vector<uint8_t> below;
+  for (int x = 0; x < w; ++x) {
+    const int v = x % 256;
+    below.insert(below.end(), {static_cast<uint8_t>(v), static_cast<uint8_t>(255 - v),
+                               static_cast<uint8_t>((v * 7) % 256), 255});
+  }
+  const Texture ramp("ramp", w, 1, below);
+  for (const Rgba8 c : {Rgba8{255, 255, 255, 1}, Rgba8{10, 200, 90, 64}, Rgba8{0, 0, 0, 127},
+                        Rgba8{33, 66, 99, 128}, Rgba8{250, 5, 128, 200}, Rgba8{17, 0, 255, 254}}) {
+    Canvas canvas(w, 1);
+    canvas.draw_texture(ramp, {0, 0, w, 1});
+    canvas.fill_rect({0, 0, w, 1}, {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f});
+    const int a = c.a + (c.a >> 7);
+    auto mix = [a](int d, int s) { return static_cast<uint8_t>((d * (256 - a) + s * a) >> 8); };
+    for (int x = 0; x < w; ++x) {
+      const uint8_t* d = below.data() + static_cast<size_t>(x) * 4;
+      ASSERT_EQ(canvas.pixel(x, 0), (Rgba8{mix(d[0], c.r), mix(d[1], c.g), mix(d[2], c.b), 255}))
+          << "x " << x << " alpha " << int(c.a);
+    }
+  }
+}
+
 TEST(CanvasTest, TextureCoordinatesBeyondOneRepeatTheTexture) {
   // Left half red, right half blue.
   Texture tex("halves", 2, 1, {255, 0, 0, 255, 0, 0, 255, 255});
