@@ -107,19 +107,58 @@ Bytes16 as_bytes(Channels8 low, Channels8 high) {
   return __builtin_shufflevector(l, h, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
 }
 
-// Two texels over two pixels by each texel's alpha (made 0..256); the texel's alpha channel
-// counts as full, so the pixel's alpha grows towards opaque.
-Channels8 over(Channels8 pixel, Channels8 texel) {
-  Channels8 a = __builtin_shufflevector(texel, texel, 3, 3, 3, 3, 7, 7, 7, 7);
-  a += a >> 7;
-  const Channels8 full_alpha = {0, 0, 0, 255, 0, 0, 0, 255};
-  return (pixel * (256 - a) + (texel | full_alpha) * a) >> 8;
-}
-
 // Channels times tint channels / 255, rounded.
 Channels8 tinted_by(Channels8 c, Channels8 tint) {
   const Channels8 v = c * tint + 128;
   return (v + (v >> 8)) >> 8;
+}
+
+// One pixel d under a colour whose red and blue (src_rb) and green and full alpha (src_ga) are
+// already weighted by its alpha a (0..256), the pixel by ia = 256 - a.
+uint32_t blend_pixel(uint32_t d, uint32_t src_rb, uint32_t src_ga, uint32_t ia) {
+  const uint32_t rb = (((d & 0x00ff00ffu) * ia + src_rb) >> 8) & 0x00ff00ffu;
+  const uint32_t ga = ((((d >> 8) & 0x00ff00ffu) * ia + src_ga) >> 8) & 0x00ff00ffu;
+  return rb | (ga << 8);
+}
+
+// Each texel over its pixel by the texel's own alpha, eight at a time: eight that are all
+// see-through leave their pixels, eight opaque ones replace them. The same pixel for pixel
+// whichever way a machine takes it.
+__attribute__((target_clones("avx2", "default"))) void blend_texels(uint32_t* out,
+                                                                    const uint32_t* texels, int n) {
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    constexpr uint64_t k_alpha = 0xff000000ff000000ull;
+    uint64_t q[4];
+    std::memcpy(q, texels + i, sizeof q);
+    if (((q[0] | q[1] | q[2] | q[3]) & k_alpha) == 0) continue;
+    if ((q[0] & q[1] & q[2] & q[3] & k_alpha) == k_alpha) {
+      std::memcpy(out + i, q, sizeof q);
+      continue;
+    }
+    // As sixteen 16-bit channels twice (R, G, B, A four times each), where a byte times a
+    // weight of up to 256 fits: pixel * (256 - a) + texel * a, the texel's alpha taken as full.
+    using Bytes = uint8_t __attribute__((vector_size(16)));
+    using Channels = uint16_t __attribute__((vector_size(32)));
+    Bytes d[2], tx[2];
+    std::memcpy(d, out + i, sizeof d);
+    std::memcpy(tx, texels + i, sizeof tx);
+    const Channels full_alpha = {0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
+    for (int half = 0; half < 2; ++half) {
+      const Channels p = __builtin_convertvector(d[half], Channels);
+      const Channels c = __builtin_convertvector(tx[half], Channels);
+      Channels a =
+          __builtin_shufflevector(c, c, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+      a += a >> 7;
+      d[half] = __builtin_convertvector((p * (256 - a) + (c | full_alpha) * a) >> 8, Bytes);
+    }
+    std::memcpy(out + i, d, sizeof d);
+  }
+  for (; i < n; ++i) {
+    const uint32_t t = texels[i], a8 = t >> 24, a = a8 + (a8 >> 7);
+    out[i] =
+        blend_pixel(out[i], (t & 0x00ff00ffu) * a, (((t >> 8) & 255) | 255u << 16) * a, 256 - a);
+  }
 }
 
 // A colour as the four bytes of one pixel, in the picture's order.
@@ -198,8 +237,8 @@ struct Canvas::Impl {
     int w = 0, h = 0;
     std::vector<uint32_t> texels;
     std::vector<RowKind> rows;
-    std::vector<Run> runs;            // the solid runs of every mixed row, row after row
-    std::vector<uint32_t> row_runs;   // where each row's runs start in `runs`; one more at the end
+    std::vector<Run> runs;           // the solid runs of every mixed row, row after row
+    std::vector<uint32_t> row_runs;  // where each row's runs start in `runs`; one more at the end
 
     std::span<const Run> runs_of(int row) const {
       const size_t r = static_cast<size_t>(row);
@@ -540,12 +579,6 @@ struct Canvas::Impl {
     }
   }
 
-  static uint32_t blend_pixel(uint32_t d, uint32_t src_rb, uint32_t src_ga, uint32_t ia) {
-    const uint32_t rb = (((d & 0x00ff00ffu) * ia + src_rb) >> 8) & 0x00ff00ffu;
-    const uint32_t ga = ((((d >> 8) & 0x00ff00ffu) * ia + src_ga) >> 8) & 0x00ff00ffu;
-    return rb | (ga << 8);
-  }
-
   // Texels of src (rows from the top) over dst, the nearest texel for each pixel, multiplied by
   // tint and laid over what is there.
   void blit(const Texels& t, SDL_Rect src, SDL_Rect dst, bool flip_x, bool flip_y, SDL_Color tint) {
@@ -567,7 +600,7 @@ struct Canvas::Impl {
       const int from_row = pick(y - dst.y, src.y, src.h, dst.h, flip_y);
       const uint32_t* from = t.px.data() + static_cast<size_t>(from_row) * static_cast<size_t>(t.w);
       if (in_place) {
-        blend_row(row(y) + in.x, from + columns[0], in.w);
+        blend_texels(row(y) + in.x, from + columns[0], in.w);
         continue;
       }
       uint32_t* texels = texel_row.data();
@@ -576,7 +609,7 @@ struct Canvas::Impl {
         if (!plain) tint_row(texels, in.w, tint);
         picked = from_row;
       }
-      blend_row(row(y) + in.x, texels, in.w);
+      blend_texels(row(y) + in.x, texels, in.w);
     }
   }
 
@@ -649,43 +682,6 @@ struct Canvas::Impl {
       std::memcpy(texels + i, &four, sizeof four);
     }
     for (; i < n; ++i) texels[i] = tinted(texels[i], tint);
-  }
-
-  // Each texel over its pixel by the texel's own alpha (made 0..256). Four texels that are all
-  // see-through leave their pixels; four opaque ones replace them.
-  static void blend_row(uint32_t* out, const uint32_t* texels, int n) {
-    int i = 0;
-    for (; i + 4 <= n; i += 4) {
-      const Alpha4 cover = alpha4(texels + i);
-      if (cover == Alpha4::Clear) continue;
-      const Pixels4 t = load4(texels + i);
-      if (cover == Alpha4::Opaque) {
-        store4(out + i, t);
-        continue;
-      }
-      Bytes16 d, texel;
-      std::memcpy(&d, out + i, sizeof d);
-      std::memcpy(&texel, texels + i, sizeof texel);
-      d = as_bytes(over(low_pair(d), low_pair(texel)), over(high_pair(d), high_pair(texel)));
-      std::memcpy(out + i, &d, sizeof d);
-    }
-    for (; i < n; ++i) {
-      const uint32_t t = texels[i], a8 = t >> 24, a = a8 + (a8 >> 7);
-      out[i] =
-          blend_pixel(out[i], (t & 0x00ff00ffu) * a, (((t >> 8) & 255) | 255u << 16) * a, 256 - a);
-    }
-  }
-
-  // Whether four texels in a row are all see-through, all opaque, or neither.
-  enum class Alpha4 { Clear, Opaque, Mixed };
-  static Alpha4 alpha4(const uint32_t* texels) {
-    constexpr uint64_t k_alpha = 0xff000000ff000000ull;
-    uint64_t lo, hi;
-    std::memcpy(&lo, texels, sizeof lo);
-    std::memcpy(&hi, texels + 2, sizeof hi);
-    if (((lo | hi) & k_alpha) == 0) return Alpha4::Clear;
-    if ((lo & hi & k_alpha) == k_alpha) return Alpha4::Opaque;
-    return Alpha4::Mixed;
   }
 
   std::vector<int> columns;         // scratch of blit

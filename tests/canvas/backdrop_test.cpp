@@ -76,11 +76,13 @@ TEST(Backdrop, SkyShadesDownAndBandsCoverWhereTheirTexelsAreSolid) {
 TEST(Backdrop, BandsMatchAPixelByPixelModelAtAnyScrollAndScale) {
   constexpr int w = 23, h = 9;
   // Rows from the bottom: 'r' and 'g' solid, '.' clear.
-  const Texture far = texture(5, 3, {'r', 'r', 'r', 'r', 'r',  //
-                                     'g', '.', 'r', '.', 'g',  //
-                                     '.', 'r', 'r', '.', '.'});
-  const Texture near = texture(7, 2, {'g', 'g', '.', '.', 'g', '.', 'g',  //
-                                      '.', '.', 'g', 'g', '.', '.', '.'});
+  const Texture far = texture(5, 3,
+                              {'r', 'r', 'r', 'r', 'r',  //
+                               'g', '.', 'r', '.', 'g',  //
+                               '.', 'r', 'r', '.', '.'});
+  const Texture near = texture(7, 2,
+                               {'g', 'g', '.', '.', 'g', '.', 'g',  //
+                                '.', '.', 'g', 'g', '.', '.', '.'});
   std::vector<char> long_runs(40, 'g');
   std::fill_n(long_runs.begin() + 2, 9, 'r');
   std::fill_n(long_runs.begin() + 20, 4, '.');
@@ -94,9 +96,8 @@ TEST(Backdrop, BandsMatchAPixelByPixelModelAtAnyScrollAndScale) {
   };
   for (float scroll : {0.0f, 1.0f, 3.0f, -4.0f, 12.4f})
     for (float scale : {1.0f, 2.0f}) {
-      const BackdropBand bands[] = {{&far, scroll, 1, scale},
-                                    {&wide, 3 * scroll, 3, scale},
-                                    {&near, -2 * scroll, 4, scale}};
+      const BackdropBand bands[] = {
+          {&far, scroll, 1, scale}, {&wide, 3 * scroll, 3, scale}, {&near, -2 * scroll, 4, scale}};
       Canvas canvas(w, h);
       canvas.fill_backdrop(colour(k_top), colour(k_bottom), bands);
       for (int y = 0; y < h; ++y)
@@ -106,12 +107,13 @@ TEST(Backdrop, BandsMatchAPixelByPixelModelAtAnyScrollAndScale) {
             const Texture& t = *b.texture;
             const int ty = static_cast<int>(std::floor((y + 0.5f - b.bottom_px) / scale));
             if (ty >= t.height()) continue;
-            const int c = static_cast<int>(std::floor((x + 0.5f - std::round(b.scroll_px)) / scale));
+            const int c =
+                static_cast<int>(std::floor((x + 0.5f - std::round(b.scroll_px)) / scale));
             const Rgba8 v = texel(t, ((c % t.width()) + t.width()) % t.width(), std::max(0, ty));
             if (v.a == 255) want = v;
           }
-          ASSERT_EQ(canvas.pixel(x, y), want) << "x " << x << " y " << y << " scroll " << scroll
-                                              << " scale " << scale;
+          ASSERT_EQ(canvas.pixel(x, y), want)
+              << "x " << x << " y " << y << " scroll " << scroll << " scale " << scale;
         }
     }
 }

@@ -253,10 +253,10 @@ TEST(CanvasTest, TranslucentFillsAndUprightTexturesStayInTheClipAndMirror) {
   EXPECT_EQ(c.pixel(7, 3), k_red);
 }
 
-// A translucent rectangle over every byte value gives, pixel for pixel, each channel as
-// (below * (256 - a) + colour * a) / 256 rounded down, with a the alpha byte taken to 0..256;
-// the width leaves pixels over past the groups of four.
-TEST(CanvasTest, TranslucentRectanglesBlendEveryPixelByTheSameRule) {
+// A translucent rectangle or texture over every byte value gives, pixel for pixel, each channel
+// as (below * (256 - a) + colour * a) / 256 rounded down, with a the alpha byte taken to 0..256;
+// the width leaves pixels over past the groups of four and eight.
+TEST(CanvasTest, TranslucentRectanglesAndTexturesBlendEveryPixelByTheSameRule) {
   test::TempDir dir;
   constexpr int w = 259;
   std::vector<uint8_t> below;
@@ -278,6 +278,25 @@ TEST(CanvasTest, TranslucentRectanglesBlendEveryPixelByTheSameRule) {
       ASSERT_EQ(canvas.pixel(x, 0), (Rgba8{mix(d[0], c.r), mix(d[1], c.g), mix(d[2], c.b), 255}))
           << "x " << x << " alpha " << int(c.a);
     }
+  }
+  // Texels of every alpha, in runs of clear, opaque and mixed ones of several lengths.
+  std::vector<uint8_t> over;
+  for (int x = 0; x < w; ++x) {
+    const int a = x < 16 ? 0 : x < 40 ? 255 : x % 37 < 9 ? 0 : x % 37 < 17 ? 255 : (x * 29) % 256;
+    over.insert(over.end(), {static_cast<uint8_t>((x * 13) % 256), static_cast<uint8_t>(x % 200),
+                             static_cast<uint8_t>(255 - x % 256), static_cast<uint8_t>(a)});
+  }
+  const Texture glass("glass", w, 1, over);
+  Canvas canvas(w, 1);
+  canvas.draw_texture(ramp, {0, 0, w, 1});
+  canvas.draw_texture(glass, {0, 0, w, 1});
+  for (int x = 0; x < w; ++x) {
+    const uint8_t* d = below.data() + static_cast<size_t>(x) * 4;
+    const uint8_t* t = over.data() + static_cast<size_t>(x) * 4;
+    const int a = t[3] + (t[3] >> 7);
+    auto mix = [a](int dv, int sv) { return static_cast<uint8_t>((dv * (256 - a) + sv * a) >> 8); };
+    ASSERT_EQ(canvas.pixel(x, 0), (Rgba8{mix(d[0], t[0]), mix(d[1], t[1]), mix(d[2], t[2]), 255}))
+        << "x " << x;
   }
 }
 
