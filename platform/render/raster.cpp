@@ -102,15 +102,15 @@ bool is_top_left(Point p, Point q, bool clockwise) {
 
 }  // namespace
 
-void fill_pixels(uint32_t* out, int n, uint32_t value) {
+// Eight pixels a store where the machine has AVX2 (chosen at start-up), else two of four.
+__attribute__((target_clones("avx2", "default"))) void fill_pixels(uint32_t* out, int n,
+                                                                   uint32_t value) {
+  using Pixels8 = uint32_t __attribute__((vector_size(32)));
+  const Pixels8 v8 = {value, value, value, value, value, value, value, value};
   int i = 0;
-  const Pixels4 v = {value, value, value, value};
-  for (; i + 8 <= n; i += 8) {
-    store4(out + i, v);
-    store4(out + i + 4, v);
-  }
+  for (; i + 8 <= n; i += 8) std::memcpy(out + i, &v8, sizeof v8);
   if (i + 4 <= n) {
-    store4(out + i, v);
+    store4(out + i, Pixels4{value, value, value, value});
     i += 4;
   }
   for (; i < n; ++i) out[i] = value;
