@@ -30,6 +30,13 @@ void BM_DrawFrame(benchmark::State& state) {
   build_scene(engine);
   pf::Canvas canvas(k_width, k_height);
   pf::FrameDrawer& drawer = engine.system<pf::FrameDrawer>();
+  drawer.draw_frame(canvas);
+  if (drawer.scene().shapes_drawn() == 0) {
+    // The content is read from the working folder: anywhere else the level is empty and the
+    // figure would be that of a bare sky.
+    state.SkipWithError("level 1 drew nothing: run the benchmark from the repository root");
+    return;
+  }
   for (auto _ : state) {
     drawer.draw_frame(canvas);
     benchmark::DoNotOptimize(canvas.pixels().data);
