@@ -304,7 +304,10 @@ void World2D::write_back() {
     // write the same values again.
     if (!b->body_->IsAwake()) {
       if (b->written_asleep_) {
-        const Pose2 now = world_pose(b->transform());
+        const Transform& t = b->transform();
+        if (t.world_stamp() == b->last_stamp_) continue;
+        const Pose2 now = world_pose(t);
+        b->last_stamp_ = t.world_stamp();
         if (now.pos == b->last_pos_ && now.angle == b->last_angle_) continue;
       }
       b->write_to_transform();
