@@ -43,12 +43,15 @@ int Upgradepage::CheckCash() {
   return pf::store::get_int(Totalcash, 0);
 }
 
+// The bike page's label follows every change of the total, whichever page over it paid.
 void Upgradepage::Addcash(int Cashvalue) {
   pf::store::change([&] { pf::store::set_int(Totalcash, wrapping_add(CheckCash(), Cashvalue)); });
+  if (Obj) Obj->CheckCashfunc();
 }
 
 void Upgradepage::Deductcash(int Cashvalue) {
   pf::store::change([&] { pf::store::set_int(Totalcash, wrapping_sub(CheckCash(), Cashvalue)); });
+  if (Obj) Obj->CheckCashfunc();
 }
 
 void Upgradepage::Unlockbikenow(int indexvalue) {

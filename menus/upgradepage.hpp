@@ -40,9 +40,10 @@ class Upgradepage : public pf::Copyable<Upgradepage> {
   static int StoredLevelsunlocked(int missing);
   // The stored coin total in coins; 0 before anything was stored.
   static int CheckCash();
-  // Adds Cashvalue coins to the total, whatever its sign.
+  // Adds Cashvalue coins to the total, whatever its sign; the bike page's label follows.
   static void Addcash(int Cashvalue);
   // Takes Cashvalue coins off the total; callers check the balance first, there is no floor.
+  // The bike page's label follows.
   static void Deductcash(int Cashvalue);
   // Marks bike `indexvalue` (0-based) as owned; an index outside the stored string is refused.
   static void Unlockbikenow(int indexvalue);

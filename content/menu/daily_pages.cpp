@@ -54,7 +54,6 @@ class LoginCoinsPage : public pf::Copyable<LoginCoinsPage> {
       pf::log::event("login coins paid: " + std::to_string(coins));
       if (AdManager::instance)
         AdManager::instance->ShowToast(std::to_string(coins) + " coins added successfully");
-      if (Upgradepage::Obj) Upgradepage::Obj->CheckCashfunc();
     }
     Close();
   }

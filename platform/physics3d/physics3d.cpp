@@ -65,6 +65,7 @@ Entry3D& Physics3D::Impl::new_entry(Entry3D::Kind kind, SceneObject& object) {
   Transform& t = object.transform();
   e->last_pos = t.position();
   e->last_rot = t.rotation();
+  e->pose_stamp = t.world_stamp();
   e->motion = std::make_unique<btDefaultMotionState>(to_bt(e->last_pos, e->last_rot));
   btRigidBody::btRigidBodyConstructionInfo info(0, e->motion.get(), e->compound.get(),
                                                 btVector3(0, 0, 0));
@@ -328,8 +329,10 @@ void Physics3D::Impl::make_moving(Entry3D& e) {
 
 void Physics3D::Impl::sync_free_pose(Entry3D& e, bool force) {
   const Transform& t = e.object->transform();
-  const Vec3 p = t.position();
-  const Quat q = t.rotation();
+  const bool unread = t.world_stamp() != e.pose_stamp;
+  const Vec3 p = unread ? t.position() : e.last_pos;
+  const Quat q = unread ? t.rotation() : e.last_rot;
+  e.pose_stamp = t.world_stamp();
   if (!force && same_pose(p, q, e.last_pos, e.last_rot)) {
     if (e.moving) e.motion->setWorldTransform(e.rigid->getWorldTransform());
     return;
@@ -442,22 +445,33 @@ void Physics3D::before_step(float /*dt*/) {
     }
     // Bodies: kinematic ones follow their transform every step; dynamic ones only when code
     // moved the object (or a parent) since the layer last wrote it, keeping their velocity.
+    // A transform whose stamp stands is where the layer last saw it.
     const Transform& t = e.object->transform();
-    const Vec3 p = t.position();
-    const Quat q = t.rotation();
+    const uint64_t stamp = t.world_stamp();
+    bool moved = false;
+    if (stamp != e.pose_stamp) {
+      const Vec3 p = t.position();
+      const Quat q = t.rotation();
+      moved = !same_pose(p, q, e.last_pos, e.last_rot);
+      e.last_pos = p;
+      e.last_rot = q;
+      e.pose_stamp = stamp;
+    }
     btRigidBody& r = *e.rigid;
-    const btTransform tf = to_bt(p, normalized(q)) * shift(e.com);
     if (e.body->kinematic_) {
-      e.motion->setWorldTransform(tf);
-    } else if (!same_pose(p, q, e.last_pos, e.last_rot)) {
+      if (e.tf_stamp != stamp) {
+        e.kinematic_tf = to_bt(e.last_pos, normalized(e.last_rot)) * shift(e.com);
+        e.tf_stamp = stamp;
+      }
+      e.motion->setWorldTransform(e.kinematic_tf);
+    } else if (moved) {
+      const btTransform tf = to_bt(e.last_pos, normalized(e.last_rot)) * shift(e.com);
       r.setWorldTransform(tf);
       r.setInterpolationWorldTransform(tf);
       e.motion->setWorldTransform(tf);
       r.activate(true);
       if (e.in_world) impl_->world.updateSingleAabb(&r);
     }
-    e.last_pos = p;
-    e.last_rot = q;
     e.pre_step_velocity = r.getLinearVelocity();
   }
 }
@@ -504,6 +518,7 @@ void Physics3D::write_back() {
     t.set_rotation(q);
     e->last_pos = t.position();
     e->last_rot = t.rotation();
+    e->pose_stamp = t.world_stamp();
   }
 }
 

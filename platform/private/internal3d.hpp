@@ -69,6 +69,9 @@ struct Entry3D {
   bool moving = false;  // Free: kinematic (moved by code once, or riding on a body)
   Vec3 last_pos;        // object pose the layer last read or wrote
   Quat last_rot;
+  uint64_t pose_stamp = ~0ull;  // the transform's world stamp when last_pos and last_rot were taken
+  btTransform kinematic_tf;     // Body: the pose a kinematic body is driven to, made at tf_stamp
+  uint64_t tf_stamp = ~0ull;
   btVector3 pre_step_velocity{0, 0, 0};
   bool asleep_bounds = false;  // Body: its bounds were refreshed once since it fell asleep
 

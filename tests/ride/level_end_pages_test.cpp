@@ -89,8 +89,11 @@ TEST_F(LevelEnd, TheCompletePageNamesTheLevelAndTheCoinsItPaid) {
   const int paid = Upgradepage::CheckCash() - before;
   EXPECT_GT(paid, 0);
   EXPECT_EQ(SceneObject::find("CompleteLevel")->get<pf::UiText>()->text, "LEVEL 1");
-  EXPECT_EQ(SceneObject::find("CompleteCoins")->get<pf::UiText>()->text,
-            "+" + std::to_string(paid) + " COINS");
+  // The reward and the first finish's bonus, each on its line, are what was paid.
+  EXPECT_EQ(paid, 500 + 1000);
+  EXPECT_EQ(SceneObject::find("CompleteCoins")->get<pf::UiText>()->text, "+500 COINS");
+  EXPECT_EQ(SceneObject::find("CompleteBonus")->get<pf::UiText>()->text,
+            "FIRST FINISH BONUS +1000");
 }
 
 TEST_F(LevelEnd, TheFailPageNamesTheLevel) {

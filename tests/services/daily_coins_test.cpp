@@ -172,6 +172,8 @@ TEST(LoginCoinsPage, TheMenuOffersTheDaysCoinsAndClaimPaysWhatItShows) {
     ASSERT_TRUE(run.claim());
     EXPECT_FALSE(run.shown());
     EXPECT_EQ(Upgradepage::CheckCash(), 1000);
+    ASSERT_TRUE(Upgradepage::Obj && Upgradepage::Obj->Availablecahtext);
+    EXPECT_EQ(Upgradepage::Obj->Availablecahtext->text, "1000");  // the bike page under it
   }
   {
     // A negative stored step and a payout two days old: the first step's coins, paid.

@@ -131,7 +131,7 @@ TEST(OfflineEarningsPage, PaysWhatItShowsWithOrWithoutTheVideo) {
 
 // The game as it starts: nothing on the first launch (the stamps are new); a day and more later
 // the menu opens the gift, and once it is claimed the offline earnings; an hour later only the
-// offline earnings.
+// offline earnings. The bike page's coin label under them follows each payout.
 TEST(DailyPages, TheMenuOpensThemAfterTimeAway) {
   pf::test::TempDir dir;
   struct Launch {
@@ -169,6 +169,9 @@ TEST(DailyPages, TheMenuOpensThemAfterTimeAway) {
       engine.run_for(2);
     }
     EXPECT_EQ(Upgradepage::CheckCash(), l.coins_after);
+    // The bike page under the pages shows the total they paid into.
+    ASSERT_TRUE(Upgradepage::Obj && Upgradepage::Obj->Availablecahtext);
+    EXPECT_EQ(Upgradepage::Obj->Availablecahtext->text, std::to_string(l.coins_after));
   }
 }
 
