@@ -58,6 +58,19 @@ AudioClip::AudioClip(std::string name, std::shared_ptr<const std::vector<float>>
       sample_rate_(sample_rate),
       samples_(samples ? std::move(samples) : std::make_shared<const std::vector<float>>()) {}
 
+AudioClip::AudioClip(std::string name, Maker make, int sample_rate)
+    : Asset(std::move(name)), sample_rate_(sample_rate), make_(std::move(make)) {
+  if (!make_) samples_ = std::make_shared<const std::vector<float>>();
+}
+
+void AudioClip::make_now() const {
+  const Maker make = std::move(make_);
+  make_ = nullptr;
+  samples_ = make();
+  if (!samples_) samples_ = std::make_shared<const std::vector<float>>();
+  length_s_ = sample_rate_ > 0 ? static_cast<double>(samples_->size()) / sample_rate_ : 0.0;
+}
+
 std::unique_ptr<AudioClip> AudioClip::tone(std::string name, float frequency_hz, float length_s,
                                            float volume, int sample_rate) {
   std::vector<float> s = sample_buffer(length_s, sample_rate);

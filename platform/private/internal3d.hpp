@@ -131,8 +131,18 @@ struct Physics3D::Impl {
   explicit Impl(Physics3D& owner);
   ~Impl();
 
+  // Bullet's default pools hold 4096 contact manifolds and 4096 pair algorithms: 4 MB written
+  // through at every world's start, which was a third of a level start's page faults. A level
+  // uses far fewer; past the pools Bullet takes each from the heap.
+  static btDefaultCollisionConstructionInfo pool_sizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+  }
+
   Physics3D& owner;
-  btDefaultCollisionConfiguration config;
+  btDefaultCollisionConfiguration config{pool_sizes()};
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

@@ -126,9 +126,11 @@ struct View {
   // Distance into the picture for ordering whole shapes. Seen from the side (the game's view)
   // it is the world z, so a tilted or turned camera does not reorder things in one plane.
   float depth(Vec3 world) const {
-    if (std::fabs(forward.z) >= 0.5f) return forward.z > 0 ? world.z : -world.z;
+    if (side_on()) return forward.z > 0 ? world.z : -world.z;
     return dot(world - eye, forward);
   }
+  // Whether the camera looks along z nearly enough for shapes to be ordered by world z.
+  bool side_on() const { return std::fabs(forward.z) >= 0.5f; }
   bool visible_depth(float z) const { return ortho || z >= near_clip; }
   // From the eye towards a point.
   Vec3 look_dir(Vec3 world) const { return ortho ? forward : normalized(world - eye); }
@@ -175,6 +177,9 @@ struct Item {
   int order = 0;
   float depth = 0;
   Rank rank = Rank::Ground;
+  // A mesh drawn in two parts (see ItemCollector::split_solid): 0 all of it, 1 the triangles
+  // lying wholly nearer than `split`, 2 the others.
+  uint8_t part = 0;
   uint64_t seq = 0;
   Kind kind = Kind::Collider2D;
   const Component* component = nullptr;
@@ -182,6 +187,7 @@ struct Item {
   Color color;
   bool material = false;  // the colour came from a material
   bool outline_only = false;
+  float split = 0;
   const Texture* texture = nullptr;  // the material's main texture: boxes wear it, others its mean
   Vec2 texture_offset;               // where that texture starts, in texture sizes (it repeats)
   Color top{0, 0, 0, 0};             // upward faces and ground tops, when not clear
@@ -560,6 +566,11 @@ class Painter {
     return shade(c, 0.85f + 0.15f * facing);
   }
 
+  // Where a triangle of a solid drawn in two parts belongs: by its farthest point.
+  float far_depth(Vec3 a, Vec3 b, Vec3 c) const {
+    return std::max({v_.depth(a), v_.depth(b), v_.depth(c)});
+  }
+
   // Faces turned towards the eye are lit fully; grazing ones darken, tops a little less.
   Color lit(Color c, Vec3 normal, Vec3 at) const {
     const float facing = std::fabs(dot(normal, v_.look_dir(at)));
@@ -677,6 +688,8 @@ class Painter {
       if (a >= local.size() || b >= local.size() || c >= local.size()) continue;
       if (!v_.visible_depth(screen[a].z) || !v_.visible_depth(screen[b].z) ||
           !v_.visible_depth(screen[c].z))
+        continue;
+      if (it.part != 0 && (far_depth(world[a], world[b], world[c]) < it.split) != (it.part == 1))
         continue;
       order.push_back({screen[a].z + screen[b].z + screen[c].z, a, b, c});
     }
@@ -916,13 +929,54 @@ struct ItemCollector {
     const Rank rank =
         c.trigger() ? Rank::Trigger : body_rank(body != nullptr, body && body->kinematic());
     Item& it = add(base, Kind::Collider3D, &c, rank);
-    it.depth = view.depth(Pose(o.transform()).to_world(c.centre()));
-    if (it.material) return;
-    if (rank == Rank::Trigger) {
-      colour_trigger(it);
-    } else {
-      it.color = body_colour(rank, o);
+    const Pose pose(o.transform());
+    it.depth = view.depth(pose.to_world(c.centre()));
+    if (!it.material) {
+      if (rank == Rank::Trigger) {
+        colour_trigger(it);
+      } else {
+        it.color = body_colour(rank, o);
+      }
     }
+    if (rank == Rank::Static && c.shape() == Shape3D::Mesh)
+      split_solid(base, static_cast<const MeshCollider3D&>(c), pose);
+  }
+
+  // A solid piece of ground seen side-on spans the ride's plane in z, and what rides on it or
+  // passes beside it lies within that span: in front of its top and its sides, behind only its
+  // face turned to the camera. So the faces on the near side draw as a part of their own at
+  // their own depth, and the rest of the solid draws before, as from its far end. (An open
+  // ribbon has no such face and stays whole.) `items.back()` is the whole solid.
+  void split_solid(Item& base, const MeshCollider3D& m, const Pose& pose) {
+    if (!m.convex() || !view.side_on()) return;
+    const std::vector<Vec3>& local = m.vertices();
+    const std::vector<uint32_t>& tri = m.indices();
+    std::vector<float> depth(local.size());
+    float lo = 1e30f, hi = -1e30f;
+    for (size_t i = 0; i < local.size(); ++i) {
+      depth[i] = view.depth(pose.to_world(local[i]));
+      lo = std::min(lo, depth[i]);
+      hi = std::max(hi, depth[i]);
+    }
+    if (!(hi > lo)) return;
+    const float split = 0.5f * (lo + hi);
+    float near_far = -1e30f;  // the far end of the near part
+    for (size_t t = 0; t + 2 < tri.size(); t += 3) {
+      if (tri[t] >= local.size() || tri[t + 1] >= local.size() || tri[t + 2] >= local.size())
+        continue;
+      const float far = std::max({depth[tri[t]], depth[tri[t + 1]], depth[tri[t + 2]]});
+      if (far < split) near_far = std::max(near_far, far);
+    }
+    Item& rest = items.back();
+    rest.part = 2;
+    rest.split = split;
+    rest.depth = hi;
+    if (near_far < lo) return;
+    Item near = rest;
+    near.part = 1;
+    near.depth = near_far;
+    near.seq = base.seq++;
+    items.push_back(near);
   }
 };
 

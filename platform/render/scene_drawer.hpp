@@ -8,8 +8,10 @@
 // touches find them (named_targets.hpp).
 //
 // Within a camera, shapes draw in ascending render queue, then sorting order, then from far to
-// near (by world z for a camera looking along z, as the side view does), then ground before
-// static shapes before moving ones before effects before triggers, then creation order. An object
+// near (by world z for a camera looking along z, as the side view does; there a static convex
+// mesh collider, a solid piece of ground, draws in two parts: its faces on the near side at
+// their own depth, the rest of it as from its far end), then ground before static shapes before
+// moving ones before effects before triggers, then creation order. An object
 // whose first renderer is disabled draws nothing; one with a visible renderer draws its colliders
 // even while they are disabled. A mesh renderer naming a known mesh (mesh.hpp) draws that mesh
 // instead of the object's colliders, and a sketch renderer draws its own look instead of them.

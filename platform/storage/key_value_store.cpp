@@ -372,8 +372,10 @@ KeyValueStore::AttachResult KeyValueStore::attach(const std::string& location, b
   sqlite3_extended_result_codes(db_, 1);
   lock_wait_ = k_open_wait;
   sqlite3_busy_handler(db_, wait_for_lock, &lock_wait_);
-  // Until the file has passed its checks, closing must not checkpoint a leftover WAL into it:
-  // a file that gets moved aside should keep exactly the bytes it was found with.
+  // Closing never checkpoints. Until the file has passed its checks, a leftover WAL must not be
+  // copied into it: a file that gets moved aside should keep exactly the bytes it was found with.
+  // After that, every commit is already synced to the WAL, so a checkpoint at close would only
+  // add syncs to every run's end: the WAL stays beside the file and the next open reads it.
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
   std::string reason;
@@ -399,6 +401,11 @@ KeyValueStore::AttachResult KeyValueStore::attach(const std::string& location, b
     if (mode_name != "wal") {
       log::warn("storage: " + location + " could not switch to WAL journaling (got '" + mode_name +
                 "'); writes stay safe but slower");
+    }
+    // Opening reads the whole WAL (a thousand pages, SQLite's default, took 3 ms); at a hundred
+    // the commit that fills it checkpoints it, once every few dozen runs.
+    if (!run(db_, "PRAGMA wal_autocheckpoint=100")) {
+      log::warn("storage: could not set the WAL's size: " + describe(db_));
     }
   }
   if (!run(db_, "PRAGMA synchronous=FULL")) {
@@ -434,7 +441,6 @@ KeyValueStore::AttachResult KeyValueStore::attach(const std::string& location, b
       !prepare("BEGIN IMMEDIATE", &begin_stmt_) || !prepare("COMMIT", &commit_stmt_)) {
     return failed_call("cannot prepare its statements: " + describe(db_));
   }
-  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   lock_wait_ = k_frame_wait;
   return AttachResult::Ok;
 }

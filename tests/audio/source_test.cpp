@@ -45,6 +45,33 @@ TEST_F(AudioTest, ClipsAreFoundByNameAndGeneratorsMakeCleanSound) {
   EXPECT_NE(AudioClip::noise("other", 0.4f, 0.8f, 8)->samples(), crash->samples());
 }
 
+// A clip made on demand costs nothing until it is first played, is made once, and then plays
+// for its full length like any other.
+TEST_F(AudioTest, AClipMadeOnDemandIsMadeAtItsFirstPlayOnce) {
+  int made = 0;
+  Ref<AudioClip> lazy = audio::add_clip(std::make_unique<AudioClip>(
+      "lazy",
+      [&made] {
+        ++made;
+        return AudioClip::tone("", 440, 0.5f, 0.5f)->shared_samples();
+      },
+      AudioClip::k_default_sample_rate));
+  AudioSource& s = source("speaker", lazy);
+  run_for(0.1);
+  EXPECT_EQ(made, 0);
+
+  s.play();
+  EXPECT_EQ(made, 1);
+  run_for(0.45);
+  EXPECT_TRUE(s.is_playing());
+  EXPECT_EQ(audio::voice_count(), 1);  // the mixer has its samples
+  run_for(0.1);
+  EXPECT_FALSE(s.is_playing());
+  s.play();
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(lazy->samples(), AudioClip::tone("", 440, 0.5f, 0.5f)->samples());
+}
+
 // How long a clip plays: length / pitch of real time, or for ever when looping.
 TEST_F(AudioTest, PlayingLastsLengthOverPitchUnlessLooping) {
   struct Case {

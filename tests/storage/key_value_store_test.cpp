@@ -129,6 +129,7 @@ TEST_F(KeyValueStoreTest, DamagedFileIsMovedAsideAndReplaced) {
         auto store = KeyValueStore::open(file);
         for (int i = 0; i < 50; ++i) store->set_int("key" + std::to_string(i), i);
       }
+      test::fold_journal(file);
       damaged = test::read_file(file);
       ASSERT_GE(damaged.size(), 8192u);
       for (std::size_t i = 4096; i < 8192; ++i) damaged[i] = static_cast<char>(0xA5 ^ i);
@@ -166,6 +167,7 @@ TEST_F(KeyValueStoreTest, DamagedFileIsMovedAsideAndReplaced) {
 TEST_F(KeyValueStoreTest, RepeatedDamageNeverOverwritesAnEarlierMovedFile) {
   test::write_file(store_path(), std::string(2048, 'x'));
   const fs::path first = KeyValueStore::open(store_path())->moved_to();
+  test::fold_journal(store_path());
   test::write_file(store_path(), std::string(2048, 'y'));
   const fs::path second = KeyValueStore::open(store_path())->moved_to();
 
@@ -181,11 +183,12 @@ TEST_F(KeyValueStoreTest, LeftoverJournalTravelsWithTheMovedFile) {
   // and must be kept with it, not dropped or replayed into the fresh store.
   const fs::path wal = fs::path(store_path().string() + "-wal");
   {
-    // Enough data for many pages, checkpointed into the main file on close.
+    // Enough data for many pages, all in the main file.
     auto store = KeyValueStore::open(store_path());
     for (int i = 0; i < 300; ++i)
       store->set_string("key" + std::to_string(i), std::string(100, 'v'));
   }
+  test::fold_journal(store_path());
   std::string wal_bytes;
   {
     auto store = KeyValueStore::open(store_path());
@@ -229,6 +232,7 @@ TEST_F(KeyValueStoreTest, DatabaseOfSomethingElseIsMovedAsideNotWrittenInto) {
     auto store = KeyValueStore::open(store_path());
     store->set_int("coins", 500);
   }
+  test::fold_journal(store_path());
   // The same bytes with the table renamed: a sound SQLite file that belongs to something else.
   std::string bytes = test::read_file(store_path());
   for (std::size_t at = bytes.find("entries"); at != std::string::npos;
@@ -369,6 +373,7 @@ TEST_F(KeyValueStoreTest, SoundFileThatCannotBeUsedNowIsLeftWhereItIsAndPlayGoes
       auto store = KeyValueStore::open(file);
       store->set_int("coins", 500);
     }
+    test::fold_journal(file);
     const std::string bytes = test::read_file(file);
     if (!c.fault(folder, file)) continue;
 
