@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "internal3d.hpp"
 #include "platform/core/engine.hpp"
@@ -530,6 +531,51 @@ void World3D::updateAabbs() {
   for (int i = 0; i < m_collisionObjects.size(); ++i) {
     btCollisionObject* o = m_collisionObjects[i];
     if ((m_forceUpdateAllAabbs || o->isActive()) && !meets_nothing(*o)) updateSingleAabb(o);
+  }
+}
+
+namespace {
+
+bool same_bits(const btVector3& a, const btVector3& b) {
+  return std::memcmp(&a, &b, 3 * sizeof(btScalar)) == 0;
+}
+bool same_bits(const btTransform& a, const btTransform& b) {
+  return same_bits(a.getOrigin(), b.getOrigin()) && same_bits(a.getBasis()[0], b.getBasis()[0]) &&
+         same_bits(a.getBasis()[1], b.getBasis()[1]) && same_bits(a.getBasis()[2], b.getBasis()[2]);
+}
+
+}  // namespace
+
+// Bullet makes a kinematic body's velocities each step from where it was and where its motion
+// state now puts it. A body that stood still (a track piece waiting for its trigger) would get
+// the same velocities from the same poses again: they are kept instead, unless anything about
+// the body differs from when they were made.
+void World3D::saveKinematicState(btScalar dt) {
+  for (int i = 0; i < m_collisionObjects.size(); ++i) {
+    btRigidBody* body = btRigidBody::upcast(m_collisionObjects[i]);
+    if (!body || body->getActivationState() == ISLAND_SLEEPING || !body->isKinematicObject())
+      continue;
+    auto* e = static_cast<Entry3D*>(body->getUserPointer());
+    // The motion state's own pose is compared: reading its pose out costs a multiply.
+    const btDefaultMotionState* motion =
+        e && body->getMotionState() == e->motion.get() ? e->motion.get() : nullptr;
+    if (motion && e->rest_known && dt != 0 &&
+        same_bits(motion->m_graphicsWorldTrans, e->rest_drawn) &&
+        same_bits(body->getWorldTransform(), e->rest_pose) &&
+        same_bits(body->getInterpolationWorldTransform(), e->rest_pose) &&
+        same_bits(body->getLinearVelocity(), e->rest_velocity) &&
+        same_bits(body->getAngularVelocity(), e->rest_angular_velocity) &&
+        same_bits(body->getInterpolationLinearVelocity(), e->rest_velocity) &&
+        same_bits(body->getInterpolationAngularVelocity(), e->rest_angular_velocity))
+      continue;
+    const btTransform before = body->getInterpolationWorldTransform();
+    body->saveKinematicState(dt);
+    if (!motion) continue;
+    e->rest_known = dt != 0 && same_bits(body->getWorldTransform(), before);
+    e->rest_pose = body->getWorldTransform();
+    e->rest_drawn = motion->m_graphicsWorldTrans;
+    e->rest_velocity = body->getLinearVelocity();
+    e->rest_angular_velocity = body->getAngularVelocity();
   }
 }
 

@@ -74,6 +74,12 @@ struct Entry3D {
   uint64_t tf_stamp = ~0ull;
   btVector3 pre_step_velocity{0, 0, 0};
   bool asleep_bounds = false;  // Body: its bounds were refreshed once since it fell asleep
+  // Kinematic: the pose it last stood still at, and the velocities Bullet made from standing
+  // there (see World3D::saveKinematicState).
+  bool rest_known = false;
+  btTransform rest_pose;
+  btTransform rest_drawn;  // the motion state's pose then
+  btVector3 rest_velocity, rest_angular_velocity;
 
   Collider3D* collider_at(int child_index) const {
     if (children.empty()) return nullptr;
@@ -95,10 +101,12 @@ inline bool meets_nothing(const btCollisionObject& o) {
   return p && p->m_collisionFilterMask == 0;
 }
 
-// Bullet's world, refreshing the broadphase bounds only of awake objects that can meet another.
+// Bullet's world, refreshing the broadphase bounds only of awake objects that can meet another,
+// and making no velocities for kinematic bodies that stand where they stood a step before.
 struct World3D : btDiscreteDynamicsWorld {
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
   void updateAabbs() override;
+  void saveKinematicState(btScalar dt) override;
 };
 
 // The closest solid surface a ray enters on the layers of layer_mask, never `skip`'s.
