@@ -260,6 +260,7 @@ SceneObject& build_bike(const BikeStyle& style) {
   anim->add<CharController>();
   auto& poses = anim->add<RiderPoses>();
   poses.anim = &animator;
+  poses.rest_out_of_sight = style.opponent;
   Ref<SceneObject> hips = child("Hipp", *anim, {0, 0.45f, 0});
   rider_body(*hips, t::k_hips_mass);
   hips->add<pf::BoxCollider3D>(k_hips_box);
