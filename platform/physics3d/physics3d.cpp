@@ -177,6 +177,8 @@ void Physics3D::Impl::apply_body_settings(Body3D& b) {
     r.setGravity(btVector3(0, 0, 0));
   }
   apply_factors(b);
+  const int gyro = BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+  r.setFlags(b.gyroscopic_ ? r.getFlags() | gyro : r.getFlags() & ~gyro);
   const int anchor = btCollisionObject::CF_HAS_FRICTION_ANCHOR;
   r.setCollisionFlags(b.friction_anchor_ ? r.getCollisionFlags() | anchor
                                          : r.getCollisionFlags() & ~anchor);
