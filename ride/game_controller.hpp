@@ -32,6 +32,8 @@ class GameController : public pf::Copyable<GameController> {
   int LvlCoins = 0;  // what the completed level paid: its reward and the stunts
   // The one-time coins for the first finish of this level, paid with the reward; 0 on a replay.
   int FirstFinishCoins = 0;
+  // False when the store refused the level's payment: nothing was paid and the page says so.
+  bool CoinsSaved = true;
   std::vector<pf::Ref<Dynamicelements>> Alldynamicelements;
   // Offsets along x of the celebration effects (only the first three are used).
   std::array<float, 6> zpos{3, 1.5f, 0, 3, 1.5f, 0};

@@ -260,6 +260,7 @@ SceneObject& build_bike(const BikeStyle& style) {
   anim->add<CharController>();
   auto& poses = anim->add<RiderPoses>();
   poses.anim = &animator;
+  poses.rest_out_of_sight = style.opponent;
   Ref<SceneObject> hips = child("Hipp", *anim, {0, 0.45f, 0});
   rider_body(*hips, t::k_hips_mass);
   hips->add<pf::BoxCollider3D>(k_hips_box);
@@ -282,7 +283,7 @@ SceneObject& build_bike(const BikeStyle& style) {
     rider_body(*l, t::k_limb_mass);
     l->add<pf::BoxCollider3D>(row.size);
     auto& hinge = hinge_to_hips(*l, *hips, {0, row.size.y / 2, 0}, t::k_limb_swing_limit_deg);
-    hinge.set_solver_iterations(t::k_rider_solver_iterations);
+    hinge.set_solver_iterations(t::k_limb_solver_iterations);
     dress(*l, style, row.outfit, look);
     poses.limbs.push_back({&hinge, row.pose_deg});
     limbs.push_back(l);

@@ -39,7 +39,9 @@ class ResultSummary : public pf::Copyable<ResultSummary> {
   void on_enable() override {
     if (level) level->text = "LEVEL " + std::to_string(Missionselectionpage::Levelselectedbyuser);
     const GameController* gc = GameController::Instance.get();
-    if (coins) coins->text = "+" + std::to_string(gc ? gc->LvlCoins : 0) + " COINS";
+    if (coins)
+      coins->text = gc && !gc->CoinsSaved ? "COINS NOT SAVED"
+                                          : "+" + std::to_string(gc ? gc->LvlCoins : 0) + " COINS";
     if (!bonus) return;
     const int first = gc ? gc->FirstFinishCoins : 0;
     bonus->text = first > 0 ? "FIRST FINISH BONUS +" + std::to_string(first) : "";

@@ -26,11 +26,10 @@ constexpr int k_kind_text = 2;
 
 // How long a frame waits for another process's write lock: long enough to ride out its commit or
 // checkpoint, short enough not to stall a frame badly. Opening waits longer, once per run, and a
-// read-modify-write longer still: dropping a payout is worse than a stalled frame, and only
-// another instance writing frame after frame keeps the lock that long.
+// read-modify-write longer still (5 s, change_wait_): dropping a payout is worse than a stalled
+// frame, and only another instance writing frame after frame keeps the lock that long.
 constexpr std::chrono::milliseconds k_frame_wait{250};
 constexpr std::chrono::milliseconds k_open_wait{2000};
-constexpr std::chrono::milliseconds k_change_wait{5000};
 // Retries come often: another instance that writes every frame frees the lock only for moments
 // between its commits, which SQLite's own backing-off wait would mostly sleep through.
 constexpr std::chrono::microseconds k_retry_every{50};
@@ -464,6 +463,7 @@ bool KeyValueStore::begin_if_needed() {
 }
 
 void KeyValueStore::commit() {
+  change_dropped_ = false;
   if (db_ == nullptr || sqlite3_get_autocommit(db_) != 0) {
     release_saved_events("");
     return;
@@ -488,19 +488,21 @@ void KeyValueStore::commit() {
 
 void KeyValueStore::release_saved_events(const char* suffix) {
   // Swapped out first: a sink that writes to the store must not change the list being walked.
-  std::vector<std::string> lines;
-  lines.swap(saved_events_);
-  for (const std::string& line : lines) log::event(line + suffix);
+  std::vector<SavedEvent> events;
+  events.swap(saved_events_);
+  for (const SavedEvent& event : events)
+    log::event(event.line + (event.dropped ? " (not saved)" : suffix));
 }
 
 void KeyValueStore::event_when_saved(std::string line) {
-  saved_events_.push_back(std::move(line));
+  saved_events_.push_back({std::move(line), change_dropped_});
 }
 
 bool KeyValueStore::change(const std::function<void()>& body) {
-  lock_wait_ = k_change_wait;
+  lock_wait_ = change_wait_;
   const bool began = db_ == nullptr || begin_if_needed();
   lock_wait_ = k_frame_wait;
+  change_dropped_ = !began;
   if (!began) {
     log::error("storage: a change of stored values was dropped: another process holds the store");
     return false;

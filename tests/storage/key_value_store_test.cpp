@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -111,6 +112,27 @@ TEST_F(KeyValueStoreTest, WritesAreVisibleAtOnceAndDurableAtEndOfFrame) {
 
   game->end_frame();  // nothing pending: must be harmless
   EXPECT_EQ(log_.count_at_least(log::Level::Warning), 0);
+}
+
+// A payout reported after its change is a success only when the change ran and its frame was
+// committed: after a change dropped because another process holds the file, it is "not saved".
+TEST_F(KeyValueStoreTest, AnEventAfterADroppedChangeIsReportedAsNotSaved) {
+  auto game = KeyValueStore::open(store_path());
+  auto other = KeyValueStore::open(store_path());
+  game->set_change_wait(std::chrono::milliseconds(0));
+  ASSERT_TRUE(other->change([&] { other->set_int("other", 1); }));
+  EXPECT_FALSE(game->change([&] { game->set_int("coins", 500); }));
+  game->event_when_saved("coins paid: 500");
+  game->end_frame();
+  EXPECT_TRUE(log_.contains("coins paid: 500 (not saved)"));
+
+  other->end_frame();  // the lock is free again: the next frame's change is saved
+  EXPECT_TRUE(game->change([&] { game->set_int("coins", 500); }));
+  game->event_when_saved("coins paid: 501");
+  game->end_frame();
+  EXPECT_TRUE(log_.contains("coins paid: 501"));
+  EXPECT_FALSE(log_.contains("coins paid: 501 (not saved)"));
+  EXPECT_EQ(other->get_int("coins"), 500);
 }
 
 TEST_F(KeyValueStoreTest, DamagedFileIsMovedAsideAndReplaced) {
