@@ -63,15 +63,19 @@ class SolidDepthTest : public test::TestWorld {
     mesh.set_mesh(std::move(v), std::move(idx));
   }
 
+  // The ball, made once and moved to `at`.
   void ball(Vec3 at) {
-    Ref<SceneObject> o = SceneObject::create("ball");
-    o->transform().set_position(at);
-    painted(*o, k_ball);
-    o->add<SphereCollider3D>(k_ball_r);
+    if (!ball_) {
+      ball_ = SceneObject::create("ball");
+      painted(*ball_, k_ball);
+      ball_->add<SphereCollider3D>(k_ball_r);
+    }
+    ball_->transform().set_position(at);
   }
 
-  // Whether the ball at `at` shows: a point on the side of its centre away from its spoke.
+  // Whether the ball put at `at` shows: a point on the side of its centre away from its spoke.
   bool ball_shows(Vec3 at) {
+    ball(at);
     engine.system<FrameDrawer>().draw_frame(canvas);
     const Vec3 c = cam->world_to_screen(at - Vec3{0.5f * k_ball_r, 0, 0});
     const Rgba8 px =
@@ -80,6 +84,7 @@ class SolidDepthTest : public test::TestWorld {
     return near(px.r, k_ball.r) && near(px.g, k_ball.g) && near(px.b, k_ball.b);
   }
 
+  Ref<SceneObject> ball_;
   Camera* cam = nullptr;
   Canvas canvas{k_w, k_h};
 };
@@ -92,19 +97,34 @@ TEST_F(SolidDepthTest, WhatStandsOnALongPieceShowsOverItsTop) {
                                     {5, k_ball_r, 0.01f}};
   for (const Vec3& at : on_top) {
     SCOPED_TRACE(::testing::Message() << "ball at " << at.x << ", " << at.z);
-    ball(at);
     EXPECT_TRUE(ball_shows(at));
   }
 }
 
-TEST_F(SolidDepthTest, APiecesFaceTurnedToTheCameraHidesWhatIsBehindIt) {
-  // Just past a 2 m step down, the higher piece's front face stands between the camera and the
-  // ball; the lower piece is made after it, and the ball last.
+// Around a 2 m step down at x = 0 (the higher piece made first, as a track is built), each ball
+// shows or not as a ray from the eye to it meets the pieces or not.
+TEST_F(SolidDepthTest, AStepDownHidesWhatItsCornerStandsBefore) {
   piece(-20, 0, 2);
   piece(0, 40, 0);
-  const Vec3 at{0.4f, k_ball_r, 0};
-  ball(at);
-  EXPECT_FALSE(ball_shows(at));
+  struct Case {
+    const char* what;
+    Vec3 at;
+    bool shows;
+  };
+  const Case cases[] = {
+      {"past the lip, behind the higher piece's face", {0.4f, k_ball_r, 0}, false},
+      {"past the lip below its top, a hair behind the plane", {0.8f, 1.7f, 0.01f}, false},
+      {"past the lip below its top, a hair before the plane", {0.8f, 1.7f, -0.01f}, false},
+      {"past the lip above its top", {0.8f, 2.3f, 0}, true},
+      {"on the higher piece's top", {-2, 2 + k_ball_r, 0}, true},
+      {"on the top at the lip", {-0.5f, 2 + k_ball_r, 0}, true},
+      {"behind the higher piece", {-2, 1, 6}, false},
+      {"before the higher piece", {-2, 1, -6}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ball_shows(c.at), c.shows);
+  }
 }
 
 }  // namespace
