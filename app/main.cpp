@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,7 @@
 #include "platform/input/input_script.hpp"
 #include "platform/render/debug_lines.hpp"
 #include "platform/storage/data_dir.hpp"
+#include "platform/storage/key_value_store.hpp"
 #include "track/track_links.hpp"
 
 namespace {
@@ -175,5 +177,15 @@ int main(int argc, char** argv) {
     pf::log::warn("--hold " + target + ": no target of that name appeared during the run");
   }
   content::report_end();
-  return delivered ? 0 : k_exit_output_failed;
+  const int status = delivered ? 0 : k_exit_output_failed;
+#if !defined(__SANITIZE_ADDRESS__)
+  // Taking the scene apart object by object would only hand its memory back to a process that is
+  // ending: commit what is pending, flush the output and go. Every file the run writes is
+  // complete by now (each is closed after each write), and no other thread has work to finish.
+  // The sanitizer build still tears everything down, so faults and leaks there are still found.
+  if (engine.has_store()) engine.store().flush();
+  std::fflush(nullptr);
+  std::_Exit(status);
+#endif
+  return status;
 }

@@ -42,7 +42,9 @@ LevelComplte_Zorvak::LevelComplte_Zorvak() {
 
 void LevelComplte_Zorvak::on_enable() {
   call_later("Anim2", 0.2f);
-  Upgradepage::UnlockNextLevel(Missionselectionpage::Levelselectedbyuser);
+  if (!Upgradepage::UnlockNextLevel(Missionselectionpage::Levelselectedbyuser) &&
+      AdManager::instance)
+    AdManager::instance->ShowToast(AdManager::k_not_saved_toast);
 }
 
 int LevelComplte_Zorvak::FirstBikeNotOwned() {

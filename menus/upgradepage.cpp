@@ -43,12 +43,19 @@ int Upgradepage::CheckCash() {
   return pf::store::get_int(Totalcash, 0);
 }
 
-void Upgradepage::Addcash(int Cashvalue) {
-  pf::store::change([&] { pf::store::set_int(Totalcash, wrapping_add(CheckCash(), Cashvalue)); });
+// The bike page's label follows every change of the total, whichever page over it paid.
+bool Upgradepage::Addcash(int Cashvalue) {
+  const bool paid = pf::store::change(
+      [&] { pf::store::set_int(Totalcash, wrapping_add(CheckCash(), Cashvalue)); });
+  if (Obj) Obj->CheckCashfunc();
+  return paid;
 }
 
-void Upgradepage::Deductcash(int Cashvalue) {
-  pf::store::change([&] { pf::store::set_int(Totalcash, wrapping_sub(CheckCash(), Cashvalue)); });
+bool Upgradepage::Deductcash(int Cashvalue) {
+  const bool taken = pf::store::change(
+      [&] { pf::store::set_int(Totalcash, wrapping_sub(CheckCash(), Cashvalue)); });
+  if (Obj) Obj->CheckCashfunc();
+  return taken;
 }
 
 void Upgradepage::Unlockbikenow(int indexvalue) {
@@ -65,8 +72,8 @@ void Upgradepage::Unlockbikenow(int indexvalue) {
   });
 }
 
-void Upgradepage::UnlockNextLevel(int playedLevel) {
-  pf::store::change([&] {
+bool Upgradepage::UnlockNextLevel(int playedLevel) {
+  return pf::store::change([&] {
     const int unlocked = StoredLevelsunlocked(0);
     if (playedLevel < unlocked) return;  // replaying an older level unlocks nothing
     pf::store::set_int(Totallevelsunlocked, std::min(unlocked, TotalLevels - 1) + 1);
@@ -251,13 +258,22 @@ void Upgradepage::Prevbuttonclicked() {
 void Upgradepage::Purchasegunnow() {
   const int i = Bikeindexvalue;
   const int* cost = entry(Bikescosts, i, "price");
-  if (!cost || CheckCash() < *cost) {
-    set_active(Notenoughcoinstxt, true);
-  } else {
-    Unlockbikenow(i);
-    Deductcash(*cost);
+  // The balance check, the bike and the price go in one change: a refused store neither takes
+  // the coins without the bike nor reports a purchase that was not made.
+  bool bought = false;
+  const bool ran = cost && pf::store::change([&] {
+                     if (CheckCash() < *cost) return;
+                     Unlockbikenow(i);
+                     Deductcash(*cost);
+                     bought = true;
+                   });
+  if (bought) {
     pf::log::event("bought bike " + std::to_string(i + 1) + " for " + std::to_string(*cost) +
                    " coins");
+  } else if (cost && !ran) {
+    if (AdManager::instance) AdManager::instance->ShowToast(AdManager::k_not_saved_toast);
+  } else {
+    set_active(Notenoughcoinstxt, true);
   }
   CheckGuns();
   CheckCashfunc();

@@ -40,15 +40,18 @@ class Upgradepage : public pf::Copyable<Upgradepage> {
   static int StoredLevelsunlocked(int missing);
   // The stored coin total in coins; 0 before anything was stored.
   static int CheckCash();
-  // Adds Cashvalue coins to the total, whatever its sign.
-  static void Addcash(int Cashvalue);
+  // Adds Cashvalue coins to the total, whatever its sign; the bike page's label follows.
+  // False when the store refused the change (another process holds it): nothing was paid.
+  static bool Addcash(int Cashvalue);
   // Takes Cashvalue coins off the total; callers check the balance first, there is no floor.
-  static void Deductcash(int Cashvalue);
+  // The bike page's label follows. False when the store refused the change.
+  static bool Deductcash(int Cashvalue);
   // Marks bike `indexvalue` (0-based) as owned; an index outside the stored string is refused.
   static void Unlockbikenow(int indexvalue);
   // After level `playedLevel` (1-based) was completed or skipped: raises the unlocked count by
-  // one when that level was the newest, never past TotalLevels.
-  static void UnlockNextLevel(int playedLevel);
+  // one when that level was the newest, never past TotalLevels. False when the store refused
+  // the change.
+  static bool UnlockNextLevel(int playedLevel);
 
   // The three stat numbers of one bike.
   struct Weapons {

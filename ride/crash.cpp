@@ -204,18 +204,39 @@ void Breakable::on_physics_step() {
       connectedJoint = joint->connected_body()->object().get<pf::HingeJoint2D>();
       jointGot = true;
     }
-    if (connectedJoint && connectedObject &&
-        pf::angle_deg(tr->up(), connectedObject->up()) > breakAngle) {
-      Break();
-      return;
-    }
-    if (connectedObject &&
-        pf::distance(tr->position(), connectedObject->position()) > breakDistance) {
-      Break();
-      return;
+    if (!whole_as_checked()) {
+      if (connectedJoint && connectedObject &&
+          pf::angle_deg(tr->up(), connectedObject->up()) > breakAngle) {
+        Break();
+        return;
+      }
+      if (connectedObject &&
+          pf::distance(tr->position(), connectedObject->position()) > breakDistance) {
+        Break();
+        return;
+      }
+      note_checked();
     }
   }
   if (!joint || (jointGot && !joint->enabled())) broken = true;
+}
+
+bool Breakable::whole_as_checked() const {
+  return tr && connectedObject && checked_tr_ == tr.get() &&
+         checked_other_ == connectedObject.get() && checked_joint_ == connectedJoint.get() &&
+         checked_stamp_ == tr->world_stamp() &&
+         checked_other_stamp_ == connectedObject->world_stamp() && checked_angle_ == breakAngle &&
+         checked_distance_ == breakDistance;
+}
+
+void Breakable::note_checked() {
+  checked_tr_ = tr.get();
+  checked_other_ = connectedObject.get();
+  checked_joint_ = connectedJoint.get();
+  checked_stamp_ = tr ? tr->world_stamp() : 0;
+  checked_other_stamp_ = connectedObject ? connectedObject->world_stamp() : 0;
+  checked_angle_ = breakAngle;
+  checked_distance_ = breakDistance;
 }
 
 void Breakable::Break() {

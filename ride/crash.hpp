@@ -88,4 +88,12 @@ class Breakable : public pf::Copyable<Breakable> {
 
  private:
   void Break();
+  // What the last step found the link whole with: while the two poses (by their world stamps)
+  // and the limits stand, the tests give the same answer.
+  bool whole_as_checked() const;
+  void note_checked();
+  pf::Fresh<const pf::Transform*> checked_tr_ = nullptr, checked_other_ = nullptr;
+  pf::Fresh<const pf::HingeJoint2D*> checked_joint_ = nullptr;
+  pf::Fresh<uint64_t> checked_stamp_ = 0, checked_other_stamp_ = 0;
+  pf::Fresh<float> checked_angle_ = 0, checked_distance_ = 0;
 };

@@ -13,6 +13,7 @@
 #include "ride/rbike.hpp"
 #include "ride/sound_manager.hpp"
 #include "services/ad_manager.hpp"
+#include "services/rc_coins.hpp"
 
 void GameController::on_enable() {
   // The handlers hold a weak handle: a controller that is gone is never called.
@@ -79,10 +80,27 @@ void GameController::DisplaySummary() {
     pf::log::warn("level " + std::to_string(level) + " has no coin reward; nothing is paid");
   LvlScore = reward;
   const int paid = reward + 100 * RBike::Totalstunts;
-  LvlCoins = paid;
-  Upgradepage::Addcash(paid);
-  pf::store::event_when_saved("coins paid: " + std::to_string(paid));
+  // The first finish's bonus is marked given and paid in one change, so it is never marked
+  // without being paid; what the page shows is what was paid. A level without a reward is none
+  // of the game's and earns no bonus: marked as given, it would hold back every real level's.
+  int bonus = 0;
+  CoinsSaved = pf::store::change([&] {
+    Upgradepage::Addcash(paid);
+    if (reward > 0) bonus = RCCoins::AddLevelCoins(level);
+    if (bonus > 0) Upgradepage::Addcash(bonus);
+  });
   savepoint = k_no_savepoint;
+  if (!CoinsSaved) {
+    // Another copy of the game holds the store: nothing was paid, so the page shows none.
+    pf::log::error("level " + std::to_string(level) + ": the " + std::to_string(paid) +
+                   " coins were not paid: the store refused the change");
+    LvlCoins = FirstFinishCoins = 0;
+    return;
+  }
+  LvlCoins = paid;
+  FirstFinishCoins = bonus;
+  pf::store::event_when_saved("coins paid: " + std::to_string(paid));
+  if (bonus > 0) pf::store::event_when_saved("first finish bonus paid: " + std::to_string(bonus));
 }
 
 pf::Routine GameController::celebrate() {

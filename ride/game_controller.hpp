@@ -1,5 +1,6 @@
 // The controller of a level: turns the finish line and the crashes into exactly one ending,
-// pays the level's coins, opens the result pages and keeps the level state others read.
+// pays the level's coins and the first finish's bonus, opens the result pages and keeps the
+// level state others read.
 #pragma once
 
 #include <array>
@@ -29,6 +30,10 @@ class GameController : public pf::Copyable<GameController> {
 
   int LvlScore = 0;
   int LvlCoins = 0;  // what the completed level paid: its reward and the stunts
+  // The one-time coins for the first finish of this level, paid with the reward; 0 on a replay.
+  int FirstFinishCoins = 0;
+  // False when the store refused the level's payment: nothing was paid and the page says so.
+  bool CoinsSaved = true;
   std::vector<pf::Ref<Dynamicelements>> Alldynamicelements;
   // Offsets along x of the celebration effects (only the first three are used).
   std::array<float, 6> zpos{3, 1.5f, 0, 3, 1.5f, 0};

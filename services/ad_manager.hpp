@@ -196,6 +196,9 @@ class AdManager : public pf::Copyable<AdManager> {
   // ad manager.
   pf::Routine AddCoinsWithDelay(float waitTime, int coins, RewardDescType TypeofDesc);
   void ShowToast(const std::string& msg);
+  // What a toast says when a payment, purchase or unlock was not saved: another copy of the
+  // game holds the save.
+  static constexpr const char* k_not_saved_toast = "Not saved: the game is open elsewhere";
   // A gift box's coins: an entry of GiftBoxCoinsList drawn at random; 0 when it is empty.
   int DrawGiftBoxCoins() const;
 

@@ -6,19 +6,24 @@
 #include "menus/upgradepage.hpp"
 #include "platform/core/log.hpp"
 
-void CallbacksController::AddCoins(int coins, RewardDescType /*rewardDescType*/,
+bool CallbacksController::AddCoins(int coins, RewardDescType /*rewardDescType*/,
                                    RewardType /*rewardType*/) {
-  AddCoins(coins);
+  return AddCoins(coins);
 }
 
-void CallbacksController::AddCoins(int coins) {
+bool CallbacksController::AddCoins(int coins) {
   // A reward never takes coins away, whatever a remote document or a caller passes.
   if (coins < 0) {
     pf::log::warn("reward of " + std::to_string(coins) + " coins ignored: not a payment");
-    return;
+    return false;
   }
-  Upgradepage::Addcash(coins);
+  if (!Upgradepage::Addcash(coins)) {
+    pf::log::error("reward of " + std::to_string(coins) + " coins not paid: the store refused it");
+    if (AdManager::instance) AdManager::instance->ShowToast(AdManager::k_not_saved_toast);
+    return false;
+  }
   pf::log::event("coins added: " + std::to_string(coins));
+  return true;
 }
 
 void CallbacksController::VideoRewardCallback(bool isRewarded) {

@@ -13,9 +13,10 @@ class CallbacksController : public pf::Copyable<CallbacksController> {
   void on_create() override { instance = this; }
 
   // Adds the coins to the progress total; the description and type do not change the amount. A
-  // negative amount pays nothing (and is reported).
-  void AddCoins(int coins, RewardDescType rewardDescType, RewardType rewardType);
-  void AddCoins(int coins);
+  // negative amount pays nothing (and is reported), and so does a store that refuses the change
+  // (the player is told by a toast). Returns whether the coins were paid.
+  bool AddCoins(int coins, RewardDescType rewardDescType, RewardType rewardType);
+  bool AddCoins(int coins);
   // The default video reward: the ad manager's VideoRewardCoins when its VideoRewardType is Coins.
   void VideoRewardCallback(bool isRewarded);
 };

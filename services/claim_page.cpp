@@ -2,6 +2,7 @@
 #include "services/claim_page.hpp"
 
 #include "menus/upgradepage.hpp"
+#include "platform/core/log.hpp"
 #include "platform/storage/store.hpp"
 #include "services/ad_manager.hpp"
 
@@ -15,10 +16,15 @@ constexpr float k_close_after_claim_s = 1.5f;
 
 void pay_and_close(pf::Component& page, int coins, const std::string& what,
                    pf::SceneObject* effect) {
-  Upgradepage::Addcash(coins);
-  pf::store::event_when_saved(what + ": " + std::to_string(coins) + " coins paid");
-  if (AdManager::instance) AdManager::instance->EnableParticlesCamera();
-  if (effect) effect->set_active(true);
+  if (Upgradepage::Addcash(coins)) {
+    pf::store::event_when_saved(what + ": " + std::to_string(coins) + " coins paid");
+    if (AdManager::instance) AdManager::instance->EnableParticlesCamera();
+    if (effect) effect->set_active(true);
+  } else {
+    // No coin burst for coins that were not paid; the player is told instead.
+    pf::log::error(what + ": " + std::to_string(coins) + " coins not paid: the store refused it");
+    if (AdManager::instance) AdManager::instance->ShowToast(AdManager::k_not_saved_toast);
+  }
   page.call_later("Close", k_close_after_claim_s);
 }
 

@@ -11,7 +11,8 @@ namespace services {
 
 // Pays coins into the progress total (reported as "<what>: N coins paid" once saved), shows
 // the coin effect through the particles camera and closes the page 1.5 s later by a timed call
-// of its "Close".
+// of its "Close". When the store refuses the change nothing is paid or reported as paid and a
+// toast says the coins were not saved; the page still closes.
 void pay_and_close(pf::Component& page, int coins, const std::string& what,
                    pf::SceneObject* effect);
 // Switches the particles camera and the page off.

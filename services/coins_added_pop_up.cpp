@@ -48,7 +48,7 @@ void CoinsAddedPopUp::Open(int Coins, RewardDescType rewardType) {
 }
 
 void CoinsAddedPopUp::pay(int coins) {
-  if (CallbacksController::instance) CallbacksController::instance->AddCoins(coins);
+  if (!CallbacksController::instance || !CallbacksController::instance->AddCoins(coins)) return;
   if (AdManager* ads = AdManager::instance.get())
     // The extra amount for another video is only ever shown, never paid: nothing earns it.
     ads->ShowToast(std::to_string(coins + ads->RewardToWatchAnotherVideo) +

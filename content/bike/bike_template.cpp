@@ -260,8 +260,10 @@ SceneObject& build_bike(const BikeStyle& style) {
   anim->add<CharController>();
   auto& poses = anim->add<RiderPoses>();
   poses.anim = &animator;
+  poses.rest_out_of_sight = style.opponent;
   Ref<SceneObject> hips = child("Hipp", *anim, {0, 0.45f, 0});
-  rider_body(*hips, t::k_hips_mass);
+  // The animated rider's parts turn about their hinges' one axis: no gyroscopic term.
+  rider_body(*hips, t::k_hips_mass).set_gyroscopic(false);
   hips->add<pf::BoxCollider3D>(k_hips_box);
   auto& seat = hips->add<pf::HingeJoint3D>();
   // Pinned a little ahead of its middle, so an upward push tips the torso forward and a push
@@ -279,10 +281,10 @@ SceneObject& build_bike(const BikeStyle& style) {
   std::vector<Ref<SceneObject>> limbs;
   for (const LimbRow& row : k_limbs) {
     Ref<SceneObject> l = child(row.animated, *hips, row.local);
-    rider_body(*l, t::k_limb_mass);
+    rider_body(*l, t::k_limb_mass).set_gyroscopic(false);
     l->add<pf::BoxCollider3D>(row.size);
     auto& hinge = hinge_to_hips(*l, *hips, {0, row.size.y / 2, 0}, t::k_limb_swing_limit_deg);
-    hinge.set_solver_iterations(t::k_rider_solver_iterations);
+    hinge.set_solver_iterations(t::k_limb_solver_iterations);
     dress(*l, style, row.outfit, look);
     poses.limbs.push_back({&hinge, row.pose_deg});
     limbs.push_back(l);

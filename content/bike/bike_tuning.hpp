@@ -50,6 +50,10 @@ inline constexpr float k_rider_drag = 2;                // 1/s, linear and angul
 // only shapes the look, and with 6 its limbs and hips stay within about a degree of the 10-pass
 // pose nine times in ten (as close as 9 passes come); a ride costs about 5 % less.
 inline constexpr int k_rider_solver_iterations = 6;
+// The limbs' hinges (the seat keeps the 6 above): with 3 the limbs stay within 1.7 degrees of the
+// 10-pass pose nine times in ten and the hips within 2.3 (6 passes: 1.3 and 1.4) on levels 5 and
+// 20, which does not show at the rider's size on screen; a level-20 ride costs 4 % less.
+inline constexpr int k_limb_solver_iterations = 3;
 
 // ---- Drive step, each physics step (forces in N, rates in deg/s, speeds along x in m/s, tilts in
 // degrees 0..360 with a raised front just above 0).

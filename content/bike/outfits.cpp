@@ -58,18 +58,24 @@ pf::Color grips(pf::Color, int x, int) {
   return x < 3 || x >= 13 ? pf::Color{0.05f, 0.05f, 0.05f, 1} : pf::Color{0.55f, 0.56f, 0.6f, 1};
 }
 
+// Painted when first drawn: a headless ride draws none of them.
 std::unique_ptr<pf::Texture> draw(const std::string& name, pf::Color base, Pattern pattern) {
-  std::vector<uint8_t> rgba;
-  rgba.reserve(k_size * k_size * 4);
-  auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
-  for (int y = 0; y < k_size; ++y) {
-    const float light = 0.85f + 0.15f * static_cast<float>(y) / (k_size - 1);  // rows from below
-    for (int x = 0; x < k_size; ++x) {
-      const pf::Color c = scaled(pattern(base, x, y), light);
-      rgba.insert(rgba.end(), {byte(c.r), byte(c.g), byte(c.b), 255});
+  return std::make_unique<pf::Texture>(name, [base, pattern] {
+    pf::TextureImage image{k_size, k_size, {}};
+    std::vector<uint8_t>& rgba = image.rgba;
+    rgba.reserve(k_size * k_size * 4);
+    auto byte = [](float v) {
+      return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
+    };
+    for (int y = 0; y < k_size; ++y) {
+      const float light = 0.85f + 0.15f * static_cast<float>(y) / (k_size - 1);  // rows from below
+      for (int x = 0; x < k_size; ++x) {
+        const pf::Color c = scaled(pattern(base, x, y), light);
+        rgba.insert(rgba.end(), {byte(c.r), byte(c.g), byte(c.b), 255});
+      }
     }
-  }
-  return std::make_unique<pf::Texture>(name, k_size, k_size, std::move(rgba));
+    return image;
+  });
 }
 
 const BikeSpec& bike_at(int number) {

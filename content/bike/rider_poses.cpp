@@ -2,6 +2,7 @@
 #include "content/bike/rider_poses.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/scene_object.hpp"
 #include "platform/math/scalar.hpp"
@@ -10,8 +11,46 @@
 
 namespace content {
 
+namespace {
+
+constexpr int k_camera_lookup_steps = 50;
+// The view spans -1 to 1 across; these are a screen width and half a screen width beyond it.
+constexpr float k_rest_beyond = 3.0f;
+constexpr float k_wake_within = 2.0f;
+
+}  // namespace
+
+bool RiderPoses::out_of_sight(const pf::Transform& hips) {
+  if (!camera_ || !camera_->active_and_enabled() || ++camera_age_ > k_camera_lookup_steps) {
+    camera_ = pf::Camera::main();
+    camera_age_ = 0;
+  }
+  if (!camera_) return false;
+  const pf::Vec3 view = pf::transform_point(camera_->view_matrix(), hips.position());
+  const float x = std::fabs(pf::transform_point(camera_->projection_matrix(), view).x);
+  return x > (resting_ ? k_wake_within : k_rest_beyond);
+}
+
+void RiderPoses::set_resting(bool on) {
+  if (resting_ == on || limbs.empty() || !limbs[0].hinge) return;
+  resting_ = on;
+  if (pf::Body3D* hips = limbs[0].hinge->connected_body()) hips->set_kinematic(on);
+  for (const Limb& limb : limbs)
+    if (limb.hinge)
+      if (auto* part = limb.hinge->object().get<pf::Body3D>()) part->set_kinematic(on);
+}
+
+void RiderPoses::on_disable() {
+  set_resting(false);
+}
+
 void RiderPoses::on_physics_step() {
   if (!anim) return;
+  if (rest_out_of_sight && !limbs.empty() && limbs[0].hinge)
+    if (const pf::Body3D* hips = limbs[0].hinge->connected_body()) {
+      set_resting(out_of_sight(hips->transform()));
+      if (resting_) return;
+    }
   const int pose = std::clamp(anim->get_int("CharPoseNo") + 1, 0, k_pose_count - 1);
   for (const Limb& limb : limbs) {
     if (!limb.hinge || !limb.hinge->live()) continue;

@@ -19,21 +19,27 @@ namespace {
 // Returns the colour at a pixel centre (x, y from the bottom left); alpha 0 is see-through.
 using Painter = std::function<pf::Color(float x, float y)>;
 
+// Painted when first drawn: most runs never open these scenes.
 void add_texture(const char* path, int w, int h, const Painter& paint) {
   if (pf::res::exists(path)) return;
-  std::vector<uint8_t> rgba(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-  auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const pf::Color c = paint(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-      uint8_t* p =
-          &rgba[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4];
-      p[0] = byte(c.r);
-      p[1] = byte(c.g);
-      p[2] = byte(c.b);
-      p[3] = byte(c.a);
-    }
-  pf::res::add_asset(path, std::make_unique<pf::Texture>(path, w, h, std::move(rgba)));
+  pf::res::add_asset(path, std::make_unique<pf::Texture>(path, [w, h, paint] {
+    pf::TextureImage image{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4)};
+    auto byte = [](float v) {
+      return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
+    };
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const pf::Color c = paint(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+        uint8_t* p = &image.rgba[(static_cast<size_t>(y) * static_cast<size_t>(w) +
+                                  static_cast<size_t>(x)) *
+                                 4];
+        p[0] = byte(c.r);
+        p[1] = byte(c.g);
+        p[2] = byte(c.b);
+        p[3] = byte(c.a);
+      }
+    return image;
+  }));
 }
 
 // Distance outside a rounded box of size w x h with corner radius r (negative inside).

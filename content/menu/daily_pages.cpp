@@ -48,13 +48,18 @@ class LoginCoinsPage : public pf::Copyable<LoginCoinsPage> {
   }
 
   void Claim() {
-    const int coins = RCCoins::AddDailyCoins();
-    if (coins > 0) {
-      Upgradepage::Addcash(coins);
+    // The ladder's step and its coins in one change: neither is saved without the other.
+    int coins = 0;
+    const bool saved = pf::store::change([&] {
+      coins = RCCoins::AddDailyCoins();
+      if (coins > 0) Upgradepage::Addcash(coins);
+    });
+    if (!saved) {
+      if (AdManager::instance) AdManager::instance->ShowToast(AdManager::k_not_saved_toast);
+    } else if (coins > 0) {
       pf::log::event("login coins paid: " + std::to_string(coins));
       if (AdManager::instance)
         AdManager::instance->ShowToast(std::to_string(coins) + " coins added successfully");
-      if (Upgradepage::Obj) Upgradepage::Obj->CheckCashfunc();
     }
     Close();
   }

@@ -127,23 +127,20 @@ const std::vector<ClipRecipe>& recipes() {
 }
 
 // The clip registered under `name`, registered the first time it is asked for on this engine.
-// Its samples are made once for the whole process: every run, test or solver ride has its own
-// engine, and synthesizing them was most of a level's start.
+// Its samples are made when it is first played, once for the whole process: every run, test or
+// solver ride has its own engine, synthesizing them was most of a level's start, and a ride plays
+// only half of them.
 Ref<AudioClip> clip(std::string_view name) {
   if (Ref<AudioClip> known = pf::res::load<AudioClip>(name)) return known;
-  struct Made {
-    std::shared_ptr<const std::vector<float>> samples;
-    int rate = 0;
-  };
-  static std::map<std::string, Made, std::less<>> made;
-  if (auto it = made.find(name); it != made.end())
-    return pf::audio::add_clip(
-        std::make_unique<AudioClip>(std::string(name), it->second.samples, it->second.rate));
   for (const ClipRecipe& r : recipes())
     if (r.name == name) {
-      std::unique_ptr<AudioClip> c = r.make(std::string(name));
-      made.emplace(std::string(name), Made{c->shared_samples(), c->sample_rate()});
-      return pf::audio::add_clip(std::move(c));
+      const auto make = [&r] {
+        static std::map<std::string_view, std::shared_ptr<const std::vector<float>>> made;
+        auto& samples = made[r.name];
+        if (!samples) samples = r.make(std::string(r.name))->shared_samples();
+        return samples;
+      };
+      return pf::audio::add_clip(std::make_unique<AudioClip>(std::string(name), make, k_rate));
     }
   pf::log::error("no sound clip named " + std::string(name));
   return {};

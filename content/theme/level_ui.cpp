@@ -34,11 +34,18 @@ class ResultSummary : public pf::Copyable<ResultSummary> {
  public:
   Ref<pf::UiText> level;
   Ref<pf::UiText> coins;  // none on the fail page
+  Ref<pf::UiText> bonus;  // the first finish's coins, shown only when they were paid
 
   void on_enable() override {
     if (level) level->text = "LEVEL " + std::to_string(Missionselectionpage::Levelselectedbyuser);
     const GameController* gc = GameController::Instance.get();
-    if (coins) coins->text = "+" + std::to_string(gc ? gc->LvlCoins : 0) + " COINS";
+    if (coins)
+      coins->text = gc && !gc->CoinsSaved ? "COINS NOT SAVED"
+                                          : "+" + std::to_string(gc ? gc->LvlCoins : 0) + " COINS";
+    if (!bonus) return;
+    const int first = gc ? gc->FirstFinishCoins : 0;
+    bonus->text = first > 0 ? "FIRST FINISH BONUS +" + std::to_string(first) : "";
+    bonus->object().set_active(first > 0);
   }
 };
 
@@ -63,10 +70,14 @@ void add_summary(SceneObject& page, const std::string& name, bool with_coins) {
   level.raycast_target = false;
   summary.level = &level;
   if (!with_coins) return;
-  pf::UiText& coins = label(name + "Coins", page, {0.5f, 0.37f}, {600, 60}, {}, "", 44);
+  pf::UiText& coins = label(name + "Coins", page, {0.5f, 0.4f}, {600, 60}, {}, "", 44);
   coins.color = {1, 0.85f, 0.2f, 1};
   coins.raycast_target = false;
   summary.coins = &coins;
+  pf::UiText& bonus = label(name + "Bonus", page, {0.5f, 0.33f}, {700, 44}, {}, "", 32);
+  bonus.color = {1, 0.85f, 0.2f, 1};
+  bonus.raycast_target = false;
+  summary.bonus = &bonus;
 }
 
 // The continue offer after a crash: a count-down number over a draining ring and the button
@@ -184,7 +195,7 @@ void build_level_pages(GameController& gc) {
   on_click(button("HomeButton", done, k_centre, k_button, {300, 0}, "HOME"), complete,
            &LevelComplte_Zorvak::GoHome);
   pf::UiButton& unlock =
-      button("WatchToUnlockButton", done, {0.5f, 0.25f}, {420, 70}, {}, "WATCH: NEW BIKE");
+      button("WatchToUnlockButton", done, {0.5f, 0.22f}, {420, 70}, {}, "WATCH: NEW BIKE");
   on_click(unlock, complete, &LevelComplte_Zorvak::WatchToUnlockNow);
   // The reward offer's text blinks.
   unlock.transform().child(0).object().add<tweenTexture>();

@@ -24,15 +24,18 @@ uint8_t byte(float v) {
 void make_texture(const std::string& name, int w, int h,
                   const std::function<pf::Color(float, float)>& paint) {
   if (pf::res::exists(name)) return;
-  std::vector<uint8_t> rgba;
-  rgba.reserve(static_cast<size_t>(w * h * 4));
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const pf::Color c = paint((static_cast<float>(x) + 0.5f) / static_cast<float>(w),
-                                (static_cast<float>(y) + 0.5f) / static_cast<float>(h));
-      rgba.insert(rgba.end(), {byte(c.r), byte(c.g), byte(c.b), byte(c.a)});
-    }
-  pf::res::add_asset(name, std::make_unique<pf::Texture>(name, w, h, std::move(rgba)));
+  // Painted when first drawn: a headless ride draws none of them.
+  pf::res::add_asset(name, std::make_unique<pf::Texture>(name, [w, h, paint] {
+    pf::TextureImage image{w, h, {}};
+    image.rgba.reserve(static_cast<size_t>(w * h * 4));
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const pf::Color c = paint((static_cast<float>(x) + 0.5f) / static_cast<float>(w),
+                                  (static_cast<float>(y) + 0.5f) / static_cast<float>(h));
+        image.rgba.insert(image.rgba.end(), {byte(c.r), byte(c.g), byte(c.b), byte(c.a)});
+      }
+    return image;
+  }));
 }
 
 // The whole of a square texture as a sprite pivoted on its centre.

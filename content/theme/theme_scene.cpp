@@ -190,8 +190,12 @@ void build_plank(const LevelBox& b, const std::shared_ptr<pf::Material>& look,
 void build_chain(const LevelChain& c, const std::shared_ptr<pf::Material>& look,
                  pf::Transform* parent) {
   constexpr float k_link = 0.5f;  // m
+  // Made when a chain first breaks.
   if (!pf::res::exists("Sound/ChainBreak"))
-    pf::audio::add_clip(pf::AudioClip::noise("Sound/ChainBreak", 0.25f, 0.6f, 7));
+    pf::audio::add_clip(std::make_unique<pf::AudioClip>(
+        "Sound/ChainBreak",
+        [] { return pf::AudioClip::noise("", 0.25f, 0.6f, 7)->shared_samples(); },
+        pf::AudioClip::k_default_sample_rate));
   Ref<SceneObject> chain = SceneObject::create("Chain", parent);
   chain->transform().set_position({c.anchor.x, c.anchor.y, 0});
   Ref<SceneObject> anchor = SceneObject::create("ChainAnchor", &chain->transform());

@@ -2,7 +2,9 @@
 #include "platform/audio/audio_clip.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace pf {
@@ -36,6 +38,52 @@ uint64_t next_bits(uint64_t& state) {
   return state * 0x2545F4914F6CDD1DULL;
 }
 
+// float(peak * std::sin(step * i)) for i = 0, 1, 2, ..., bit for bit, at a fraction of the cost
+// of a std::sin per sample (most of the time a level took to start). The sine turns by a rotation,
+// sin((i+1)t) = sin(it)cos(t) + cos(it)sin(t), restarted from std::sin and std::cos every
+// k_restart samples; `bound` is what that can be off by from std::sin (the argument's own
+// rounding, each turn's rounding and std::sin's error, four times over). A sample whose value
+// lies nearer than that to where the float it rounds to would change is made with std::sin.
+class SineSamples {
+ public:
+  SineSamples(double step, size_t count, double peak) : step_(step), peak_(peak) {
+    const double last = std::abs(step * static_cast<double>(count));
+    const double argument = std::nextafter(last, INFINITY) - last;  // its rounding, at most
+    bound_ = 4 * peak * (argument + k_restart * 4e-16 + 4e-16);
+    turn_cos_ = std::cos(step);
+    turn_sin_ = std::sin(step);
+  }
+
+  float next() {
+    const double x = step_ * static_cast<double>(i_);
+    if (i_ % k_restart == 0) {
+      sin_ = std::sin(x);
+      cos_ = std::cos(x);
+    }
+    ++i_;
+    const double y = peak_ * sin_;
+    const double s = sin_;
+    sin_ = s * turn_cos_ + cos_ * turn_sin_;
+    cos_ = cos_ * turn_cos_ - s * turn_sin_;
+    const float f = static_cast<float>(y);
+    // Half the gap to the next float toward zero, the smaller of the gaps on either side.
+    const float size = std::abs(f);
+    const uint32_t bits = std::bit_cast<uint32_t>(size);
+    const double half_gap =
+        bits == 0 ? 0 : (static_cast<double>(size) - std::bit_cast<float>(bits - 1)) / 2;
+    if (std::abs(y - static_cast<double>(f)) + bound_ < half_gap) return f;
+    return static_cast<float>(peak_ * std::sin(x));
+  }
+
+ private:
+  static constexpr size_t k_restart = 256;
+  double step_, peak_;
+  double bound_ = 0;
+  double turn_cos_ = 1, turn_sin_ = 0;
+  double sin_ = 0, cos_ = 1;
+  size_t i_ = 0;
+};
+
 }  // namespace
 
 AudioClip::AudioClip(std::string name, float length_s, int sample_rate)
@@ -58,15 +106,27 @@ AudioClip::AudioClip(std::string name, std::shared_ptr<const std::vector<float>>
       sample_rate_(sample_rate),
       samples_(samples ? std::move(samples) : std::make_shared<const std::vector<float>>()) {}
 
+AudioClip::AudioClip(std::string name, Maker make, int sample_rate)
+    : Asset(std::move(name)), sample_rate_(sample_rate), make_(std::move(make)) {
+  if (!make_) samples_ = std::make_shared<const std::vector<float>>();
+}
+
+void AudioClip::make_now() const {
+  const Maker make = std::move(make_);
+  make_ = nullptr;
+  samples_ = make();
+  if (!samples_) samples_ = std::make_shared<const std::vector<float>>();
+  length_s_ = sample_rate_ > 0 ? static_cast<double>(samples_->size()) / sample_rate_ : 0.0;
+}
+
 std::unique_ptr<AudioClip> AudioClip::tone(std::string name, float frequency_hz, float length_s,
                                            float volume, int sample_rate) {
   std::vector<float> s = sample_buffer(length_s, sample_rate);
   const double peak = std::clamp(volume, 0.f, 1.f);
   const double ramp = fade_samples(s.size(), sample_rate);
   const double step = 2 * std::numbers::pi * frequency_hz / std::max(1, sample_rate);
-  for (size_t i = 0; i < s.size(); ++i)
-    s[i] = static_cast<float>(peak * std::sin(step * static_cast<double>(i))) *
-           edge_fade(i, s.size(), ramp);
+  SineSamples sine(step, s.size(), peak);
+  for (size_t i = 0; i < s.size(); ++i) s[i] = sine.next() * edge_fade(i, s.size(), ramp);
   return std::make_unique<AudioClip>(std::move(name), std::move(s), sample_rate);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,13 +23,23 @@ class AudioClip : public Asset {
   AudioClip(std::string name, std::vector<float> samples, int sample_rate);
   // The same over samples another clip already holds (no copy).
   AudioClip(std::string name, std::shared_ptr<const std::vector<float>> samples, int sample_rate);
+  using Maker = std::function<std::shared_ptr<const std::vector<float>>()>;
+  // Samples that `make` returns the first time they or the length are asked for (a clip that is
+  // never played is never made).
+  AudioClip(std::string name, Maker make, int sample_rate);
 
-  float length_s() const { return static_cast<float>(length_s_); }
-  double length_s_exact() const { return length_s_; }
+  float length_s() const { return static_cast<float>(length_s_exact()); }
+  double length_s_exact() const {
+    if (make_) make_now();
+    return length_s_;
+  }
   int sample_rate() const { return sample_rate_; }  // Hz
-  const std::vector<float>& samples() const { return *samples_; }
+  const std::vector<float>& samples() const { return *shared_samples(); }
   // Shared so the mixer can keep reading a clip that is replaced or unloaded mid-play.
-  const std::shared_ptr<const std::vector<float>>& shared_samples() const { return samples_; }
+  const std::shared_ptr<const std::vector<float>>& shared_samples() const {
+    if (make_) make_now();
+    return samples_;
+  }
 
   // A sine tone of `frequency_hz` for `length_s` seconds with peak `volume` (0..1), faded in and
   // out over a few milliseconds so it starts and ends without a click.
@@ -41,9 +52,13 @@ class AudioClip : public Asset {
                                           int sample_rate = k_default_sample_rate);
 
  private:
-  double length_s_ = 0;
+  void make_now() const;
+
+  // Until the samples are made, make_ is set and the length is 0.
+  mutable double length_s_ = 0;
   int sample_rate_ = k_default_sample_rate;
-  std::shared_ptr<const std::vector<float>> samples_;
+  mutable std::shared_ptr<const std::vector<float>> samples_;
+  mutable Maker make_;
 };
 
 namespace audio {

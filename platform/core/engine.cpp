@@ -98,9 +98,14 @@ void Engine::run_for(double seconds) {
 
 template <class F>
 void Engine::each_system(F&& fn) {
-  // A system may be made inside another's hook; it joins from the next hook on.
-  const std::vector<EngineSystem*> systems = system_order_;
-  for (EngineSystem* s : systems) fn(*s);
+  // A system may be made inside another's hook; it joins from the next hook on. The pass walks
+  // a copy, in storage kept from the last pass at its depth (a hook may run a pass of its own).
+  const size_t depth = pass_depth_++;
+  if (pass_lists_.size() <= depth) pass_lists_.resize(depth + 1);
+  pass_lists_[depth].assign(system_order_.begin(), system_order_.end());
+  const size_t count = pass_lists_[depth].size();
+  for (size_t i = 0; i < count; ++i) fn(*pass_lists_[depth][i]);
+  --pass_depth_;
 }
 
 template <class F>

@@ -183,6 +183,9 @@ class Engine {
 
   std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
   std::vector<EngineSystem*> system_order_;
+  // The lists each_system walks, one per nesting depth, kept for their storage.
+  std::vector<std::vector<EngineSystem*>> pass_lists_;
+  size_t pass_depth_ = 0;
 
   std::vector<SceneEntry> scenes_;
   SceneInfo active_scene_;

@@ -178,9 +178,11 @@ void Transform::touched() {
 
 void Transform::invalidate() {
   // Whatever was read below a transform was read through it, so a transform with nothing
-  // cached has nothing cached below it either.
+  // cached has nothing cached below it either. For the same reason a pose read since the last
+  // change left something cached, so every change after a read reaches the stamp.
   if (stale_ == k_all) return;
   stale_ = k_all;
+  ++world_stamp_;
   for (Transform* child : children_) child->invalidate();
 }
 

@@ -75,6 +75,10 @@ class Transform : public Tracked {
   // Bumped by every change of any transform's parent: orders made from parent depths stay
   // good while it stands.
   static uint64_t hierarchy_changes() { return hierarchy_changes_; }
+  // Changes whenever the world pose may have moved since it was last read, by a write here or
+  // anywhere up the chain. A reader that keeps what it read beside this stamp need not read again
+  // while the stamp stands.
+  uint64_t world_stamp() const { return world_stamp_; }
 
  private:
   friend class SceneObject;
@@ -91,6 +95,7 @@ class Transform : public Tracked {
   Quat local_rot_{};
   Vec3 local_scale_{1, 1, 1};
   uint64_t version_ = 0;
+  uint64_t world_stamp_ = 0;
   inline static uint64_t hierarchy_changes_ = 0;
 
   // World values, each made on first read and kept while nothing up the chain changes: one

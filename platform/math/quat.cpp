@@ -81,8 +81,11 @@ Quat angle_axis(float deg, Vec3 axis) {
       std::sqrt(double(axis.x) * axis.x + double(axis.y) * axis.y + double(axis.z) * axis.z);
   if (len < 1e-12) return Quat::identity();
   const double half = double(deg) / k_deg_d * 0.5;
-  const double s = std::sin(half) / len;
-  return {float(axis.x * s), float(axis.y * s), float(axis.z * s), float(std::cos(half))};
+  // No turn is the common case (two of the three Euler axes in a side view): sin(+-0) is +-0 and
+  // cos(+-0) is 1, so the answer is the same without asking libm.
+  const double s = (half == 0 ? half : std::sin(half)) / len;
+  const double c = half == 0 ? 1.0 : std::cos(half);
+  return {float(axis.x * s), float(axis.y * s), float(axis.z * s), float(c)};
 }
 
 Quat from_euler_deg(Vec3 e) {

@@ -62,6 +62,7 @@ void Body2D::make() {
   if (!body_) return;
   last_pos_ = pose.pos;
   last_angle_ = pose.angle;
+  last_stamp_ = transform().world_stamp();
   frozen_pos_ = pose.pos;
   w.add_body(this);
   // Colliders below that were made first (or that sit on a body further up) move onto this one.
@@ -124,7 +125,10 @@ void Body2D::apply_mass() {
 }
 
 void Body2D::sync_from_transform() {
-  const detail::Pose2 pose = detail::world_pose(transform());
+  const Transform& t = transform();
+  if (t.world_stamp() == last_stamp_) return;  // not moved since its pose was taken
+  const detail::Pose2 pose = detail::world_pose(t);
+  last_stamp_ = t.world_stamp();
   if (pose.pos == last_pos_ && pose.angle == last_angle_) return;
   // Moved by game code (or with a parent): teleport, keeping the velocity.
   body_->SetTransform(to_b2(pose.pos), pose.angle);
@@ -143,6 +147,7 @@ void Body2D::write_to_transform() {
   const detail::Pose2 back = detail::world_pose(t);
   last_pos_ = back.pos;
   last_angle_ = back.angle;
+  last_stamp_ = t.world_stamp();
 }
 
 // ---- Settings --------------------------------------------------------------------------------

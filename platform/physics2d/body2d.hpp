@@ -122,6 +122,7 @@ class Body2D : public Copyable<Body2D> {
   Fresh<b2Body*> body_ = nullptr;
   Fresh<Vec2> last_pos_;  // pose last read from or written to the transform
   Fresh<float> last_angle_ = 0;
+  Fresh<uint64_t> last_stamp_ = ~0ull;  // the transform's world stamp when that pose was taken
   Fresh<Vec2> frozen_pos_;
   Fresh<bool> written_asleep_ = false;  // asleep since its pose was last written
   Fresh<size_t> slot_ = 0;              // where the world lists it

@@ -122,6 +122,7 @@ void Collider2D::attach() {
     if (!own_body_) return;
     own_pos_ = me.pos;
     own_angle_ = me.angle;
+    own_stamp_ = transform().world_stamp();
     w.add_standalone(this);
     fb.body = own_body_;
     fb.body_angle = me.angle;
@@ -162,7 +163,10 @@ void Collider2D::fixtures_lost() {
 }
 
 void Collider2D::sync_own_body() {
-  const detail::Pose2 pose = detail::world_pose(transform());
+  const Transform& t = transform();
+  if (t.world_stamp() == own_stamp_) return;  // not moved since its pose was taken
+  const detail::Pose2 pose = detail::world_pose(t);
+  own_stamp_ = t.world_stamp();
   if (pose.pos == own_pos_ && pose.angle == own_angle_) return;
   own_body_->SetTransform(to_b2(pose.pos), pose.angle);
   detail::wake_touching(own_body_);

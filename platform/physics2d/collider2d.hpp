@@ -93,6 +93,7 @@ class Collider2D : public Component {
   Fresh<b2Body*> own_body_ = nullptr;
   Fresh<Vec2> own_pos_;
   Fresh<float> own_angle_ = 0;
+  Fresh<uint64_t> own_stamp_ = ~0ull;  // the transform's world stamp when that pose was taken
   Fresh<std::vector<b2Fixture*>> fixtures_;
 };
 

@@ -8,6 +8,16 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/scene_object.hpp"
 
+// Box2D times the parts of every step for its profile (b2World::GetProfile), reading the wall
+// clock some 35 times a step. Nothing here reads that profile, and a fixed-step ride has no use
+// for the clock. The library reaches its timer through the dynamic symbol table, so these
+// definitions stand in for it in this process: the profile reads zero.
+b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const {
+  return 0;
+}
+
 namespace pf {
 namespace detail {
 
@@ -294,7 +304,10 @@ void World2D::write_back() {
     // write the same values again.
     if (!b->body_->IsAwake()) {
       if (b->written_asleep_) {
-        const Pose2 now = world_pose(b->transform());
+        const Transform& t = b->transform();
+        if (t.world_stamp() == b->last_stamp_) continue;
+        const Pose2 now = world_pose(t);
+        b->last_stamp_ = t.world_stamp();
         if (now.pos == b->last_pos_ && now.angle == b->last_angle_) continue;
       }
       b->write_to_transform();

@@ -97,6 +97,11 @@ void Body3D::set_friction_anchor(bool on) {
   if (entry_) system_->impl_->apply_body_settings(*this);
 }
 
+void Body3D::set_gyroscopic(bool on) {
+  gyroscopic_ = on;
+  if (entry_) system_->impl_->apply_body_settings(*this);
+}
+
 bool Body3D::freeze_rotation() const {
   return freeze_[3] && freeze_[4] && freeze_[5];
 }

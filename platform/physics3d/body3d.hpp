@@ -61,6 +61,11 @@ class Body3D : public Copyable<Body3D> {
   // Keeps a contact's friction anchored where it began, so a braked wheel does not creep.
   bool friction_anchor() const { return friction_anchor_; }
   void set_friction_anchor(bool on);
+  // Bullet's gyroscopic term (on by default). A body that turns about one of its own axes, as
+  // parts hinged about one axis do, has none worth its cost: each step it is about a tenth of
+  // what the solver spends on such a body.
+  bool gyroscopic() const { return gyroscopic_; }
+  void set_gyroscopic(bool on);
   bool freeze_rotation() const;
   // No rotation at all (angular factor 0 on every world axis).
   void set_freeze_rotation(bool on);
@@ -121,6 +126,7 @@ class Body3D : public Copyable<Body3D> {
   Vec3 inertia_{};
   bool ccd_ = false;
   bool friction_anchor_ = false;
+  bool gyroscopic_ = true;
   std::array<bool, 6> freeze_{};  // pos x y z, rot x y z
   bool interpolate_ = false;
   Vec3 initial_velocity_{};

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "internal3d.hpp"
 #include "platform/core/engine.hpp"
@@ -65,6 +66,7 @@ Entry3D& Physics3D::Impl::new_entry(Entry3D::Kind kind, SceneObject& object) {
   Transform& t = object.transform();
   e->last_pos = t.position();
   e->last_rot = t.rotation();
+  e->pose_stamp = t.world_stamp();
   e->motion = std::make_unique<btDefaultMotionState>(to_bt(e->last_pos, e->last_rot));
   btRigidBody::btRigidBodyConstructionInfo info(0, e->motion.get(), e->compound.get(),
                                                 btVector3(0, 0, 0));
@@ -175,6 +177,8 @@ void Physics3D::Impl::apply_body_settings(Body3D& b) {
     r.setGravity(btVector3(0, 0, 0));
   }
   apply_factors(b);
+  const int gyro = BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+  r.setFlags(b.gyroscopic_ ? r.getFlags() | gyro : r.getFlags() & ~gyro);
   const int anchor = btCollisionObject::CF_HAS_FRICTION_ANCHOR;
   r.setCollisionFlags(b.friction_anchor_ ? r.getCollisionFlags() | anchor
                                          : r.getCollisionFlags() & ~anchor);
@@ -328,8 +332,10 @@ void Physics3D::Impl::make_moving(Entry3D& e) {
 
 void Physics3D::Impl::sync_free_pose(Entry3D& e, bool force) {
   const Transform& t = e.object->transform();
-  const Vec3 p = t.position();
-  const Quat q = t.rotation();
+  const bool unread = t.world_stamp() != e.pose_stamp;
+  const Vec3 p = unread ? t.position() : e.last_pos;
+  const Quat q = unread ? t.rotation() : e.last_rot;
+  e.pose_stamp = t.world_stamp();
   if (!force && same_pose(p, q, e.last_pos, e.last_rot)) {
     if (e.moving) e.motion->setWorldTransform(e.rigid->getWorldTransform());
     return;
@@ -442,22 +448,33 @@ void Physics3D::before_step(float /*dt*/) {
     }
     // Bodies: kinematic ones follow their transform every step; dynamic ones only when code
     // moved the object (or a parent) since the layer last wrote it, keeping their velocity.
+    // A transform whose stamp stands is where the layer last saw it.
     const Transform& t = e.object->transform();
-    const Vec3 p = t.position();
-    const Quat q = t.rotation();
+    const uint64_t stamp = t.world_stamp();
+    bool moved = false;
+    if (stamp != e.pose_stamp) {
+      const Vec3 p = t.position();
+      const Quat q = t.rotation();
+      moved = !same_pose(p, q, e.last_pos, e.last_rot);
+      e.last_pos = p;
+      e.last_rot = q;
+      e.pose_stamp = stamp;
+    }
     btRigidBody& r = *e.rigid;
-    const btTransform tf = to_bt(p, normalized(q)) * shift(e.com);
     if (e.body->kinematic_) {
-      e.motion->setWorldTransform(tf);
-    } else if (!same_pose(p, q, e.last_pos, e.last_rot)) {
+      if (e.tf_stamp != stamp) {
+        e.kinematic_tf = to_bt(e.last_pos, normalized(e.last_rot)) * shift(e.com);
+        e.tf_stamp = stamp;
+      }
+      e.motion->setWorldTransform(e.kinematic_tf);
+    } else if (moved) {
+      const btTransform tf = to_bt(e.last_pos, normalized(e.last_rot)) * shift(e.com);
       r.setWorldTransform(tf);
       r.setInterpolationWorldTransform(tf);
       e.motion->setWorldTransform(tf);
       r.activate(true);
       if (e.in_world) impl_->world.updateSingleAabb(&r);
     }
-    e.last_pos = p;
-    e.last_rot = q;
     e.pre_step_velocity = r.getLinearVelocity();
   }
 }
@@ -504,6 +521,7 @@ void Physics3D::write_back() {
     t.set_rotation(q);
     e->last_pos = t.position();
     e->last_rot = t.rotation();
+    e->pose_stamp = t.world_stamp();
   }
 }
 
@@ -515,6 +533,51 @@ void World3D::updateAabbs() {
   for (int i = 0; i < m_collisionObjects.size(); ++i) {
     btCollisionObject* o = m_collisionObjects[i];
     if ((m_forceUpdateAllAabbs || o->isActive()) && !meets_nothing(*o)) updateSingleAabb(o);
+  }
+}
+
+namespace {
+
+bool same_bits(const btVector3& a, const btVector3& b) {
+  return std::memcmp(&a, &b, 3 * sizeof(btScalar)) == 0;
+}
+bool same_bits(const btTransform& a, const btTransform& b) {
+  return same_bits(a.getOrigin(), b.getOrigin()) && same_bits(a.getBasis()[0], b.getBasis()[0]) &&
+         same_bits(a.getBasis()[1], b.getBasis()[1]) && same_bits(a.getBasis()[2], b.getBasis()[2]);
+}
+
+}  // namespace
+
+// Bullet makes a kinematic body's velocities each step from where it was and where its motion
+// state now puts it. A body that stood still (a track piece waiting for its trigger) would get
+// the same velocities from the same poses again: they are kept instead, unless anything about
+// the body differs from when they were made.
+void World3D::saveKinematicState(btScalar dt) {
+  for (int i = 0; i < m_collisionObjects.size(); ++i) {
+    btRigidBody* body = btRigidBody::upcast(m_collisionObjects[i]);
+    if (!body || body->getActivationState() == ISLAND_SLEEPING || !body->isKinematicObject())
+      continue;
+    auto* e = static_cast<Entry3D*>(body->getUserPointer());
+    // The motion state's own pose is compared: reading its pose out costs a multiply.
+    const btDefaultMotionState* motion =
+        e && body->getMotionState() == e->motion.get() ? e->motion.get() : nullptr;
+    if (motion && e->rest_known && dt != 0 &&
+        same_bits(motion->m_graphicsWorldTrans, e->rest_drawn) &&
+        same_bits(body->getWorldTransform(), e->rest_pose) &&
+        same_bits(body->getInterpolationWorldTransform(), e->rest_pose) &&
+        same_bits(body->getLinearVelocity(), e->rest_velocity) &&
+        same_bits(body->getAngularVelocity(), e->rest_angular_velocity) &&
+        same_bits(body->getInterpolationLinearVelocity(), e->rest_velocity) &&
+        same_bits(body->getInterpolationAngularVelocity(), e->rest_angular_velocity))
+      continue;
+    const btTransform before = body->getInterpolationWorldTransform();
+    body->saveKinematicState(dt);
+    if (!motion) continue;
+    e->rest_known = dt != 0 && same_bits(body->getWorldTransform(), before);
+    e->rest_pose = body->getWorldTransform();
+    e->rest_drawn = motion->m_graphicsWorldTrans;
+    e->rest_velocity = body->getLinearVelocity();
+    e->rest_angular_velocity = body->getAngularVelocity();
   }
 }
 

@@ -69,8 +69,17 @@ struct Entry3D {
   bool moving = false;  // Free: kinematic (moved by code once, or riding on a body)
   Vec3 last_pos;        // object pose the layer last read or wrote
   Quat last_rot;
+  uint64_t pose_stamp = ~0ull;  // the transform's world stamp when last_pos and last_rot were taken
+  btTransform kinematic_tf;     // Body: the pose a kinematic body is driven to, made at tf_stamp
+  uint64_t tf_stamp = ~0ull;
   btVector3 pre_step_velocity{0, 0, 0};
   bool asleep_bounds = false;  // Body: its bounds were refreshed once since it fell asleep
+  // Kinematic: the pose it last stood still at, and the velocities Bullet made from standing
+  // there (see World3D::saveKinematicState).
+  bool rest_known = false;
+  btTransform rest_pose;
+  btTransform rest_drawn;  // the motion state's pose then
+  btVector3 rest_velocity, rest_angular_velocity;
 
   Collider3D* collider_at(int child_index) const {
     if (children.empty()) return nullptr;
@@ -92,10 +101,12 @@ inline bool meets_nothing(const btCollisionObject& o) {
   return p && p->m_collisionFilterMask == 0;
 }
 
-// Bullet's world, refreshing the broadphase bounds only of awake objects that can meet another.
+// Bullet's world, refreshing the broadphase bounds only of awake objects that can meet another,
+// and making no velocities for kinematic bodies that stand where they stood a step before.
 struct World3D : btDiscreteDynamicsWorld {
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
   void updateAabbs() override;
+  void saveKinematicState(btScalar dt) override;
 };
 
 // The closest solid surface a ray enters on the layers of layer_mask, never `skip`'s.
@@ -120,8 +131,18 @@ struct Physics3D::Impl {
   explicit Impl(Physics3D& owner);
   ~Impl();
 
+  // Bullet's default pools hold 4096 contact manifolds and 4096 pair algorithms: 4 MB written
+  // through at every world's start, which was a third of a level start's page faults. A level
+  // uses far fewer; past the pools Bullet takes each from the heap.
+  static btDefaultCollisionConstructionInfo pool_sizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+  }
+
   Physics3D& owner;
-  btDefaultCollisionConfiguration config;
+  btDefaultCollisionConfiguration config{pool_sizes()};
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

@@ -28,13 +28,13 @@ void Renderer::set_shared_material(int i, std::shared_ptr<Material> material) {
     instances_.resize(slot + 1);
   }
   shared_[slot] = std::move(material);
-  instances_[slot].reset();
+  instance(i).reset();
 }
 
 Material* Renderer::material(int i) {
   Material* shared = shared_material(i);
   if (!shared) return nullptr;
-  std::optional<Material>& inst = instances_[static_cast<size_t>(i)];
+  std::optional<Material>& inst = instance(i);
   if (!inst) {
     inst = *shared;
     inst->name = shared->name + " (Instance)";
@@ -43,11 +43,11 @@ Material* Renderer::material(int i) {
 }
 
 bool Renderer::has_instance(int i) const {
-  return i >= 0 && i < material_count() && instances_[static_cast<size_t>(i)].has_value();
+  return i >= 0 && i < material_count() && instance(i).has_value();
 }
 
 const Material* Renderer::drawn_material(int i) const {
-  if (has_instance(i)) return &*instances_[static_cast<size_t>(i)];
+  if (has_instance(i)) return &*instance(i);
   return shared_material(i);
 }
 

@@ -2,7 +2,8 @@
 // now; the drawing pass reads it.
 #pragma once
 
-#include <deque>
+#include <iterator>
+#include <list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,10 +38,16 @@ class Renderer : public Copyable<Renderer> {
   const Material* drawn_material(int i) const;
 
  private:
-  // Copies share the shared materials and get their own copy of any instance. A deque keeps
-  // instances where they are when slots are added.
+  // Copies share the shared materials and get their own copy of any instance. A list keeps
+  // instances where they are when slots are added, and unlike a deque it allocates nothing
+  // while empty (a level builds hundreds of renderers); slots are few, so the walk is short.
+  std::optional<Material>& instance(int i) { return *std::next(instances_.begin(), i); }
+  const std::optional<Material>& instance(int i) const {
+    return *std::next(instances_.begin(), i);
+  }
+
   std::vector<std::shared_ptr<Material>> shared_;
-  std::deque<std::optional<Material>> instances_;  // parallel to shared_, empty until made
+  std::list<std::optional<Material>> instances_;  // parallel to shared_, empty until made
 };
 
 class SpriteRenderer : public Copyable<SpriteRenderer, Renderer> {

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/core/engine.hpp"
 #include "platform/core/resources.hpp"
@@ -126,9 +128,11 @@ struct View {
   // Distance into the picture for ordering whole shapes. Seen from the side (the game's view)
   // it is the world z, so a tilted or turned camera does not reorder things in one plane.
   float depth(Vec3 world) const {
-    if (std::fabs(forward.z) >= 0.5f) return forward.z > 0 ? world.z : -world.z;
+    if (side_on()) return forward.z > 0 ? world.z : -world.z;
     return dot(world - eye, forward);
   }
+  // Whether the camera looks along z nearly enough for shapes to be ordered by world z.
+  bool side_on() const { return std::fabs(forward.z) >= 0.5f; }
   bool visible_depth(float z) const { return ortho || z >= near_clip; }
   // From the eye towards a point.
   Vec3 look_dir(Vec3 world) const { return ortho ? forward : normalized(world - eye); }
@@ -175,6 +179,8 @@ struct Item {
   int order = 0;
   float depth = 0;
   Rank rank = Rank::Ground;
+  // A solid piece of ground seen side-on, placed among its neighbours by SolidPlacer.
+  bool solid = false;
   uint64_t seq = 0;
   Kind kind = Kind::Collider2D;
   const Component* component = nullptr;
@@ -204,9 +210,37 @@ std::array<Vec2, 2> bounds_of(std::span<const Vec2> pts) {
   return {lo, hi};
 }
 
+// A face plane of a solid: its outward normal, and `d` = dot(n, x) on the plane.
+struct FacePlane {
+  Vec3 n;
+  float d = 0;
+  float outside(Vec3 p) const { return dot(n, p) - d; }
+};
+
+// One solid of a run of items, while SolidPlacer orders it.
+struct SolidInfo {
+  uint32_t item = 0;                  // index within the run
+  uint32_t plane0 = 0, plane1 = 0;    // its face planes in SolidScratch::planes
+  uint32_t corner0 = 0, corner1 = 0;  // its corners in SolidScratch::corners
+  Vec2 lo, hi;                        // its screen bounds
+  bool shown = false;
+};
+
+struct SolidScratch {
+  std::vector<FacePlane> planes;
+  std::vector<Vec3> corners;
+  std::vector<SolidInfo> solids;
+  std::vector<uint8_t> before;     // solids x solids: the first must draw before the second
+  std::vector<uint32_t> waiting;   // per solid: how many not yet placed must draw before it
+  std::vector<uint32_t> order;     // the solids in drawing order
+  std::vector<std::pair<uint32_t, uint32_t>> keyed;  // (place, index in the run)
+  std::vector<Item> run;
+};
+
 }  // namespace
 
 struct SceneDrawer::Cache {
+  SolidScratch solid;
   // Triangles of closed ground loops, kept while their points stay the same.
   struct Loop {
     std::weak_ptr<const char> alive;
@@ -560,6 +594,13 @@ class Painter {
     return shade(c, 0.85f + 0.15f * facing);
   }
 
+  // Whether the eye is outside the plane of a face of a convex solid around `inside`.
+  bool faces_eye(Vec3 a, Vec3 b, Vec3 c, Vec3 inside) const {
+    Vec3 n = cross(b - a, c - a);
+    if (dot(n, inside - a) > 0) n = n * -1.0f;
+    return v_.ortho ? dot(n, v_.forward) < 0 : dot(n, v_.eye - a) > 0;
+  }
+
   // Faces turned towards the eye are lit fully; grazing ones darken, tops a little less.
   Color lit(Color c, Vec3 normal, Vec3 at) const {
     const float facing = std::fabs(dot(normal, v_.look_dir(at)));
@@ -672,12 +713,20 @@ class Painter {
       uint32_t a, b, c;
     };
     std::vector<Tri> order;
+    // A solid shows only the faces turned to the eye, which never overlap: the faces behind,
+    // ordered by their mean depth alone, could be painted over nearer ones.
+    Vec3 centroid{};
+    if (it.solid && !world.empty()) {
+      for (const Vec3& w : world) centroid += w;
+      centroid = centroid * (1.0f / static_cast<float>(world.size()));
+    }
     for (size_t t = 0; t + 2 < tri.size(); t += 3) {
       const uint32_t a = tri[t], b = tri[t + 1], c = tri[t + 2];
       if (a >= local.size() || b >= local.size() || c >= local.size()) continue;
       if (!v_.visible_depth(screen[a].z) || !v_.visible_depth(screen[b].z) ||
           !v_.visible_depth(screen[c].z))
         continue;
+      if (it.solid && !faces_eye(world[a], world[b], world[c], centroid)) continue;
       order.push_back({screen[a].z + screen[b].z + screen[c].z, a, b, c});
     }
     // Far triangles first, so the near ones cover them.
@@ -797,6 +846,7 @@ struct ItemCollector {
   const View& view;
   const ScenePalette& palette;
   std::vector<Item>& items;
+  size_t solids = 0;  // items marked solid
 
   void collect(const SceneObject& o, uint64_t seq_base) {
     const Renderer* renderer = o.get<Renderer>();
@@ -916,14 +966,212 @@ struct ItemCollector {
     const Rank rank =
         c.trigger() ? Rank::Trigger : body_rank(body != nullptr, body && body->kinematic());
     Item& it = add(base, Kind::Collider3D, &c, rank);
-    it.depth = view.depth(Pose(o.transform()).to_world(c.centre()));
-    if (it.material) return;
-    if (rank == Rank::Trigger) {
-      colour_trigger(it);
-    } else {
-      it.color = body_colour(rank, o);
+    const Pose pose(o.transform());
+    it.depth = view.depth(pose.to_world(c.centre()));
+    if (!it.material) {
+      if (rank == Rank::Trigger) {
+        colour_trigger(it);
+      } else {
+        it.color = body_colour(rank, o);
+      }
+    }
+    // A solid piece of ground seen side-on spans the ride's plane in z: what rides on it or
+    // passes beside it lies within that span, so one depth cannot say what it hides.
+    if (rank == Rank::Static && c.shape() == Shape3D::Mesh && view.side_on() &&
+        static_cast<const MeshCollider3D&>(c).convex()) {
+      it.solid = true;
+      ++solids;
     }
   }
+};
+
+// Puts each solid piece of ground where painting it hides what it hides and nothing else, which
+// its one depth cannot say. A convex solid and a shape outside it are parted by one of the
+// solid's face planes, the one the shape's centre is farthest outside: with the eye on the
+// shape's side of it the solid cannot hide the shape and draws first; with the eye on the
+// solid's side the shape cannot hide the solid and draws after it. Two solids are ordered alike
+// by a face plane of one with all of the other outside it. Within each run of one queue and
+// sorting order, the solids go in such an order, and each other item between the last solid it
+// must follow and the first it must precede, as near its sorted neighbours as that allows.
+// Only pairs whose screen areas may meet are ordered; a contradiction favours the item.
+class SolidPlacer {
+ public:
+  SolidPlacer(const View& view, SolidScratch& s) : v_(view), s_(s) {}
+
+  void place(std::vector<Item>& items) {
+    for (size_t b = 0; b < items.size();) {
+      size_t e = b + 1;
+      while (e < items.size() && items[e].queue == items[b].queue &&
+             items[e].order == items[b].order)
+        ++e;
+      place_run(std::span<Item>(items).subspan(b, e - b));
+      b = e;
+    }
+  }
+
+ private:
+  static constexpr float k_reach_m = 1.5f;  // how far from its centre an item is taken to reach
+
+  bool eye_outside(const FacePlane& p) const {
+    return v_.ortho ? dot(p.n, v_.forward) < 0 : p.outside(v_.eye) > 0;
+  }
+
+  static bool meet(Vec2 lo_a, Vec2 hi_a, Vec2 lo_b, Vec2 hi_b) {
+    return lo_a.x <= hi_b.x && lo_b.x <= hi_a.x && lo_a.y <= hi_b.y && lo_b.y <= hi_a.y;
+  }
+
+  void add_solid(const Item& it, uint32_t index) {
+    const auto& m = static_cast<const MeshCollider3D&>(*it.component);
+    const Pose pose(m.transform());
+    const std::vector<Vec3>& local = m.vertices();
+    const std::vector<uint32_t>& tri = m.indices();
+    SolidInfo info;
+    info.item = index;
+    info.corner0 = static_cast<uint32_t>(s_.corners.size());
+    Vec3 centroid{};
+    Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+    bool all_ahead = true;
+    for (const Vec3& l : local) {
+      const Vec3 w = pose.to_world(l);
+      s_.corners.push_back(w);
+      centroid += w;
+      const Vec3 p = v_.project(w);
+      all_ahead = all_ahead && v_.visible_depth(p.z);
+      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    info.corner1 = static_cast<uint32_t>(s_.corners.size());
+    if (local.empty()) return;
+    centroid = centroid * (1.0f / static_cast<float>(local.size()));
+    // A solid reaching behind the eye may cover any part of the screen.
+    if (!all_ahead) lo = {-1e30f, -1e30f}, hi = {1e30f, 1e30f};
+    info.lo = lo;
+    info.hi = hi;
+    info.shown = v_.on_canvas(lo, hi);
+    info.plane0 = static_cast<uint32_t>(s_.planes.size());
+    const Vec3* w = s_.corners.data() + info.corner0;
+    for (size_t t = 0; t + 2 < tri.size(); t += 3) {
+      if (tri[t] >= local.size() || tri[t + 1] >= local.size() || tri[t + 2] >= local.size())
+        continue;
+      const Vec3 a = w[tri[t]];
+      const Vec3 n = cross(w[tri[t + 1]] - a, w[tri[t + 2]] - a);
+      const float len = length(n);
+      if (!(len > 1e-9f)) continue;
+      FacePlane f{n * (1 / len), 0};
+      f.d = dot(f.n, a);
+      if (f.outside(centroid) > 0) f = {f.n * -1.0f, -f.d};
+      bool known = false;
+      for (uint32_t k = info.plane0; k < s_.planes.size() && !known; ++k)
+        known = dot(s_.planes[k].n, f.n) > 0.9999f && std::fabs(s_.planes[k].d - f.d) < 1e-4f;
+      if (!known) s_.planes.push_back(f);
+    }
+    info.plane1 = static_cast<uint32_t>(s_.planes.size());
+    s_.solids.push_back(info);
+  }
+
+  // +1 when `b` must draw after `a`, -1 when before, 0 when no face plane parts them.
+  int solid_order(const SolidInfo& a, const SolidInfo& b) const {
+    auto parts = [&](const SolidInfo& x, const SolidInfo& y) -> const FacePlane* {
+      for (uint32_t k = x.plane0; k < x.plane1; ++k) {
+        const FacePlane& f = s_.planes[k];
+        bool all = true;
+        for (uint32_t c = y.corner0; c < y.corner1 && all; ++c)
+          all = f.outside(s_.corners[c]) >= -1e-3f;
+        if (all) return &f;
+      }
+      return nullptr;
+    };
+    if (const FacePlane* f = parts(a, b)) return eye_outside(*f) ? 1 : -1;
+    if (const FacePlane* f = parts(b, a)) return eye_outside(*f) ? -1 : 1;
+    return 0;
+  }
+
+  void order_solids() {
+    const size_t n = s_.solids.size();
+    s_.before.assign(n * n, 0);
+    s_.waiting.assign(n, 0);
+    for (size_t i = 0; i < n; ++i)
+      for (size_t j = i + 1; j < n; ++j) {
+        const SolidInfo& a = s_.solids[i];
+        const SolidInfo& b = s_.solids[j];
+        if (!a.shown || !b.shown || !meet(a.lo, a.hi, b.lo, b.hi)) continue;
+        const int o = solid_order(a, b);
+        if (o == 0) continue;
+        const size_t first = o > 0 ? i : j, second = o > 0 ? j : i;
+        s_.before[first * n + second] = 1;
+        ++s_.waiting[second];
+      }
+    // The first in sorted order of those free to go; a cycle is broken the same way.
+    s_.order.clear();
+    std::vector<uint8_t>& placed = s_.before;  // its diagonal marks the placed
+    for (size_t round = 0; round < n; ++round) {
+      size_t pick = n;
+      for (size_t i = 0; i < n && pick == n; ++i)
+        if (!placed[i * n + i] && s_.waiting[i] == 0) pick = i;
+      for (size_t i = 0; i < n && pick == n; ++i)
+        if (!placed[i * n + i]) pick = i;
+      placed[pick * n + pick] = 1;
+      s_.order.push_back(static_cast<uint32_t>(pick));
+      for (size_t j = 0; j < n; ++j)
+        if (j != pick && s_.before[pick * n + j] && s_.waiting[j] > 0) --s_.waiting[j];
+    }
+  }
+
+  // Of the solids in drawing order, how many `it` must draw after.
+  uint32_t slot_of(const Item& it, uint32_t near) const {
+    const auto n = static_cast<uint32_t>(s_.order.size());
+    if (!it.component) return near;
+    Vec3 at = it.component->transform().position();
+    if (it.kind == Kind::Collider3D) {
+      const auto& c = static_cast<const Collider3D&>(*it.component);
+      at = Pose(c.transform()).to_world(c.centre());
+    }
+    const Vec3 p = v_.project(at);
+    if (!v_.visible_depth(p.z)) return near;
+    const float r = v_.pixels_for(at, k_reach_m);
+    const Vec2 lo{p.x - r, p.y - r}, hi{p.x + r, p.y + r};
+    uint32_t after = 0, before = n;
+    for (uint32_t k = 0; k < n; ++k) {
+      const SolidInfo& s = s_.solids[s_.order[k]];
+      if (!s.shown || !meet(lo, hi, s.lo, s.hi) || s.plane0 == s.plane1) continue;
+      const FacePlane* best = &s_.planes[s.plane0];
+      for (uint32_t f = s.plane0 + 1; f < s.plane1; ++f)
+        if (s_.planes[f].outside(at) > best->outside(at)) best = &s_.planes[f];
+      if (eye_outside(*best)) {
+        after = k + 1;
+      } else {
+        before = std::min(before, k);
+      }
+    }
+    return after > before ? after : std::clamp(near, after, before);
+  }
+
+  void place_run(std::span<Item> run) {
+    s_.solids.clear();
+    s_.planes.clear();
+    s_.corners.clear();
+    for (size_t i = 0; i < run.size(); ++i)
+      if (run[i].solid) add_solid(run[i], static_cast<uint32_t>(i));
+    if (s_.solids.empty()) return;
+    order_solids();
+    // Places: an item in slot k draws after the first k solids; solid k goes at 2k + 1.
+    s_.keyed.clear();
+    for (size_t k = 0; k < s_.order.size(); ++k)
+      s_.keyed.push_back({static_cast<uint32_t>(2 * k + 1), s_.solids[s_.order[k]].item});
+    uint32_t slot = 0;
+    for (size_t i = 0; i < run.size(); ++i) {
+      if (run[i].solid) continue;
+      slot = slot_of(run[i], slot);
+      s_.keyed.push_back({2 * slot, static_cast<uint32_t>(i)});
+    }
+    std::stable_sort(s_.keyed.begin(), s_.keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    s_.run.assign(run.begin(), run.end());
+    for (size_t i = 0; i < run.size(); ++i) run[i] = s_.run[s_.keyed[i].second];
+  }
+
+  const View& v_;
+  SolidScratch& s_;
 };
 
 }  // namespace
@@ -971,6 +1219,7 @@ void SceneDrawer::draw(Canvas& canvas) {
         collector.collect(o, static_cast<uint64_t>(i) << 8);
     }
     std::sort(cache.items.begin(), cache.items.end(), draws_before);
+    if (collector.solids > 0) SolidPlacer(view, cache.solid).place(cache.items);
     Painter painter(canvas, view, palette, cache);
     for (const Item& it : cache.items) painter.draw(it);
     shapes_drawn_ += painter.drawn;

@@ -9,8 +9,11 @@
 //
 // Within a camera, shapes draw in ascending render queue, then sorting order, then from far to
 // near (by world z for a camera looking along z, as the side view does), then ground before
-// static shapes before moving ones before effects before triggers, then creation order. An object
-// whose first renderer is disabled draws nothing; one with a visible renderer draws its colliders
+// static shapes before moving ones before effects before triggers, then creation order. Seen
+// along z, a static convex mesh collider (a solid piece of ground) is then moved within its queue
+// and sorting order by its face planes: after what lies outside a face the eye sees, before what
+// lies outside a face turned away, and among other such solids alike. An object whose first
+// renderer is disabled draws nothing; one with a visible renderer draws its colliders
 // even while they are disabled. A mesh renderer naming a known mesh (mesh.hpp) draws that mesh
 // instead of the object's colliders, and a sketch renderer draws its own look instead of them.
 // A camera with a Backdrop on its object paints it first.

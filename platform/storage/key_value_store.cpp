@@ -26,11 +26,10 @@ constexpr int k_kind_text = 2;
 
 // How long a frame waits for another process's write lock: long enough to ride out its commit or
 // checkpoint, short enough not to stall a frame badly. Opening waits longer, once per run, and a
-// read-modify-write longer still: dropping a payout is worse than a stalled frame, and only
-// another instance writing frame after frame keeps the lock that long.
+// read-modify-write longer still (5 s, change_wait_): dropping a payout is worse than a stalled
+// frame, and only another instance writing frame after frame keeps the lock that long.
 constexpr std::chrono::milliseconds k_frame_wait{250};
 constexpr std::chrono::milliseconds k_open_wait{2000};
-constexpr std::chrono::milliseconds k_change_wait{5000};
 // Retries come often: another instance that writes every frame frees the lock only for moments
 // between its commits, which SQLite's own backing-off wait would mostly sleep through.
 constexpr std::chrono::microseconds k_retry_every{50};
@@ -372,8 +371,10 @@ KeyValueStore::AttachResult KeyValueStore::attach(const std::string& location, b
   sqlite3_extended_result_codes(db_, 1);
   lock_wait_ = k_open_wait;
   sqlite3_busy_handler(db_, wait_for_lock, &lock_wait_);
-  // Until the file has passed its checks, closing must not checkpoint a leftover WAL into it:
-  // a file that gets moved aside should keep exactly the bytes it was found with.
+  // Closing never checkpoints. Until the file has passed its checks, a leftover WAL must not be
+  // copied into it: a file that gets moved aside should keep exactly the bytes it was found with.
+  // After that, every commit is already synced to the WAL, so a checkpoint at close would only
+  // add syncs to every run's end: the WAL stays beside the file and the next open reads it.
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
   std::string reason;
@@ -399,6 +400,11 @@ KeyValueStore::AttachResult KeyValueStore::attach(const std::string& location, b
     if (mode_name != "wal") {
       log::warn("storage: " + location + " could not switch to WAL journaling (got '" + mode_name +
                 "'); writes stay safe but slower");
+    }
+    // Opening reads the whole WAL (a thousand pages, SQLite's default, took 3 ms); at a hundred
+    // the commit that fills it checkpoints it, once every few dozen runs.
+    if (!run(db_, "PRAGMA wal_autocheckpoint=100")) {
+      log::warn("storage: could not set the WAL's size: " + describe(db_));
     }
   }
   if (!run(db_, "PRAGMA synchronous=FULL")) {
@@ -434,7 +440,6 @@ KeyValueStore::AttachResult KeyValueStore::attach(const std::string& location, b
       !prepare("BEGIN IMMEDIATE", &begin_stmt_) || !prepare("COMMIT", &commit_stmt_)) {
     return failed_call("cannot prepare its statements: " + describe(db_));
   }
-  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   lock_wait_ = k_frame_wait;
   return AttachResult::Ok;
 }
@@ -458,6 +463,7 @@ bool KeyValueStore::begin_if_needed() {
 }
 
 void KeyValueStore::commit() {
+  change_dropped_ = false;
   if (db_ == nullptr || sqlite3_get_autocommit(db_) != 0) {
     release_saved_events("");
     return;
@@ -482,19 +488,21 @@ void KeyValueStore::commit() {
 
 void KeyValueStore::release_saved_events(const char* suffix) {
   // Swapped out first: a sink that writes to the store must not change the list being walked.
-  std::vector<std::string> lines;
-  lines.swap(saved_events_);
-  for (const std::string& line : lines) log::event(line + suffix);
+  std::vector<SavedEvent> events;
+  events.swap(saved_events_);
+  for (const SavedEvent& event : events)
+    log::event(event.line + (event.dropped ? " (not saved)" : suffix));
 }
 
 void KeyValueStore::event_when_saved(std::string line) {
-  saved_events_.push_back(std::move(line));
+  saved_events_.push_back({std::move(line), change_dropped_});
 }
 
 bool KeyValueStore::change(const std::function<void()>& body) {
-  lock_wait_ = k_change_wait;
+  lock_wait_ = change_wait_;
   const bool began = db_ == nullptr || begin_if_needed();
   lock_wait_ = k_frame_wait;
+  change_dropped_ = !began;
   if (!began) {
     log::error("storage: a change of stored values was dropped: another process holds the store");
     return false;

@@ -55,8 +55,13 @@ class KeyValueStore {
 
   // Logs line as an event once the writes made so far are durable (after the frame's commit),
   // so a reported payout is never one a crash in the same frame takes back. A line whose writes
-  // were rolled back is logged with "(not saved)".
+  // were rolled back is logged with "(not saved)", and so is a line queued after a change that
+  // was dropped (before any later change ran or the frame ended): its writes were never made.
   void event_when_saved(std::string line);
+
+  // How long change() waits for another process's write lock (5 s unless set); a test that holds
+  // the lock on purpose shortens it so as not to sit out the wait in real time.
+  void set_change_wait(std::chrono::milliseconds wait) { change_wait_ = wait; }
 
   // Commits this frame's writes; the engine calls it once at the end of every frame.
   void end_frame();
@@ -98,8 +103,14 @@ class KeyValueStore {
   // Keeps a commit that keeps failing (e.g. disk full) from logging every frame.
   bool commit_failing_ = false;
   std::filesystem::path moved_to_;
-  std::chrono::milliseconds lock_wait_{0};  // how long to wait for another process's lock
-  std::vector<std::string> saved_events_;   // waiting for the commit of the writes before them
+  std::chrono::milliseconds lock_wait_{0};       // how long to wait for another process's lock
+  std::chrono::milliseconds change_wait_{5000};  // how long change() waits for it
+  struct SavedEvent {
+    std::string line;
+    bool dropped;  // queued after a dropped change: logged as not saved whatever the commit does
+  };
+  std::vector<SavedEvent> saved_events_;  // waiting for the commit of the writes before them
+  bool change_dropped_ = false;           // the last change this frame was dropped
   std::set<std::string, std::less<>> wrong_kind_reported_;
 };
 

@@ -1,7 +1,11 @@
 // Audio sources: starting, stopping, delays, looping and pitch, and what the record shows.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <numbers>
 
 #include "tests/audio/audio_test_support.hpp"
 
@@ -43,6 +47,66 @@ TEST_F(AudioTest, ClipsAreFoundByNameAndGeneratorsMakeCleanSound) {
   EXPECT_LT(std::abs(crash->samples().back()), 1e-3f);
   EXPECT_EQ(AudioClip::noise("again", 0.4f, 0.8f, 7)->samples(), crash->samples());
   EXPECT_NE(AudioClip::noise("other", 0.4f, 0.8f, 8)->samples(), crash->samples());
+}
+
+// The tone generator turns its sine by rotation instead of calling std::sin per sample; every
+// sample must still be the float the plain formula gives, bit for bit, whatever the pitch and
+// length (long, high tones have the least room for the rotation's error).
+TEST(ToneSamples, AreThePlainSineFormulaBitForBit) {
+  struct Case {
+    float hz, length_s, volume;
+    int rate;
+  };
+  const Case cases[] = {{523.25f, 0.25f, 0.35f, 22050}, {130.81f, 0.5f, 0.4f, 22050},
+                        {1975.53f, 0.1f, 0.35f, 22050}, {880, 0.06f, 0.4f, 22050},
+                        {440, 1, 0.5f, 44100},          {19000, 3, 1, 44100},
+                        {0.5f, 2, 0.001f, 8000},        {12345.6f, 20, 0.9f, 48000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.hz << " Hz, " << c.length_s << " s");
+    const std::vector<float> made =
+        AudioClip::tone("", c.hz, c.length_s, c.volume, c.rate)->samples();
+    const size_t n = made.size();
+    ASSERT_EQ(n, static_cast<size_t>(std::llround(c.length_s * static_cast<double>(c.rate))));
+    const double peak = c.volume;
+    const double step = 2 * std::numbers::pi * c.hz / c.rate;
+    const double ramp = std::min(0.005 * c.rate, static_cast<double>(n) / 4);
+    size_t differ = 0;
+    for (size_t i = 0; i < n; ++i) {
+      const double fade = std::min(
+          {1.0, static_cast<double>(i) / ramp, static_cast<double>(n - 1 - i) / ramp});
+      const float plain = static_cast<float>(peak * std::sin(step * static_cast<double>(i))) *
+                          static_cast<float>(fade);
+      if (std::bit_cast<uint32_t>(plain) != std::bit_cast<uint32_t>(made[i])) ++differ;
+    }
+    EXPECT_EQ(differ, 0u);
+  }
+}
+
+// A clip made on demand costs nothing until it is first played, is made once, and then plays
+// for its full length like any other.
+TEST_F(AudioTest, AClipMadeOnDemandIsMadeAtItsFirstPlayOnce) {
+  int made = 0;
+  Ref<AudioClip> lazy = audio::add_clip(std::make_unique<AudioClip>(
+      "lazy",
+      [&made] {
+        ++made;
+        return AudioClip::tone("", 440, 0.5f, 0.5f)->shared_samples();
+      },
+      AudioClip::k_default_sample_rate));
+  AudioSource& s = source("speaker", lazy);
+  run_for(0.1);
+  EXPECT_EQ(made, 0);
+
+  s.play();
+  EXPECT_EQ(made, 1);
+  run_for(0.45);
+  EXPECT_TRUE(s.is_playing());
+  EXPECT_EQ(audio::voice_count(), 1);  // the mixer has its samples
+  run_for(0.1);
+  EXPECT_FALSE(s.is_playing());
+  s.play();
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(lazy->samples(), AudioClip::tone("", 440, 0.5f, 0.5f)->samples());
 }
 
 // How long a clip plays: length / pitch of real time, or for ever when looping.

@@ -7,6 +7,7 @@
 
 #include "content/run.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/core/resources.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/physics3d/collider3d.hpp"
 #include "platform/render/backdrop.hpp"
@@ -94,6 +95,18 @@ TEST(ThemeLook, SceneryIsPaintedWhenFirstDrawn) {
   ASSERT_TRUE(far.ready());
   EXPECT_TRUE(far.has_pixels());
   EXPECT_EQ(far.pixels().size(), static_cast<size_t>(far.width() * far.height() * 4));
+}
+
+// So is the rest of the art painted in code that a level start registers: the outfits and bike
+// parts of every catalogue bike, the movers' discs and the legacy menu's panels.
+TEST(ThemeLook, ArtARideDoesNotDrawIsNeverPainted) {
+  const LevelRun run(20, 1);
+  for (const char* name : {"Helmets/Helmet3", "Jersey/jersy5", "BIKES/BIKE7/Engine7",
+                           "Track/Disc", "Legacy/Panel"}) {
+    const pf::Ref<pf::Texture> t = pf::res::load<pf::Texture>(name);
+    ASSERT_TRUE(t) << name;
+    EXPECT_FALSE(t->ready()) << name;
+  }
 }
 
 }  // namespace

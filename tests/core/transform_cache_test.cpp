@@ -2,6 +2,9 @@
 // keep their world values between changes.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "platform/core/scene_object.hpp"
 #include "tests/support/test_world.hpp"
 
@@ -50,6 +53,34 @@ TEST_F(TransformCache, EveryChangeUpTheChainReachesWhatWasReadBelow) {
   read_all();
   mid->transform().set_parent(&root->transform(), false);
   expect_near(t.position(), {-4, 5, 0});
+}
+
+// Physics skips objects whose stamp stands, so every change that can move a pose read below must
+// move the stamp, and reading alone must not.
+TEST_F(TransformCache, TheWorldStampMovesWithEveryChangeUpTheChainAndOnlyThen) {
+  auto root = SceneObject::create("root");
+  auto mid = SceneObject::create("mid", &root->transform());
+  auto leaf = SceneObject::create("leaf", &mid->transform());
+  auto other = SceneObject::create("other");
+  Transform& t = leaf->transform();
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"own move", [&] { t.set_local_position({0, 1, 0}); }},
+      {"parent's move", [&] { mid->transform().set_position({2, 0, 0}); }},
+      {"root's turn", [&] { root->transform().set_euler({0, 0, 30}); }},
+      {"root's scale", [&] { root->transform().set_local_scale({2, 1, 1}); }},
+      {"new parent", [&] { mid->transform().set_parent(&other->transform(), false); }},
+      {"new parent's move", [&] { other->transform().set_position({0, 0, 3}); }},
+  };
+  for (const auto& [what, change] : changes) {
+    (void)t.position();  // a pose read, as the physics sync reads it
+    (void)t.rotation();
+    const uint64_t read_at = t.world_stamp();
+    (void)t.position();
+    (void)mid->transform().rotation();
+    EXPECT_EQ(t.world_stamp(), read_at) << what << ": reading moved the stamp";
+    change();
+    EXPECT_NE(t.world_stamp(), read_at) << what;
+  }
 }
 
 TEST_F(TransformCache, ATurnOfTheRootReachesARotationReadAlone) {

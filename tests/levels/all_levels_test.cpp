@@ -35,7 +35,7 @@ constexpr std::array<PinnedEnd, k_levels> k_pinned_ends{{
     {1521, 0xdf3a2bc8c1e57304},  // level 3
     {1726, 0x842b225f760c665d},  // level 4
     {2296, 0x7983b53667b5c8ab},  // level 5
-    {2067, 0xf1b7e99992c54ee5},  // level 6
+    {2067, 0x67c63c3cc0d0b102},  // level 6
     {2295, 0x3b821ba8ea20898f},  // level 7
     {2541, 0xc40eeec84779f86e},  // level 8
     {2578, 0x97c970fefa232c53},  // level 9

@@ -2,7 +2,9 @@
 // unlocking by a rewarded video, the arrows' bounds and the deferred outfit refresh.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,8 @@
 #include "platform/core/scene_object.hpp"
 #include "platform/render/material.hpp"
 #include "platform/render/texture.hpp"
+#include "platform/storage/data_dir.hpp"
+#include "platform/storage/key_value_store.hpp"
 #include "platform/storage/store.hpp"
 #include "platform/ui/ui_graphics.hpp"
 #include "services/ad_controller.hpp"
@@ -141,6 +145,24 @@ TEST_F(BikePage, BuyingShortOfCoinsChangesNothingAndWithEnoughTakesThePriceOnce)
   EXPECT_FALSE(on(page->Buytbutton));
   EXPECT_EQ(price(), "AVAILABLE");
   EXPECT_EQ(page->Availablecahtext->text, "600");
+}
+
+// Another copy of the game holds the store's write lock: the purchase is not made, so neither
+// the price nor the bike changes hands, nothing is reported as bought and a toast says why.
+TEST_F(BikePage, APurchaseTheStoreRefusesTakesNoCoinsAndGivesNoBike) {
+  const int cost = content::k_bikes[1].cost;
+  show(1, Upgradepage::Defaultbikesunlocked, cost);
+  engine.store().set_change_wait(std::chrono::milliseconds(0));
+  std::unique_ptr<pf::KeyValueStore> other =
+      pf::KeyValueStore::open(data.path() / pf::k_store_file_name);
+  ASSERT_TRUE(other->change([&] { other->set_int("other copy", 1); }));
+  pf::test::LogTap log;
+  page->Purchasegunnow();
+  EXPECT_EQ(Upgradepage::CheckCash(), cost);
+  EXPECT_FALSE(Upgradepage::Owned(1));
+  EXPECT_FALSE(on(page->Notenoughcoinstxt));
+  EXPECT_EQ(AdManager::instance->ToastMsg->text, AdManager::k_not_saved_toast);
+  EXPECT_FALSE(log.contains("bought bike"));
 }
 
 TEST_F(BikePage, AWatchedVideoUnlocksTheShownBikeWithoutCoinsAndASkippedOneOnlyRefreshes) {

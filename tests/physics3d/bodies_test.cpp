@@ -60,6 +60,30 @@ TEST_F(World3DTest, KinematicBodyFollowsItsTransformAndPushes) {
   EXPECT_GT(crate.transform().position().x, 1.5f);  // shoved ahead of the pusher
 }
 
+// A kinematic body's velocity is made from its last two poses each step, also after it stood
+// still for a while (when the layer keeps the standing velocity rather than make it again) and
+// after code set one by hand.
+TEST_F(World3DTest, KinematicVelocityFollowsTheMovesAfterStandingStill) {
+  SceneObject& post = box("post", {0, 1, 0}, {1, 1, 1}, true);
+  Body3D& b = *post.get<Body3D>();
+  b.set_kinematic(true);
+  auto step_moving = [&](float dx) {
+    post.transform().translate({dx, 0, 0}, Space::World);
+    run_steps(1);
+  };
+  run_steps(10);
+  EXPECT_NEAR(b.velocity().x, 0, 1e-4f) << "standing";
+  step_moving(0.05f);
+  EXPECT_NEAR(b.velocity().x, 0.05f / 0.02f, 1e-3f) << "moving";
+  run_steps(3);
+  EXPECT_NEAR(b.velocity().x, 0, 1e-4f) << "standing again";
+  b.set_velocity({5, 0, 0});
+  run_steps(1);
+  EXPECT_NEAR(b.velocity().x, 0, 1e-4f) << "a velocity set by hand lasts until the next step";
+  step_moving(-0.1f);
+  EXPECT_NEAR(b.velocity().x, -0.1f / 0.02f, 1e-3f) << "moving back";
+}
+
 TEST_F(World3DTest, ExplosionFallsOffLinearlyWithDistance) {
   // Impulse mode, so the velocity right after is impulse / mass.
   struct Case {

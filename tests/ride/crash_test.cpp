@@ -326,6 +326,18 @@ TEST_F(Crash, ASharedBudgetStopsTheWholeChainAfterThreeBreaks) {
   for (auto* l : links) EXPECT_GE(l->breakCount, 3);
 }
 
+// A chain at rest is not tested again each step while nothing moves, but a tighter limit set on a
+// resting link still breaks it at once.
+TEST_F(Crash, ARestingLinkBreaksWhenItsLimitsTightenWithoutAMove) {
+  auto links = hang_chain(3, false);
+  run_for(3);  // settled and asleep
+  EXPECT_EQ(broken_links(links), 0);
+  links[2]->breakDistance = 0.1f;  // the links' centres stand 0.5 m apart
+  frames(2);
+  EXPECT_TRUE(links[2]->broken);
+  EXPECT_FALSE(links[1]->broken);
+}
+
 // A piece whose trigger part stands around the resting bike's rider.
 CollisionConverter& piece_around_the_rider() {
   pf::add_mesh(pf::Mesh::prism("Mesh/Cage", {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}, 2));

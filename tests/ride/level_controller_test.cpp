@@ -105,7 +105,7 @@ struct EndingCase {
   int complete_pages, fail_pages, coins, fail_jingles;
 };
 
-// Level 1 is being played (it pays 500).
+// Level 1 is being played for the first time (it pays 500 and the first finish's 1000).
 class LevelEndings : public ride_test::RideTest, public ::testing::WithParamInterface<EndingCase> {
  protected:
   LevelEndings() { Missionselectionpage::Levelselectedbyuser = 1; }
@@ -146,21 +146,21 @@ INSTANTIATE_TEST_SUITE_P(
                                  false,
                                  1,
                                  0,
-                                 500,
+                                 500 + 1000,
                                  0},
                       EndingCase{"CrashThenFinishWithinHalfASecond",
                                  {{0.3, Act::PlayerCrosses}, {0.5, Act::FailReported}},
                                  false,
                                  1,
                                  0,
-                                 500,
+                                 500 + 1000,
                                  0},
                       EndingCase{"FailPageOpenThenFinish",
                                  {{0, Act::FailReported}, {1, Act::PlayerCrosses}},
                                  false,
                                  1,
                                  1,
-                                 500,
+                                 500 + 1000,
                                  1},
                       EndingCase{"OpponentFirst", {{0, Act::OpponentCrosses}}, false, 0, 1, 0, 1},
                       EndingCase{"OpponentAfterThePlayer",
@@ -168,14 +168,14 @@ INSTANTIATE_TEST_SUITE_P(
                                  false,
                                  1,
                                  0,
-                                 500,
+                                 500 + 1000,
                                  0},
                       EndingCase{"PlayerCrossesTwice",
                                  {{0, Act::PlayerCrosses}, {2, Act::PlayerCrosses}},
                                  false,
                                  1,
                                  0,
-                                 500,
+                                 500 + 1000,
                                  0},
                       EndingCase{"EditorLineIgnoresAll",
                                  {{0, Act::OpponentCrosses}, {1, Act::PlayerCrosses}},
@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RewardCase {
-  int level, coins;
+  int level, coins, first_finish_coins;
 };
 
 class LevelRewards : public ride_test::RideTest,
@@ -200,15 +200,16 @@ TEST_P(LevelRewards, PaysTheTableEntryAndNothingOutsideIt) {
   frames(1);
   level.cross(*level.player);
   frames(1);
-  EXPECT_EQ(Upgradepage::CheckCash(), GetParam().coins);
+  EXPECT_EQ(Upgradepage::CheckCash(), GetParam().coins + GetParam().first_finish_coins);
   EXPECT_EQ(level.gc->LvlScore, GetParam().coins);
+  EXPECT_EQ(level.gc->FirstFinishCoins, GetParam().first_finish_coins);
   EXPECT_EQ(log.contains("has no coin reward"), GetParam().coins == 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelRewards,
-                         ::testing::Values(RewardCase{1, 500}, RewardCase{20, 10000},
-                                           RewardCase{30, 15500}, RewardCase{31, 0},
-                                           RewardCase{0, 0}));
+                         ::testing::Values(RewardCase{1, 500, 1000}, RewardCase{20, 10000, 2500},
+                                           RewardCase{30, 15500, 2500}, RewardCase{31, 0, 0},
+                                           RewardCase{0, 0, 0}));
 
 using LevelRules = ride_test::RideTest;
 

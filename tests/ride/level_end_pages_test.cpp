@@ -1,5 +1,7 @@
 // The result pages of a real level 1 as the player meets them: the bike reward, videos that
 // answer after the page is gone, the skip offer, and a run started straight into the level.
+#include <chrono>
+#include <memory>
 #include <string>
 
 #include "content/run.hpp"
@@ -9,6 +11,8 @@
 #include "platform/core/scene_object.hpp"
 #include "platform/input/input.hpp"
 #include "platform/input/input_script.hpp"
+#include "platform/storage/data_dir.hpp"
+#include "platform/storage/key_value_store.hpp"
 #include "platform/storage/store.hpp"
 #include "platform/ui/ui_controls.hpp"
 #include "platform/ui/ui_graphics.hpp"
@@ -53,9 +57,12 @@ class LevelEnd : public pf::test::TestWorld {
     start_level_one();
     std::string error;
     engine.system<pf::Input>().play(*pf::InputScript::parse("5.1 press ForwardInput\n", &error));
-    while (RBike::obj->transform().position().x < 112) engine.step_frame();
+    run_until_past(112);
     engine.system<pf::Input>().play(*pf::InputScript::parse("0 release ForwardInput\n", &error));
     wait_for("LevelFailPage");
+  }
+  void run_until_past(float x) {
+    while (RBike::obj->transform().position().x < x) engine.step_frame();
   }
   void wait_for(const char* page) {
     while (!SceneObject::find(page) && pf::time::now() < 60) engine.step_frame();
@@ -89,8 +96,40 @@ TEST_F(LevelEnd, TheCompletePageNamesTheLevelAndTheCoinsItPaid) {
   const int paid = Upgradepage::CheckCash() - before;
   EXPECT_GT(paid, 0);
   EXPECT_EQ(SceneObject::find("CompleteLevel")->get<pf::UiText>()->text, "LEVEL 1");
-  EXPECT_EQ(SceneObject::find("CompleteCoins")->get<pf::UiText>()->text,
-            "+" + std::to_string(paid) + " COINS");
+  // The reward and the first finish's bonus, each on its line, are what was paid.
+  EXPECT_EQ(paid, 500 + 1000);
+  EXPECT_EQ(SceneObject::find("CompleteCoins")->get<pf::UiText>()->text, "+500 COINS");
+  EXPECT_EQ(SceneObject::find("CompleteBonus")->get<pf::UiText>()->text,
+            "FIRST FINISH BONUS +1000");
+}
+
+// Another copy of the game holds the store's write lock as the level ends: the payment is
+// dropped, so the page shows no coins, no payout is reported and the next level stays locked,
+// with the player told.
+TEST_F(LevelEnd, ACompletionTheStoreRefusesShowsAndReportsNoCoins) {
+  start_level_one();
+  engine.store().set_change_wait(std::chrono::milliseconds(0));
+  const int before = Upgradepage::CheckCash();
+  // The lock is taken once the start's own writes are done, so no frame sits out its wait.
+  engine.system<pf::Input>().hold("ForwardInput");
+  run_until_past(20);
+  pf::test::LogTap log;
+  {
+    std::unique_ptr<pf::KeyValueStore> other =
+        pf::KeyValueStore::open(data.path() / pf::k_store_file_name);
+    ASSERT_TRUE(other->persistent());
+    ASSERT_TRUE(other->change([&] { other->set_int("other copy", 1); }));
+    ride_to_the_finish();
+    run_for(0.5);  // past the "coins paid" frame's commit
+  }
+  EXPECT_EQ(Upgradepage::CheckCash(), before);
+  EXPECT_EQ(unlocked(), 1);
+  EXPECT_EQ(SceneObject::find("CompleteCoins")->get<pf::UiText>()->text, "COINS NOT SAVED");
+  EXPECT_FALSE(shown("CompleteBonus"));
+  EXPECT_EQ(ads->ToastMsg->text, AdManager::k_not_saved_toast);
+  EXPECT_TRUE(log.contains("coins were not paid"));
+  EXPECT_FALSE(log.contains("coins paid"));
+  EXPECT_FALSE(log.contains("bonus paid"));
 }
 
 TEST_F(LevelEnd, TheFailPageNamesTheLevel) {

@@ -2,17 +2,24 @@
 // the calendar's fake clock; the login ladder also through its page in the menu.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
 #include <string>
 
 #include "content/run.hpp"
 #include "menus/player_pref_manager.hpp"
 #include "menus/upgradepage.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/core/scene.hpp"
 #include "platform/core/scene_object.hpp"
+#include "platform/core/time.hpp"
 #include "platform/os/calendar.hpp"
+#include "platform/storage/data_dir.hpp"
+#include "platform/storage/key_value_store.hpp"
 #include "platform/storage/store.hpp"
 #include "platform/ui/ui_controls.hpp"
 #include "platform/ui/ui_graphics.hpp"
+#include "services/ad_manager.hpp"
 #include "services/daily_challenge_timer.hpp"
 #include "services/daily_new.hpp"
 #include "services/rc_coins.hpp"
@@ -141,13 +148,16 @@ TEST(DailyChallenge, AvailableUntilTheStoredTimeThenACountdown) {
 struct MenuRun {
   pf::test::TempDir data;
   pf::Engine engine{pf::EngineConfig{pf::test::with_refused_settings(data.path()), 1, 60}};
-  explicit MenuRun(const std::function<void()>& before = {}) {
+  // from_the_start: through the start scene, as the game starts, with its service object.
+  explicit MenuRun(const std::function<void()>& before = {}, bool from_the_start = false) {
     engine.system<pf::Calendar>().set_now(*DateTime::from_local(2026, 12, 30, 10, 0, 0));
     if (before) before();
     content::RunOptions options;
-    options.scene = "Menu";
+    if (!from_the_start) options.scene = "Menu";
     std::string error;
     EXPECT_TRUE(content::start_run(engine, options, &error)) << error;
+    if (from_the_start)
+      while (pf::scene::active().name != "Menu" && pf::time::now() < 30) engine.step_frame();
     engine.run_for(0.6);  // the load, the first frame and the slide
   }
   pf::Ref<pf::SceneObject> page() const { return pf::SceneObject::find("LoginCoinsPage"); }
@@ -172,6 +182,8 @@ TEST(LoginCoinsPage, TheMenuOffersTheDaysCoinsAndClaimPaysWhatItShows) {
     ASSERT_TRUE(run.claim());
     EXPECT_FALSE(run.shown());
     EXPECT_EQ(Upgradepage::CheckCash(), 1000);
+    ASSERT_TRUE(Upgradepage::Obj && Upgradepage::Obj->Availablecahtext);
+    EXPECT_EQ(Upgradepage::Obj->Availablecahtext->text, "1000");  // the bike page under it
   }
   {
     // A negative stored step and a payout two days old: the first step's coins, paid.
@@ -187,6 +199,23 @@ TEST(LoginCoinsPage, TheMenuOffersTheDaysCoinsAndClaimPaysWhatItShows) {
     EXPECT_EQ(Upgradepage::CheckCash(), 1000);
     EXPECT_EQ(RCCoins::GetCurrentDay(), 1);
   }
+}
+
+// Another copy of the game holds the store's write lock: the claim neither pays nor moves the
+// ladder on, and the toast says it was not saved instead of announcing the coins.
+TEST(LoginCoinsPage, AClaimTheStoreRefusesPaysNothingAndSaysSo) {
+  MenuRun run({}, /*from_the_start=*/true);
+  ASSERT_TRUE(run.shown());
+  run.engine.store().set_change_wait(std::chrono::milliseconds(0));
+  std::unique_ptr<pf::KeyValueStore> other =
+      pf::KeyValueStore::open(run.data.path() / pf::k_store_file_name);
+  ASSERT_TRUE(other->change([&] { other->set_int("other copy", 1); }));
+  pf::test::LogTap log;
+  ASSERT_TRUE(run.claim());
+  EXPECT_EQ(Upgradepage::CheckCash(), 0);
+  EXPECT_EQ(RCCoins::GetCurrentDay(), 0);
+  EXPECT_TRUE(log.contains(std::string("toast: ") + AdManager::k_not_saved_toast));
+  EXPECT_FALSE(log.contains("login coins paid"));
 }
 
 TEST(LoginCoinsPage, NothingToClaimTodayKeepsThePageDown) {

@@ -2,12 +2,17 @@
 // pages paying what they show, and the menu opening them after time away.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "content/run.hpp"
 #include "menus/upgradepage.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/os/calendar.hpp"
+#include "platform/storage/data_dir.hpp"
+#include "platform/storage/key_value_store.hpp"
 #include "platform/storage/store.hpp"
 #include "platform/ui/ui_controls.hpp"
 #include "services/daily_gift_page.hpp"
@@ -129,9 +134,48 @@ TEST(OfflineEarningsPage, PaysWhatItShowsWithOrWithoutTheVideo) {
   EXPECT_EQ(Upgradepage::CheckCash(), 1000);
 }
 
+// Another copy of the game holds the store's write lock: a claim pays nothing, so the page
+// neither plays its coin burst nor reports a payout; a toast tells the player, and the page
+// closes as after any claim.
+TEST(ClaimPages, AClaimTheStoreRefusesPaysAndReportsNothing) {
+  struct Page {
+    const char* name;
+    std::function<void()> open;
+    std::function<pf::Ref<pf::SceneObject>()> claim, effect, page;
+  };
+  const Page pages[] = {
+      {"daily gift", [] { DailyGiftPage::Instance->Open(); },
+       [] { return DailyGiftPage::Instance->Claim; },
+       [] { return DailyGiftPage::Instance->CoinEffect; },
+       [] { return pf::Ref<pf::SceneObject>(&DailyGiftPage::Instance->object()); }},
+      {"offline earnings", [] { OfflineEarningsPage::Instance->Open(3); },
+       [] { return OfflineEarningsPage::Instance->Claim; },
+       [] { return OfflineEarningsPage::Instance->CoinsBlastEffect; },
+       [] { return pf::Ref<pf::SceneObject>(&OfflineEarningsPage::Instance->object()); }},
+  };
+  for (const Page& p : pages) {
+    SCOPED_TRACE(p.name);
+    ServicesWorld w;
+    w.engine.store().set_change_wait(std::chrono::milliseconds(0));
+    std::unique_ptr<pf::KeyValueStore> other =
+        pf::KeyValueStore::open(w.data.path() / pf::k_store_file_name);
+    p.open();
+    w.run_for(1);
+    pf::test::LogTap log;
+    ASSERT_TRUE(other->change([&] { other->set_int("other copy", 1); }));
+    ASSERT_TRUE(click(p.claim()));
+    w.run_for(2);
+    EXPECT_EQ(Upgradepage::CheckCash(), 0);
+    EXPECT_FALSE(p.effect()->active_self());
+    EXPECT_EQ(w.ads->ToastMsg->text, AdManager::k_not_saved_toast);
+    EXPECT_FALSE(log.contains("coins paid"));
+    EXPECT_FALSE(p.page()->active_self());
+  }
+}
+
 // The game as it starts: nothing on the first launch (the stamps are new); a day and more later
 // the menu opens the gift, and once it is claimed the offline earnings; an hour later only the
-// offline earnings.
+// offline earnings. The bike page's coin label under them follows each payout.
 TEST(DailyPages, TheMenuOpensThemAfterTimeAway) {
   pf::test::TempDir dir;
   struct Launch {
@@ -169,6 +213,9 @@ TEST(DailyPages, TheMenuOpensThemAfterTimeAway) {
       engine.run_for(2);
     }
     EXPECT_EQ(Upgradepage::CheckCash(), l.coins_after);
+    // The bike page under the pages shows the total they paid into.
+    ASSERT_TRUE(Upgradepage::Obj && Upgradepage::Obj->Availablecahtext);
+    EXPECT_EQ(Upgradepage::Obj->Availablecahtext->text, std::to_string(l.coins_after));
   }
 }
 

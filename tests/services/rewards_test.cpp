@@ -1,6 +1,8 @@
 // Rewards: the one pending video callback, the default video reward, delayed coins and the toast.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +10,8 @@
 #include "menus/upgradepage.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/scene_object.hpp"
+#include "platform/storage/data_dir.hpp"
+#include "platform/storage/key_value_store.hpp"
 #include "platform/storage/store.hpp"
 #include "tests/services/services_world.hpp"
 
@@ -85,6 +89,23 @@ TEST(Rewards, TheDefaultVideoRewardPaysOnlyWatchedCoins) {
     EXPECT_EQ(Upgradepage::CheckCash(), 1000 + c.paid);
     EXPECT_EQ(answer.has_value(), c.callback_pending);
   }
+}
+
+// Another copy of the game holds the store's write lock when a watched video's coins come: they
+// are not paid, no payout is reported and the toast says they were not saved.
+TEST(Rewards, VideoCoinsTheStoreRefusesAreNeitherPaidNorReported) {
+  ServicesWorld w;
+  w.engine.store().set_change_wait(std::chrono::milliseconds(0));
+  std::unique_ptr<pf::KeyValueStore> other =
+      pf::KeyValueStore::open(w.data.path() / pf::k_store_file_name);
+  w.videos_fill_at_once();
+  w.ads->ShowRewardVideo(500, RewardType::Coins);
+  ASSERT_TRUE(other->change([&] { other->set_int("other copy", 1); }));
+  pf::test::LogTap log;
+  ASSERT_TRUE(w.finish_video(true));
+  EXPECT_EQ(Upgradepage::CheckCash(), 0);
+  EXPECT_FALSE(log.contains("coins added"));
+  EXPECT_EQ(w.ads->ToastMsg->text, AdManager::k_not_saved_toast);
 }
 
 TEST(Rewards, DelayedCoinsArriveAfterTheAskingSceneHasGone) {

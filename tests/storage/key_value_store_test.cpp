@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -113,6 +114,27 @@ TEST_F(KeyValueStoreTest, WritesAreVisibleAtOnceAndDurableAtEndOfFrame) {
   EXPECT_EQ(log_.count_at_least(log::Level::Warning), 0);
 }
 
+// A payout reported after its change is a success only when the change ran and its frame was
+// committed: after a change dropped because another process holds the file, it is "not saved".
+TEST_F(KeyValueStoreTest, AnEventAfterADroppedChangeIsReportedAsNotSaved) {
+  auto game = KeyValueStore::open(store_path());
+  auto other = KeyValueStore::open(store_path());
+  game->set_change_wait(std::chrono::milliseconds(0));
+  ASSERT_TRUE(other->change([&] { other->set_int("other", 1); }));
+  EXPECT_FALSE(game->change([&] { game->set_int("coins", 500); }));
+  game->event_when_saved("coins paid: 500");
+  game->end_frame();
+  EXPECT_TRUE(log_.contains("coins paid: 500 (not saved)"));
+
+  other->end_frame();  // the lock is free again: the next frame's change is saved
+  EXPECT_TRUE(game->change([&] { game->set_int("coins", 500); }));
+  game->event_when_saved("coins paid: 501");
+  game->end_frame();
+  EXPECT_TRUE(log_.contains("coins paid: 501"));
+  EXPECT_FALSE(log_.contains("coins paid: 501 (not saved)"));
+  EXPECT_EQ(other->get_int("coins"), 500);
+}
+
 TEST_F(KeyValueStoreTest, DamagedFileIsMovedAsideAndReplaced) {
   struct Case {
     const char* name;
@@ -129,6 +151,7 @@ TEST_F(KeyValueStoreTest, DamagedFileIsMovedAsideAndReplaced) {
         auto store = KeyValueStore::open(file);
         for (int i = 0; i < 50; ++i) store->set_int("key" + std::to_string(i), i);
       }
+      test::fold_journal(file);
       damaged = test::read_file(file);
       ASSERT_GE(damaged.size(), 8192u);
       for (std::size_t i = 4096; i < 8192; ++i) damaged[i] = static_cast<char>(0xA5 ^ i);
@@ -166,6 +189,7 @@ TEST_F(KeyValueStoreTest, DamagedFileIsMovedAsideAndReplaced) {
 TEST_F(KeyValueStoreTest, RepeatedDamageNeverOverwritesAnEarlierMovedFile) {
   test::write_file(store_path(), std::string(2048, 'x'));
   const fs::path first = KeyValueStore::open(store_path())->moved_to();
+  test::fold_journal(store_path());
   test::write_file(store_path(), std::string(2048, 'y'));
   const fs::path second = KeyValueStore::open(store_path())->moved_to();
 
@@ -181,11 +205,12 @@ TEST_F(KeyValueStoreTest, LeftoverJournalTravelsWithTheMovedFile) {
   // and must be kept with it, not dropped or replayed into the fresh store.
   const fs::path wal = fs::path(store_path().string() + "-wal");
   {
-    // Enough data for many pages, checkpointed into the main file on close.
+    // Enough data for many pages, all in the main file.
     auto store = KeyValueStore::open(store_path());
     for (int i = 0; i < 300; ++i)
       store->set_string("key" + std::to_string(i), std::string(100, 'v'));
   }
+  test::fold_journal(store_path());
   std::string wal_bytes;
   {
     auto store = KeyValueStore::open(store_path());
@@ -229,6 +254,7 @@ TEST_F(KeyValueStoreTest, DatabaseOfSomethingElseIsMovedAsideNotWrittenInto) {
     auto store = KeyValueStore::open(store_path());
     store->set_int("coins", 500);
   }
+  test::fold_journal(store_path());
   // The same bytes with the table renamed: a sound SQLite file that belongs to something else.
   std::string bytes = test::read_file(store_path());
   for (std::size_t at = bytes.find("entries"); at != std::string::npos;
@@ -369,6 +395,7 @@ TEST_F(KeyValueStoreTest, SoundFileThatCannotBeUsedNowIsLeftWhereItIsAndPlayGoes
       auto store = KeyValueStore::open(file);
       store->set_int("coins", 500);
     }
+    test::fold_journal(file);
     const std::string bytes = test::read_file(file);
     if (!c.fault(folder, file)) continue;
 
