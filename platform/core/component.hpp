@@ -60,6 +60,8 @@ class Component : public Tracked {
   bool overrides(Hook h) const { return (hooks_ & hook_bit(h)) != 0; }
 
   SceneObject& object() const { return *owner_; }
+  // False only while a component is being made, before it joins its object.
+  bool attached() const { return owner_ != nullptr; }
   Transform& transform() const;
 
   bool enabled() const { return enabled_; }

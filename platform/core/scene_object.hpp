@@ -62,6 +62,7 @@ class SceneObject : public Tracked {
   bool is_template() const { return is_template_; }
   // Creation order: an object made later has a larger number.
   uint64_t serial() const { return serial_; }
+  Engine& engine() const { return *engine_; }
   bool kept_across_loads() const;
   bool destroy_pending() const { return destroy_pending_; }
   // What the find queries see: active (or, while its scene is built, about to be) and not dying.

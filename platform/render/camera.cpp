@@ -16,6 +16,13 @@ Vec2 screen_size() {
   return {static_cast<float>(in.screen_width()), static_cast<float>(in.screen_height())};
 }
 
+// Every camera that exists, so that finding the main camera looks at cameras, not at every
+// object. The order here is not the answer's order: that is the objects' creation order.
+std::vector<Camera*>& every_camera() {
+  static std::vector<Camera*> cameras;
+  return cameras;
+}
+
 bool usable(const Camera& c) {
   return c.enabled() && c.object().active_in_hierarchy();
 }
@@ -28,12 +35,36 @@ float Camera::aspect() const {
   return size.x / size.y;
 }
 
+Camera::Camera() {
+  every_camera().push_back(this);
+}
+
+Camera::Camera(const Camera& other) : Copyable<Camera>(other) {
+  every_camera().push_back(this);
+}
+
+Camera::~Camera() {
+  std::erase(every_camera(), this);
+}
+
 Camera* Camera::main() {
-  for (SceneObject* o : Engine::current().live_objects()) {
-    if (!o->active_in_hierarchy() || o->tag() != "MainCamera") continue;
+  // The live objects in creation order, the first active one tagged "MainCamera" that holds an
+  // enabled camera: only objects holding a camera can answer, so only those are looked at.
+  Engine& engine = Engine::current();
+  std::vector<SceneObject*> holders;
+  for (Camera* c : every_camera()) {
+    if (!c->attached() || !c->enabled()) continue;
+    SceneObject* o = &c->object();
+    if (&o->engine() != &engine || o->is_template() || !o->active_in_hierarchy() ||
+        o->tag() != "MainCamera")
+      continue;
+    if (std::find(holders.begin(), holders.end(), o) == holders.end()) holders.push_back(o);
+  }
+  std::sort(holders.begin(), holders.end(),
+            [](const SceneObject* a, const SceneObject* b) { return a->serial() < b->serial(); });
+  for (SceneObject* o : holders)
     for (Camera* c : o->get_all<Camera>())
       if (c->enabled()) return c;
-  }
   return nullptr;
 }
 

@@ -20,6 +20,11 @@ class Camera : public Copyable<Camera> {
   float far_clip = 1000;
   float depth = 0;  // cameras draw in ascending depth
 
+  Camera();
+  Camera(const Camera& other);
+  Camera& operator=(const Camera&) = default;
+  ~Camera() override;
+
   // Width over height: the override if set, else the screen's.
   float aspect() const;
   void set_aspect(float width_over_height) { aspect_override_ = width_over_height; }

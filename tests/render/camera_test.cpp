@@ -106,5 +106,37 @@ TEST_F(CameraTest, MainIsTheFirstActiveEnabledTaggedCamera) {
   EXPECT_EQ(Camera::main(), nullptr);
 }
 
+// The main camera is chosen by the objects' creation order, whatever order cameras were
+// switched on, copied or destroyed in; on one object the first enabled camera wins.
+TEST_F(CameraTest, MainFollowsCreationOrderWhateverTheSwitchingOrder) {
+  auto make = [&](const char* name) -> Camera& {
+    Camera& c = make_camera({}, Quat::identity(), false);
+    c.object().set_name(name);
+    c.object().set_tag("MainCamera");
+    return c;
+  };
+  Camera& first = make("First");
+  Camera& second = make("Second");
+  Camera& second_other = second.object().add<Camera>();
+
+  first.set_enabled(false);
+  EXPECT_EQ(Camera::main(), &second);
+  second.set_enabled(false);
+  EXPECT_EQ(Camera::main(), &second_other);
+  second.set_enabled(true);
+  first.set_enabled(true);  // switched on last, made first
+  EXPECT_EQ(Camera::main(), &first);
+
+  Ref<SceneObject> copy = SceneObject::copy(first.object());
+  first.object().set_tag("Untagged");
+  EXPECT_EQ(Camera::main(), &second);
+  SceneObject::destroy(second.object());
+  frames(1);
+  EXPECT_EQ(Camera::main(), copy->get<Camera>());
+  SceneObject::destroy(*copy);
+  frames(1);
+  EXPECT_EQ(Camera::main(), nullptr);
+}
+
 }  // namespace
 }  // namespace pf
