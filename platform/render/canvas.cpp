@@ -121,6 +121,32 @@ uint32_t blend_pixel(uint32_t d, uint32_t src_rb, uint32_t src_ga, uint32_t ia) 
   return rb | (ga << 8);
 }
 
+// A colour of alpha a8 over n pixels, eight at a time as sixteen 16-bit channels twice:
+// pixel * (256 - a) + colour * a stays below 65536, so a vector multiplies them directly.
+__attribute__((target_clones("avx2", "default"))) void blend_colour(uint32_t* out, int n, uint8_t r,
+                                                                    uint8_t g, uint8_t b,
+                                                                    uint8_t a8) {
+  const uint32_t a = a8 + (a8 >> 7);  // 0..256
+  using Bytes = uint8_t __attribute__((vector_size(16)));
+  using Channels = uint16_t __attribute__((vector_size(32)));
+  const uint16_t ra = static_cast<uint16_t>(r * a), ga = static_cast<uint16_t>(g * a),
+                 ba = static_cast<uint16_t>(b * a), aa = static_cast<uint16_t>(255 * a);
+  const Channels over_by = {ra, ga, ba, aa, ra, ga, ba, aa, ra, ga, ba, aa, ra, ga, ba, aa};
+  const uint16_t keep = static_cast<uint16_t>(256 - a);
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    Bytes d[2];
+    std::memcpy(d, out + i, sizeof d);
+    for (Bytes& half : d)
+      half = __builtin_convertvector(
+          (__builtin_convertvector(half, Channels) * keep + over_by) >> 8, Bytes);
+    std::memcpy(out + i, d, sizeof d);
+  }
+  const uint32_t src_rb = (static_cast<uint32_t>(r) | static_cast<uint32_t>(b) << 16) * a;
+  const uint32_t src_ga = (static_cast<uint32_t>(g) | 255u << 16) * a;
+  for (; i < n; ++i) out[i] = blend_pixel(out[i], src_rb, src_ga, 256 - a);
+}
+
 // Each texel over its pixel by the texel's own alpha, eight at a time: eight that are all
 // see-through leave their pixels, eight opaque ones replace them. The same pixel for pixel
 // whichever way a machine takes it.
@@ -555,28 +581,7 @@ struct Canvas::Impl {
     const SDL_Rect in = clipped(r);
     if (in.w <= 0 || in.h <= 0 || c.a == 0) return;
     SDL_RenderFlush(renderer);
-    const uint32_t a = c.a + (c.a >> 7);  // 0..256
-    const uint32_t src_rb = (static_cast<uint32_t>(c.r) | static_cast<uint32_t>(c.b) << 16) * a;
-    const uint32_t src_ga = (static_cast<uint32_t>(c.g) | 255u << 16) * a;
-    // Four pixels a step as eight 16-bit channels twice: pixel * (256 - a) + colour * a stays
-    // below 65536, so SSE2 multiplies them directly.
-    const uint16_t ra = static_cast<uint16_t>(c.r * a), ga = static_cast<uint16_t>(c.g * a),
-                   ba = static_cast<uint16_t>(c.b * a), aa = static_cast<uint16_t>(255 * a);
-    const Channels8 over_by = {ra, ga, ba, aa, ra, ga, ba, aa};
-    const uint16_t keep = static_cast<uint16_t>(256 - a);
-    const Channels8 keep_by = {keep, keep, keep, keep, keep, keep, keep, keep};
-    for (int y = in.y; y < in.y + in.h; ++y) {
-      uint32_t* out = row(y) + in.x;
-      int i = 0;
-      for (; i + 4 <= in.w; i += 4) {
-        Bytes16 d;
-        std::memcpy(&d, out + i, sizeof d);
-        d = as_bytes((low_pair(d) * keep_by + over_by) >> 8,
-                     (high_pair(d) * keep_by + over_by) >> 8);
-        std::memcpy(out + i, &d, sizeof d);
-      }
-      for (; i < in.w; ++i) out[i] = blend_pixel(out[i], src_rb, src_ga, 256 - a);
-    }
+    for (int y = in.y; y < in.y + in.h; ++y) blend_colour(row(y) + in.x, in.w, c.r, c.g, c.b, c.a);
   }
 
   // Texels of src (rows from the top) over dst, the nearest texel for each pixel, multiplied by
