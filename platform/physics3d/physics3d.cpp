@@ -67,7 +67,7 @@ Entry3D& Physics3D::Impl::new_entry(Entry3D::Kind kind, SceneObject& object) {
   e->last_pos = t.position();
   e->last_rot = t.rotation();
   e->pose_stamp = t.world_stamp();
-  e->motion = std::make_unique<btDefaultMotionState>(to_bt(e->last_pos, e->last_rot));
+  e->motion = std::make_unique<detail::PoseState>(to_bt(e->last_pos, e->last_rot));
   btRigidBody::btRigidBodyConstructionInfo info(0, e->motion.get(), e->compound.get(),
                                                 btVector3(0, 0, 0));
   e->rigid = std::make_unique<btRigidBody>(info);
@@ -558,11 +558,10 @@ void World3D::saveKinematicState(btScalar dt) {
     if (!body || body->getActivationState() == ISLAND_SLEEPING || !body->isKinematicObject())
       continue;
     auto* e = static_cast<Entry3D*>(body->getUserPointer());
-    // The motion state's own pose is compared: reading its pose out costs a multiply.
-    const btDefaultMotionState* motion =
+    const PoseState* motion =
         e && body->getMotionState() == e->motion.get() ? e->motion.get() : nullptr;
     if (motion && e->rest_known && dt != 0 &&
-        same_bits(motion->m_graphicsWorldTrans, e->rest_drawn) &&
+        same_bits(motion->pose(), e->rest_drawn) &&
         same_bits(body->getWorldTransform(), e->rest_pose) &&
         same_bits(body->getInterpolationWorldTransform(), e->rest_pose) &&
         same_bits(body->getLinearVelocity(), e->rest_velocity) &&
@@ -575,7 +574,7 @@ void World3D::saveKinematicState(btScalar dt) {
     if (!motion) continue;
     e->rest_known = dt != 0 && same_bits(body->getWorldTransform(), before);
     e->rest_pose = body->getWorldTransform();
-    e->rest_drawn = motion->m_graphicsWorldTrans;
+    e->rest_drawn = motion->pose();
     e->rest_velocity = body->getLinearVelocity();
     e->rest_angular_velocity = body->getAngularVelocity();
   }

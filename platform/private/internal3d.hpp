@@ -51,6 +51,19 @@ struct ChildShape3D {
   float volume = 0;                      // m^3, weights the automatic centre of mass
 };
 
+// The pose Bullet hands over and reads back for a body, kept exactly as given: the layer shifts
+// by the centre of mass itself, so no offset is applied on the way in or out.
+class PoseState final : public btMotionState {
+ public:
+  explicit PoseState(const btTransform& pose) : pose_(pose) {}
+  void getWorldTransform(btTransform& out) const override { out = pose_; }
+  void setWorldTransform(const btTransform& pose) override { pose_ = pose; }
+  const btTransform& pose() const { return pose_; }
+
+ private:
+  btTransform pose_;
+};
+
 // One Bullet collision object: a Body3D's rigid body (its solid colliders are the compound's
 // children) or a collider of its own (body-less solids and every trigger), stored as a mass-0
 // rigid body that is static until code moves it and kinematic from then on.
@@ -61,7 +74,7 @@ struct Entry3D {
   SceneObject* object = nullptr;  // whose transform drives or receives the pose
   std::vector<ChildShape3D> children;
   std::unique_ptr<btCompoundShape> compound;
-  std::unique_ptr<btDefaultMotionState> motion;
+  std::unique_ptr<PoseState> motion;
   std::unique_ptr<btRigidBody> rigid;
   btVector3 com{0, 0, 0};  // Body: centre of mass in the object's local axes
   bool in_world = false;
