@@ -39,6 +39,7 @@ Engine::~Engine() {
   assets_.clear();
   system_order_.clear();
   systems_.clear();
+  by_slot_.clear();
   if (store_) store_->flush();
   store_.reset();
   g_current = previous_;
@@ -65,8 +66,15 @@ float Engine::delta() const {
   return static_cast<float>(tick_.game_delta_us) * 1e-6f;
 }
 
-void Engine::add_system(std::type_index type, std::unique_ptr<EngineSystem> s) {
+size_t detail::next_system_slot() {
+  static size_t next = 0;
+  return next++;
+}
+
+void Engine::add_system(std::type_index type, size_t slot, std::unique_ptr<EngineSystem> s) {
   EngineSystem* raw = s.get();
+  if (by_slot_.size() <= slot) by_slot_.resize(slot + 1, nullptr);
+  by_slot_[slot] = raw;
   systems_.emplace(type, std::move(s));
   system_order_.push_back(raw);
   std::stable_sort(system_order_.begin(), system_order_.end(),

@@ -32,6 +32,15 @@ struct EngineConfig {
   int frames_per_second = 60;  // headless frame rate
 };
 
+namespace detail {
+size_t next_system_slot();
+template <class S>
+size_t system_slot() {
+  static const size_t slot = next_system_slot();
+  return slot;
+}
+}  // namespace detail
+
 class Engine {
  public:
   explicit Engine(EngineConfig config = {});
@@ -72,19 +81,21 @@ class Engine {
   KeyValueStore& store();
   bool has_store() const { return static_cast<bool>(store_); }
 
+  // A system is found by a small number per class, not by hashing its type name: game code
+  // asks for systems many times a frame.
   template <class S>
   S& system() {
-    auto it = systems_.find(std::type_index(typeid(S)));
-    if (it != systems_.end()) return static_cast<S&>(*it->second);
+    const size_t slot = detail::system_slot<S>();
+    if (slot < by_slot_.size() && by_slot_[slot]) return static_cast<S&>(*by_slot_[slot]);
     auto s = std::make_unique<S>(*this);
     S& ref = *s;
-    add_system(std::type_index(typeid(S)), std::move(s));
+    add_system(std::type_index(typeid(S)), slot, std::move(s));
     return ref;
   }
   template <class S>
   S* find_system() {
-    auto it = systems_.find(std::type_index(typeid(S)));
-    return it == systems_.end() ? nullptr : static_cast<S*>(it->second.get());
+    const size_t slot = detail::system_slot<S>();
+    return slot < by_slot_.size() ? static_cast<S*>(by_slot_[slot]) : nullptr;
   }
 
   // ---- Objects (used by SceneObject's statics).
@@ -133,7 +144,7 @@ class Engine {
 
  private:
   void run_frame(FrameTick tick);
-  void add_system(std::type_index type, std::unique_ptr<EngineSystem> s);
+  void add_system(std::type_index type, size_t slot, std::unique_ptr<EngineSystem> s);
   template <class F>
   void each_running_component(Hook hook, F&& fn);
   // Lists the object under the hooks the component overrides (once per object and hook).
@@ -183,6 +194,7 @@ class Engine {
 
   std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
   std::vector<EngineSystem*> system_order_;
+  std::vector<EngineSystem*> by_slot_;  // indexed by detail::system_slot; null where none
   // The lists each_system walks, one per nesting depth, kept for their storage.
   std::vector<std::vector<EngineSystem*>> pass_lists_;
   size_t pass_depth_ = 0;

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "platform/core/engine.hpp"
 #include "platform/core/event.hpp"
 #include "platform/core/frame_clock.hpp"
 #include "platform/core/random.hpp"
@@ -66,6 +67,33 @@ TEST(Events, RaiseWithoutSubscribersIsHarmlessAndUnsubscribeWorksInsideARaise) {
   EXPECT_EQ(total, 1);
   e.raise(2);
   EXPECT_EQ(total, 3);
+}
+
+// Systems belong to their engine: one made in a nested engine is not the outer engine's, and
+// the outer engine's is found again once the nested one is gone.
+struct Counter : EngineSystem {
+  explicit Counter(Engine&) {}
+  int value = 0;
+};
+struct Other : EngineSystem {
+  explicit Other(Engine& e) : counter(&e.system<Counter>()) {}  // made from a constructor
+  Counter* counter;
+};
+
+TEST(EngineSystems, EachEngineFindsOnlyItsOwn) {
+  Engine outer;
+  EXPECT_EQ(outer.find_system<Counter>(), nullptr);
+  Other& other = outer.system<Other>();
+  EXPECT_EQ(outer.find_system<Counter>(), other.counter);
+  outer.system<Counter>().value = 7;
+  {
+    Engine inner;
+    EXPECT_EQ(inner.find_system<Counter>(), nullptr);
+    EXPECT_EQ(inner.system<Counter>().value, 0);
+    EXPECT_NE(&inner.system<Counter>(), &outer.system<Counter>());
+  }
+  EXPECT_EQ(outer.system<Counter>().value, 7);
+  EXPECT_EQ(&outer.system<Other>(), &other);
 }
 
 }  // namespace
