@@ -189,6 +189,18 @@ std::shared_ptr<const WebRequest> WebRequests::start(std::string url, WebRequest
   return request;
 }
 
+// A transfer waiting on a name lookup or a slow server costs curl a pass over its state each
+// poll; a fast headless run makes thousands of frames while one waits. Curl says when it has
+// work due (a new transfer, a timer run out); otherwise every fourth frame looks.
+void WebRequests::begin_frame() {
+  if (transfers_.empty()) return;
+  long due_ms = -1;
+  curl_multi_timeout(multi_of(multi_), &due_ms);
+  if (due_ms != 0 && ++frames_unpolled_ < 4) return;
+  frames_unpolled_ = 0;
+  poll();
+}
+
 void WebRequests::poll() {
   if (transfers_.empty()) return;
   int still_running = 0;

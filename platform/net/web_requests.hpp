@@ -1,5 +1,5 @@
-// Web requests for text and images, on one engine thread: each frame polls the transfers once
-// (nothing blocks). Only https addresses are fetched, and plain http only on the loopback
+// Web requests for text and images, on one engine thread: the frames poll the transfers (nothing
+// blocks), every fourth frame or sooner when curl has work due. Only https addresses are fetched, and plain http only on the loopback
 // addresses; certificates are verified; a request ends with an error on a refused or timed-out
 // connection, an error status, a body cut short or too large, or an image that cannot be decoded.
 #pragma once
@@ -61,7 +61,7 @@ class WebRequests : public EngineSystem {
   // must let an answer arrive between frames; the game never waits).
   void wait_for_activity(double max_s);
 
-  void begin_frame() override { poll(); }
+  void begin_frame() override;
 
  private:
   struct Transfer;
@@ -74,6 +74,7 @@ class WebRequests : public EngineSystem {
   double timeout_s_ = 10;
   std::vector<std::unique_ptr<Transfer>> transfers_;
   int images_ = 0;  // names the image assets
+  int frames_unpolled_ = 0;
 };
 
 // Whether an address may be fetched: https anywhere, http only on a loopback address
