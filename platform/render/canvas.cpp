@@ -18,6 +18,7 @@
 #include "platform/core/log.hpp"
 #include "platform/math/scalar.hpp"
 #include "platform/render/raster.hpp"
+#include "platform/render/sdl_library.hpp"
 #include "platform/render/texture.hpp"
 #include "platform/render/triangulate.hpp"
 
@@ -30,13 +31,14 @@ std::filesystem::path& font_file_setting() {
 }
 
 // A missing font is said once per file for the whole run, however many canvases there are.
-void report_font_problem(const std::filesystem::path& file, const std::string& why) {
+void report_font_problem(const std::filesystem::path& file, const std::string& why,
+                         const char* package = "fonts-dejavu-core") {
   static std::mutex m;
   static std::set<std::string> said;
   std::lock_guard lock(m);
   if (!said.insert(file.string()).second) return;
   log::warn("canvas: cannot use the font " + file.string() + " (" + why +
-            "); text is not drawn. On Debian: apt-get install fonts-dejavu-core");
+            "); text is not drawn. On Debian: apt-get install " + package);
 }
 
 uint8_t to_byte(float v) {
@@ -697,7 +699,11 @@ struct Canvas::Impl {
     if (!ttf_started) {
       if (TTF_Init() != 0) {
         font_unusable = true;
-        report_font_problem(font_file, std::string("font library: ") + TTF_GetError());
+        const std::string missing = detail::font_library_problem();
+        if (!missing.empty())
+          report_font_problem(font_file, "font library: " + missing, "libsdl2-ttf-2.0-0");
+        else
+          report_font_problem(font_file, std::string("font library: ") + TTF_GetError());
         return nullptr;
       }
       ttf_started = true;

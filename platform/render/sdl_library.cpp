@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/core/log.hpp"
+#include "platform/render/sdl_library.hpp"
 
 // RETURN, NAME, (PARAMETERS), (ARGUMENTS), WHAT IT RETURNS WHEN THE LIBRARY IS MISSING
 #define PF_SDL_FUNCTIONS(X)                                                                      \
@@ -177,3 +178,9 @@ const TtfLibrary& ttf_library() {
 
 PF_SDL_FUNCTIONS(PF_FORWARD_SDL)
 PF_TTF_FUNCTIONS(PF_FORWARD_TTF)
+
+// TTF_GetError is SDL_GetError, which knows nothing of a font library that did not load.
+std::string pf::detail::font_library_problem() {
+  const TtfLibrary& lib = ttf_library();
+  return lib.ok ? std::string() : lib.why;
+}
