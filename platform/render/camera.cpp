@@ -48,22 +48,20 @@ Camera::~Camera() {
 }
 
 Camera* Camera::main() {
-  // The live objects in creation order, the first active one tagged "MainCamera" that holds an
-  // enabled camera: only objects holding a camera can answer, so only those are looked at.
+  // The first active object, in creation order, tagged "MainCamera" with an enabled camera: only
+  // objects holding a camera can answer, so only those are looked at.
   Engine& engine = Engine::current();
-  std::vector<SceneObject*> holders;
+  SceneObject* first = nullptr;
   for (Camera* c : every_camera()) {
     if (!c->attached() || !c->enabled()) continue;
     SceneObject* o = &c->object();
     if (&o->engine() != &engine || o->is_template() || !o->active_in_hierarchy() ||
         o->tag() != "MainCamera")
       continue;
-    if (std::find(holders.begin(), holders.end(), o) == holders.end()) holders.push_back(o);
+    if (!first || o->serial() < first->serial()) first = o;
   }
-  std::sort(holders.begin(), holders.end(),
-            [](const SceneObject* a, const SceneObject* b) { return a->serial() < b->serial(); });
-  for (SceneObject* o : holders)
-    for (Camera* c : o->get_all<Camera>())
+  if (first)
+    for (Camera* c : first->get_all<Camera>())
       if (c->enabled()) return c;
   return nullptr;
 }
