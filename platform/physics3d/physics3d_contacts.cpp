@@ -50,6 +50,10 @@ void Physics3D::Impl::near_callback(btBroadphasePair& pair, btCollisionDispatche
                                     const btDispatcherInfo& info) {
   const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
   const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  // The first test of the dispatcher's needsCollision, before any of ours: a pair of which
+  // neither object is awake (the resting ground and the triggers on it) does nothing in Bullet's
+  // callback either.
+  if (!a->isActive() && !b->isActive()) return;
   if (a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject()) {
     const auto* ea = static_cast<const Entry3D*>(a->getUserPointer());
     const auto* eb = static_cast<const Entry3D*>(b->getUserPointer());
