@@ -609,11 +609,13 @@ void World3D::refresh_bounds(btCollisionObject& o) {
 // state now puts it. A body that stood still (a track piece waiting for its trigger) would get
 // the same velocities from the same poses again: they are kept instead, unless anything about
 // the body differs from when they were made.
+// Bullet looks through every object for kinematic ones; a kinematic body is never static, and
+// no body changes kind while in this world (see Physics3D::Impl::apply_body_settings), so the
+// moving bodies hold them all. Each body's save is its own, so the order does not matter.
 void World3D::saveKinematicState(btScalar dt) {
-  for (int i = 0; i < m_collisionObjects.size(); ++i) {
-    btRigidBody* body = btRigidBody::upcast(m_collisionObjects[i]);
-    if (!body || body->getActivationState() == ISLAND_SLEEPING || !body->isKinematicObject())
-      continue;
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody* body = m_nonStaticRigidBodies[i];
+    if (body->getActivationState() == ISLAND_SLEEPING || !body->isKinematicObject()) continue;
     auto* e = static_cast<Entry3D*>(body->getUserPointer());
     const PoseState* motion =
         e && body->getMotionState() == e->motion.get() ? e->motion.get() : nullptr;
