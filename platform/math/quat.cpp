@@ -2,7 +2,9 @@
 #include "platform/math/quat.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/math/bit_memo.hpp"
 
@@ -69,6 +71,10 @@ Quat turn(float deg, Vec3 axis, double len) {
 
 Quat euler_product(Vec3 e) {
   // The Euler axes have length 1 exactly, which is what angle_axis would measure them at.
+  // Turns of +0 about y and x are the identity's very bits, and so is their product (a side
+  // view's pitch alone); the product with the z turn is still made: it can change a zero's sign.
+  if (std::bit_cast<uint32_t>(e.x) == 0 && std::bit_cast<uint32_t>(e.y) == 0)
+    return Quat::identity() * turn(e.z, k_forward, 1.0);
   return turn(e.y, k_up, 1.0) * turn(e.x, k_right, 1.0) * turn(e.z, k_forward, 1.0);
 }
 
