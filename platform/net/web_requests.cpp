@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -52,7 +51,8 @@ bool host_under_invalid(std::string_view host) {
     if (c == '.') {
       if (label == 0) return false;
       label = 0;
-    } else if (std::isalnum(static_cast<unsigned char>(c)) || c == '-') {
+    } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '-') {
       if (++label > 63) return false;
     } else {
       return false;
