@@ -23,8 +23,7 @@ namespace detail {
 
 Pose2 world_pose(const Transform& t) {
   const Vec3 p = t.position();
-  const Vec3 x = t.rotation() * Vec3{1, 0, 0};
-  return {{p.x, p.y}, std::atan2(x.y, x.x)};
+  return {{p.x, p.y}, turn_of(t.rotation())};
 }
 
 void wake_touching(b2Body* body) {
@@ -306,9 +305,11 @@ void World2D::write_back() {
       if (b->written_asleep_) {
         const Transform& t = b->transform();
         if (t.world_stamp() == b->last_stamp_) continue;
-        const Pose2 now = world_pose(t);
+        const Vec3 p = t.position();
+        const Quat r = t.rotation();
         b->last_stamp_ = t.world_stamp();
-        if (now.pos == b->last_pos_ && now.angle == b->last_angle_) continue;
+        float angle;
+        if (b->last_pose_.matches({p.x, p.y}, r, angle)) continue;
       }
       b->write_to_transform();
       b->written_asleep_ = true;
