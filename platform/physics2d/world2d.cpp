@@ -101,7 +101,7 @@ void World2D::BeginContact(b2Contact* c) {
   st.a = first;
   st.b = second;
   st.trigger = fa->IsSensor() || fb->IsSensor();
-  st.data = read_contact(c, first);
+  if (!st.trigger) st.data = read_contact(c, first);  // trigger handlers hear only who
   events.push_back({key, ContactPhase::Begin, st.a, st.b, st.trigger, st.data});
 }
 
@@ -345,18 +345,24 @@ void World2D::deliver(const PairEvent& ev, bool first_side) {
   Collider2D* other = first_side ? ev.b.get() : ev.a.get();
   if (!self || !other) return;
   const Hook hook = ev.trigger ? Hook::Trigger2D : Hook::Contact2D;
-  Contact2D contact;
-  contact.self = self;
-  contact.other = other;
-  contact.other_body = other->body();
-  contact.point = ev.data.point;
-  contact.normal = first_side ? -ev.data.normal : ev.data.normal;
-  contact.relative_velocity = first_side ? ev.data.rel_vel : -ev.data.rel_vel;
-
   const std::array<SceneObject*, 2> objects = contact_targets(*self);
+  // Nothing on this side hears it. (Only a handler could change that, and none has run yet.)
+  if (!(objects[0] && objects[0]->may_handle(hook)) && !(objects[1] && objects[1]->may_handle(hook)))
+    return;
+  Contact2D contact;
+  if (!ev.trigger) {
+    contact.self = self;
+    contact.other = other;
+    contact.other_body = other->body();
+    contact.point = ev.data.point;
+    contact.normal = first_side ? -ev.data.normal : ev.data.normal;
+    contact.relative_velocity = first_side ? ev.data.rel_vel : -ev.data.rel_vel;
+  }
+
   const std::array<Ref<SceneObject>, 2> targets{Ref<SceneObject>(objects[0]),
                                                 Ref<SceneObject>(objects[1])};
-  const Ref<Collider2D> other_ref = first_side ? ev.b : ev.a;
+  // The event outlives the delivery unchanged, so its own handle is watched.
+  const Ref<Collider2D>& other_ref = first_side ? ev.b : ev.a;
   for (auto& target : targets) {
     if (!target || !target->may_handle(hook)) continue;
     receivers.clear();
@@ -375,10 +381,35 @@ void World2D::deliver(const PairEvent& ev, bool first_side) {
   }
 }
 
+namespace {
+
+// Stable, as std::stable_sort, but without its buffer for the few, mostly ordered events of a step.
+void sort_by_pair(std::vector<PairEvent>& evs) {
+  if (evs.size() > 64) {
+    std::stable_sort(evs.begin(), evs.end(),
+                     [](const PairEvent& x, const PairEvent& y) { return x.key < y.key; });
+    return;
+  }
+  for (size_t i = 1; i < evs.size(); ++i) {
+    if (!(evs[i].key < evs[i - 1].key)) continue;
+    PairEvent moving = std::move(evs[i]);
+    size_t j = i;
+    for (; j > 0 && moving.key < evs[j - 1].key; --j) evs[j] = std::move(evs[j - 1]);
+    evs[j] = std::move(moving);
+  }
+}
+
+}  // namespace
+
 void World2D::dispatch() {
+  // The lists keep their storage between steps; a dispatch started from inside a handler would
+  // find them taken and use fresh ones.
   std::vector<PairEvent> evs;
-  evs.swap(events);
+  evs.swap(spare_events);
+  evs.swap(events);  // events takes the emptied storage
   std::vector<PairKey> begun;
+  begun.swap(spare_begun);
+  begun.clear();
   for (auto& e : evs)
     if (e.phase == ContactPhase::Begin) begun.push_back(e.key);
   std::sort(begun.begin(), begun.end());
@@ -400,11 +431,11 @@ void World2D::dispatch() {
     if (std::binary_search(begun.begin(), begun.end(), key)) continue;
     // A Stay that no component on either side would hear is not made at all.
     if (!handled(*a, st.trigger) && !handled(*b, st.trigger)) continue;
-    st.data = read_contact(st.contacts.front(), a);
+    // Trigger handlers are told only who the other is.
+    if (!st.trigger) st.data = read_contact(st.contacts.front(), a);
     evs.push_back({key, ContactPhase::Stay, st.a, st.b, st.trigger, st.data});
   }
-  std::stable_sort(evs.begin(), evs.end(),
-                   [](const PairEvent& x, const PairEvent& y) { return x.key < y.key; });
+  sort_by_pair(evs);
 
   // Handlers may switch things off or destroy them: each event holds Refs and is skipped once
   // either collider is gone (or, except for End, no longer in the world).
@@ -414,6 +445,9 @@ void World2D::dispatch() {
     deliver(ev, true);
     deliver(ev, false);
   }
+  evs.clear();
+  if (spare_events.capacity() < evs.capacity()) spare_events.swap(evs);
+  if (spare_begun.capacity() < begun.capacity()) spare_begun.swap(begun);
 }
 
 }  // namespace detail
