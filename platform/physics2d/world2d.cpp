@@ -138,7 +138,10 @@ bool World2D::layers_touch(const Collider2D* a, const Collider2D* b) const {
 
 void World2D::SayGoodbye(b2Joint* joint) {
   auto* j = reinterpret_cast<Joint2D*>(joint->GetUserData().pointer);
-  if (j && j->joint_ == joint) j->joint_ = nullptr;
+  if (j && j->joint_ == joint) {
+    j->joint_ = nullptr;
+    joints_waiting = true;  // made again once both bodies are back
+  }
 }
 
 void World2D::SayGoodbye(b2Fixture* fixture) {
@@ -191,6 +194,8 @@ void World2D::settle() {
 }
 
 void World2D::make_joints() {
+  // Only a joint that could not be made, or lost its joint, needs another try.
+  if (!std::exchange(joints_waiting, false)) return;
   for (size_t i = 0; i < joints.size(); ++i) joints[i]->try_make();
 }
 

@@ -138,6 +138,7 @@ struct World2D : b2ContactListener, b2ContactFilter, b2DestructionListener {
   std::vector<Collider2D*> standalone;  // colliders on a static body of their own
   bool holes = false;                   // either list has a removed entry (nullptr)
   std::vector<Joint2D*> joints;         // live joint components, made or waiting
+  bool joints_waiting = false;          // one of them is live and unbroken but not made
   std::vector<Ref<Collider2D>> pending;
   std::map<PairKey, PairState> pairs;
   std::map<PairKey, PairState> kinematic_triggers;   // overlapping now, found by hand

@@ -256,5 +256,33 @@ TEST(HingeJoint2D, BreaksWhenPulledHarderThanItsBreakForce) {
   }
 }
 
+// A hinge waits for its connected body: made when the body comes into the world, and made again
+// when the body is switched off and on.
+TEST(HingeJoint2D, IsMadeWhenItsConnectedBodyComesAndAgainWhenItComesBack) {
+  Engine engine;
+  Ref<SceneObject> hook = SceneObject::create("hook");
+  hook->add<Body2D>().set_type(BodyType2D::Static);
+  Ref<SceneObject> weight = SceneObject::create("weight");
+  weight->transform().set_position({0, -1, 0});
+  weight->add<BoxCollider2D>(Vec2{0.5f, 0.5f});
+  auto& rb = weight->add<Body2D>();
+  rb.set_enabled(false);
+  auto& hinge = hook->add<HingeJoint2D>();
+  hinge.set_connected_body(&rb);
+  engine.run_for(0.2);
+  EXPECT_FALSE(hinge.in_world());
+
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    rb.set_enabled(true);
+    engine.run_for(1.0);
+    EXPECT_TRUE(hinge.in_world());
+    EXPECT_NEAR(weight->transform().position().y, -1, 0.05f) << "hangs from the hook";
+    rb.set_enabled(false);
+    EXPECT_FALSE(hinge.in_world());
+    weight->transform().set_position({0, -1, 0});
+  }
+}
+
 }  // namespace
 }  // namespace pf
