@@ -204,8 +204,11 @@ void World2D::make_joints() {
 void World2D::before_step() {
   settle();
   close_holes();
-  for (Body2D* b : bodies) b->sync_from_transform();
-  for (Collider2D* c : standalone) c->sync_own_body();
+  // Most have not moved since their pose was taken: their stamps tell without a call.
+  for (Body2D* b : bodies)
+    if (b->object().transform().world_stamp() != b->last_stamp_) b->sync_from_transform();
+  for (Collider2D* c : standalone)
+    if (c->object().transform().world_stamp() != c->own_stamp_) c->sync_own_body();
   for (Body2D* b : bodies)
     if (b && b->s_.freeze_position && b->s_.type != BodyType2D::Static) {
       b->frozen_pos_ = to_pf(b->body_->GetPosition());
