@@ -367,25 +367,39 @@ void World2D::deliver(const PairEvent& ev, bool first_side) {
     contact.relative_velocity = first_side ? ev.data.rel_vel : -ev.data.rel_vel;
   }
 
-  const std::array<Ref<SceneObject>, 2> targets{Ref<SceneObject>(objects[0]),
-                                                Ref<SceneObject>(objects[1])};
-  // The event outlives the delivery unchanged, so its own handle is watched.
+  // Handlers may switch off or destroy anything, so what is reached after one has run is
+  // reached through a handle: the second object, every receiver after the first, and the other
+  // collider (the event's own handle: the event outlives the delivery unchanged).
+  const Ref<SceneObject> second(objects[1]);
   const Ref<Collider2D>& other_ref = first_side ? ev.b : ev.a;
-  for (auto& target : targets) {
+  // False once the other collider is gone: nothing more is told.
+  auto tell = [&](Component* c) {
+    if (!c || !c->active_and_enabled()) return true;
+    if (!other_ref) return false;
+    if (ev.trigger) {
+      c->on_trigger_2d(ev.phase, *other);
+    } else {
+      c->on_contact_2d(ev.phase, contact);
+    }
+    return true;
+  };
+  for (int k = 0; k < 2; ++k) {
+    SceneObject* target = k == 0 ? objects[0] : second.get();
     if (!target || !target->may_handle(hook)) continue;
+    Component* first = nullptr;
+    size_t count = 0;
+    for (auto& c : target->components())
+      if (c->overrides(hook) && count++ == 0) first = c.get();
+    if (count == 0) continue;
+    if (count == 1) {
+      if (!tell(first)) return;
+      continue;
+    }
     receivers.clear();
     for (auto& c : target->components())
       if (c->overrides(hook)) receivers.emplace_back(c.get());
-    for (size_t i = 0; i < receivers.size(); ++i) {
-      Component* c = receivers[i].get();
-      if (!c || !c->active_and_enabled()) continue;
-      if (!other_ref) return;
-      if (ev.trigger) {
-        c->on_trigger_2d(ev.phase, *other);
-      } else {
-        c->on_contact_2d(ev.phase, contact);
-      }
-    }
+    for (size_t i = 0; i < receivers.size(); ++i)
+      if (!tell(receivers[i].get())) return;
   }
 }
 
