@@ -452,6 +452,10 @@ void Physics3D::before_step(float /*dt*/) {
       }
     }
     if (e.kind == Entry3D::Kind::Free) {
+      // A static collider whose transform stands, as most do: what sync_free_pose would find.
+      if (!e.moving && e.object->transform().world_stamp() == e.pose_stamp &&
+          same_pose(e.last_pos, e.last_rot, e.last_pos, e.last_rot))
+        continue;
       impl_->sync_free_pose(e, false);
       continue;
     }
