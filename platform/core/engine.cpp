@@ -118,34 +118,39 @@ void Engine::each_system(F&& fn) {
 
 template <class F>
 void Engine::each_running_component(Hook hook, F&& fn) {
-  // Objects and components made during the pass are left for the next frame (they have not
-  // started yet anyway).
-  const std::vector<SceneObject*>& objects = objects_with(hook);
-  const unsigned bit = hook_bit(hook);
-  const size_t count = objects.size();
+  // Components made during the pass are left for the next frame (they have not started yet
+  // anyway). A component found not running is marked so that later passes skip it unread.
+  std::vector<HookEntry>& entries = components_with(hook);
+  const size_t count = entries.size();
   for (size_t i = 0; i < count; ++i) {
-    SceneObject* o = objects[i];
-    if (!o->active_in_hierarchy_ || o->dead_) continue;
-    const size_t n = o->components_.size();
-    for (size_t j = 0; j < n && o->active_in_hierarchy_; ++j) {
-      Component* c = o->components_[j].get();
-      if ((c->hooks_ & bit) && c->enabled_ && c->started_ && !c->destroy_pending_) fn(*c);
+    if (!entries[i].may_run) continue;
+    Component* c = entries[i].component;
+    const SceneObject* o = c->owner_;
+    if (o->active_in_hierarchy_ && !o->dead_ && c->enabled_ && c->started_ &&
+        !c->destroy_pending_) {
+      fn(*c);
+    } else {
+      entries[i].may_run = false;
     }
   }
 }
 
-const std::vector<SceneObject*>& Engine::objects_with(Hook hook) {
+namespace {
+bool entry_before(const Engine::HookEntry& a, const Engine::HookEntry& b) {
+  return a.object_serial != b.object_serial ? a.object_serial < b.object_serial
+                                            : a.serial < b.serial;
+}
+}  // namespace
+
+std::vector<Engine::HookEntry>& Engine::components_with(Hook hook) {
   const auto h = static_cast<size_t>(hook);
-  std::vector<SceneObject*>& list = hooked_[h];
-  std::vector<SceneObject*>& added = hooked_new_[h];
+  std::vector<HookEntry>& list = hooked_[h];
+  std::vector<HookEntry>& added = hooked_new_[h];
   if (!added.empty()) {
-    auto by_creation = [](const SceneObject* a, const SceneObject* b) {
-      return a->serial_ < b->serial_;
-    };
-    std::sort(added.begin(), added.end(), by_creation);
+    std::sort(added.begin(), added.end(), entry_before);
     const auto middle = static_cast<std::ptrdiff_t>(list.size());
     list.insert(list.end(), added.begin(), added.end());
-    std::inplace_merge(list.begin(), list.begin() + middle, list.end(), by_creation);
+    std::inplace_merge(list.begin(), list.begin() + middle, list.end(), entry_before);
     added.clear();
   }
   return list;
@@ -153,12 +158,40 @@ const std::vector<SceneObject*>& Engine::objects_with(Hook hook) {
 
 void Engine::note_hooks(SceneObject& object, Component& component) {
   component.hooks_ = component.hooks();
+  component.serial_ = ++component_serial_;
   if (object.is_template_) return;
-  const unsigned fresh = component.hooks_ & ~object.hooked_;
-  if (!fresh) return;
-  object.hooked_ |= fresh;
+  object.hooked_ |= component.hooks_;
   for (int h = 0; h < k_listed_hooks; ++h)
-    if (fresh & hook_bit(static_cast<Hook>(h))) hooked_new_[h].push_back(&object);
+    if (component.hooks_ & hook_bit(static_cast<Hook>(h)))
+      hooked_new_[h].push_back({object.serial_, component.serial_, &component, true});
+}
+
+Engine::HookEntry* Engine::find_entry(Hook hook, const Component& component) {
+  std::vector<HookEntry>& list = hooked_[static_cast<size_t>(hook)];
+  const HookEntry key{component.owner_->serial_, component.serial_, nullptr, false};
+  auto it = std::lower_bound(list.begin(), list.end(), key, entry_before);
+  if (it == list.end() || it->component != &component) return nullptr;  // not merged yet
+  return &*it;
+}
+
+void Engine::may_run_again(Component& component) {
+  const unsigned listed = component.hooks_ & ((1u << k_listed_hooks) - 1);
+  if (!listed) return;
+  for (int h = 0; h < k_listed_hooks; ++h)
+    if (listed & hook_bit(static_cast<Hook>(h)))
+      if (HookEntry* e = find_entry(static_cast<Hook>(h), component)) e->may_run = true;
+}
+
+void Engine::unlist_hooks(Component& component) {
+  for (int h = 0; h < k_listed_hooks; ++h) {
+    if (!(component.hooks_ & hook_bit(static_cast<Hook>(h)))) continue;
+    if (HookEntry* e = find_entry(static_cast<Hook>(h), component)) {
+      e->component = nullptr;
+      e->may_run = false;
+      unlisted_ = true;
+    }
+    std::erase_if(hooked_new_[h], [&](const HookEntry& e) { return e.component == &component; });
+  }
 }
 
 void Engine::run_start_pass() {
@@ -172,6 +205,7 @@ void Engine::run_start_pass() {
       c->start_queued_ = false;
       if (c->started_ || !c->active_and_enabled()) continue;  // queued again when enabled
       c->started_ = true;
+      may_run_again(*c);
       c->on_start();
     }
   }
@@ -360,14 +394,17 @@ void Engine::flush_destroys() {
       if (SceneObject* o = r.get()) destroy_now(*o);
   }
   // The hook lists drop the dead first: they point into the objects that are freed next.
-  auto dead = [](const SceneObject* o) { return o->dead_; };
-  if (std::exchange(any_died_, false)) {
-    live_view_dirty_ = true;
+  const bool died = std::exchange(any_died_, false);
+  if (died || std::exchange(unlisted_, false)) {
+    auto gone = [](const HookEntry& e) { return !e.component || e.component->owner_->dead_; };
     for (int h = 0; h < k_listed_hooks; ++h) {
-      std::erase_if(hooked_[h], dead);
-      std::erase_if(hooked_new_[h], dead);
+      std::erase_if(hooked_[h], gone);
+      std::erase_if(hooked_new_[h], gone);
     }
-    std::erase_if(objects_, [&](const std::unique_ptr<SceneObject>& o) { return dead(o.get()); });
+  }
+  if (died) {
+    live_view_dirty_ = true;
+    std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->dead_; });
   }
 }
 
@@ -378,6 +415,7 @@ void Engine::destroy_component_now(Component& c) {
   if (c.created_) c.on_destroy();
   if (c.started_routines_) scheduler_.stop_owned_by(c);
   c.expire_refs();
+  unlist_hooks(c);
   auto it = std::find_if(o.components_.begin(), o.components_.end(),
                          [&](auto& p) { return p.get() == &c; });
   if (it != o.components_.end()) o.components_.erase(it);

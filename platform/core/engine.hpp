@@ -105,9 +105,19 @@ class Engine {
   void mark_destroy(Component& component);
   // Live objects (not templates) in creation order, including inactive and kept ones.
   const std::vector<SceneObject*>& live_objects();
-  // The live objects, in creation order, that hold (or held) a component overriding the
-  // callback of `hook`; the frame loop and the GUI pass visit only these.
-  const std::vector<SceneObject*>& objects_with(Hook hook);
+  // One component listed under a hook. `may_run` is false only when the component is known
+  // not to run (its object inactive, it disabled, not started or dying): a pass skips the entry
+  // without touching the component, and anything that could make it run again sets the flag.
+  struct HookEntry {
+    uint64_t object_serial;
+    uint64_t serial;
+    Component* component;
+    bool may_run;
+  };
+  // The live components whose class overrides the callback of `hook`, in creation order of
+  // their objects, then in their order on the object; the frame loop and the GUI pass visit
+  // only these. A pass that finds an entry not running clears its `may_run`.
+  std::vector<HookEntry>& components_with(Hook hook);
   // While building a scene or a template, created objects stay dormant.
   bool building() const { return build_depth_ > 0; }
   void begin_build();
@@ -147,8 +157,14 @@ class Engine {
   void add_system(std::type_index type, size_t slot, std::unique_ptr<EngineSystem> s);
   template <class F>
   void each_running_component(Hook hook, F&& fn);
-  // Lists the object under the hooks the component overrides (once per object and hook).
+  // Lists the component under the hooks it overrides.
   void note_hooks(SceneObject& object, Component& component);
+  // The component may run again (enabled, started, or its object switched on): its entries
+  // are looked at by the next pass.
+  void may_run_again(Component& component);
+  // Takes a component about to be freed off the hook lists.
+  void unlist_hooks(Component& component);
+  HookEntry* find_entry(Hook hook, const Component& component);
   template <class F>
   void each_system(F&& fn);
   void run_start_pass();
@@ -178,10 +194,12 @@ class Engine {
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<std::unique_ptr<SceneObject>> template_objects_;
   std::vector<SceneObject*> live_view_;
-  // By hook: the objects listed, and those noted since the list was last read (merged in
-  // creation order before the next pass, so a pass never sees its list change).
-  std::vector<SceneObject*> hooked_[k_listed_hooks];
-  std::vector<SceneObject*> hooked_new_[k_listed_hooks];
+  // By hook: the components listed, and those noted since the list was last read (merged in
+  // order before the next pass, so a pass never sees its list change).
+  std::vector<HookEntry> hooked_[k_listed_hooks];
+  std::vector<HookEntry> hooked_new_[k_listed_hooks];
+  bool unlisted_ = false;  // entries were emptied since the lists were last swept
+  uint64_t component_serial_ = 0;
   bool live_view_dirty_ = true;
   bool any_died_ = false;  // objects died since the list of objects was last swept
   uint64_t serial_ = 0;
