@@ -71,14 +71,23 @@ size_t detail::next_system_slot() {
   return next++;
 }
 
-void Engine::add_system(std::type_index type, size_t slot, std::unique_ptr<EngineSystem> s) {
+void Engine::add_system(std::type_index type, size_t slot, std::unique_ptr<EngineSystem> s,
+                        unsigned stages) {
   EngineSystem* raw = s.get();
   if (by_slot_.size() <= slot) by_slot_.resize(slot + 1, nullptr);
   by_slot_[slot] = raw;
   systems_.emplace(type, std::move(s));
-  system_order_.push_back(raw);
-  std::stable_sort(system_order_.begin(), system_order_.end(),
-                   [](EngineSystem* a, EngineSystem* b) { return a->order() < b->order(); });
+  system_order_.emplace_back(raw, stages);
+  std::stable_sort(system_order_.begin(), system_order_.end(), [](const auto& a, const auto& b) {
+    return a.first->order() < b.first->order();
+  });
+  for (int st = 0; st < k_stages; ++st) {
+    std::vector<EngineSystem*>& list = stage_systems_[st];
+    if (pass_depth_ > 0) retired_stage_lists_.push_back(std::move(list));
+    list = {};
+    for (auto& [system, bits] : system_order_)
+      if (bits & stage_bit(static_cast<Stage>(st))) list.push_back(system);
+  }
 }
 
 // ---- Frame loop ------------------------------------------------------------------------------
@@ -105,15 +114,15 @@ void Engine::run_for(double seconds) {
 }
 
 template <class F>
-void Engine::each_system(F&& fn) {
-  // A system may be made inside another's hook; it joins from the next hook on. The pass walks
-  // a copy, in storage kept from the last pass at its depth (a hook may run a pass of its own).
-  const size_t depth = pass_depth_++;
-  if (pass_lists_.size() <= depth) pass_lists_.resize(depth + 1);
-  pass_lists_[depth].assign(system_order_.begin(), system_order_.end());
-  const size_t count = pass_lists_[depth].size();
-  for (size_t i = 0; i < count; ++i) fn(*pass_lists_[depth][i]);
-  --pass_depth_;
+void Engine::each_system(Stage stage, F&& fn) {
+  // A system may be made inside another's hook; it joins from the next hook on: the pass walks
+  // the list as it was when the pass began (a new system leaves it to a retired list).
+  const std::vector<EngineSystem*>& list = stage_systems_[static_cast<size_t>(stage)];
+  EngineSystem* const* systems = list.data();
+  const size_t count = list.size();
+  ++pass_depth_;
+  for (size_t i = 0; i < count; ++i) fn(*systems[i]);
+  if (--pass_depth_ == 0 && !retired_stage_lists_.empty()) retired_stage_lists_.clear();
 }
 
 template <class F>
@@ -219,32 +228,32 @@ void Engine::run_frame(FrameTick tick) {
   scheduler_.set_clock(now_us_, frame_);
   if (scale_reverts_at_us_ >= 0 && now_us_ >= scale_reverts_at_us_) set_time_scale(1);
 
-  each_system([&](EngineSystem& s) { s.begin_frame(); });
+  each_system(Stage::BeginFrame, [&](EngineSystem& s) { s.begin_frame(); });
   run_start_pass();
 
   const float dt = static_cast<float>(FrameClock::k_step_us) * 1e-6f;
   for (int i = 0; i < tick.steps; ++i) {
     in_step_ = true;
     each_running_component(Hook::PhysicsStep, [](Component& c) { c.on_physics_step(); });
-    each_system([&](EngineSystem& s) { s.before_step(dt); });
-    each_system([&](EngineSystem& s) { s.step(dt); });
-    each_system([&](EngineSystem& s) { s.write_back(); });
-    each_system([&](EngineSystem& s) { s.dispatch_contacts(); });
+    each_system(Stage::BeforeStep, [&](EngineSystem& s) { s.before_step(dt); });
+    each_system(Stage::Step, [&](EngineSystem& s) { s.step(dt); });
+    each_system(Stage::WriteBack, [&](EngineSystem& s) { s.write_back(); });
+    each_system(Stage::DispatchContacts, [&](EngineSystem& s) { s.dispatch_contacts(); });
     in_step_ = false;
     ++steps_;
   }
 
-  each_system([&](EngineSystem& s) { s.before_frame_callbacks(); });
+  each_system(Stage::BeforeFrameCallbacks, [&](EngineSystem& s) { s.before_frame_callbacks(); });
   each_running_component(Hook::Frame, [](Component& c) { c.on_frame(); });
   if (time_scale_ > 0) scheduler_.run_due();
   scheduler_.resume_routines(false);
-  each_system([&](EngineSystem& s) { s.update(delta()); });
+  each_system(Stage::Update, [&](EngineSystem& s) { s.update(delta()); });
   each_running_component(Hook::LateFrame, [](Component& c) { c.on_late_frame(); });
-  each_system([&](EngineSystem& s) { s.draw(); });
+  each_system(Stage::Draw, [&](EngineSystem& s) { s.draw(); });
   scheduler_.resume_routines(true);
   flush_destroys();
   finish_pending_load();
-  each_system([&](EngineSystem& s) { s.end_frame(); });
+  each_system(Stage::EndFrame, [&](EngineSystem& s) { s.end_frame(); });
   if (store_) store_->end_frame();
 }
 
@@ -519,7 +528,7 @@ void Engine::finish_pending_load() {
 }
 
 void Engine::switch_scene(int index) {
-  each_system([&](EngineSystem& s) { s.scene_unloading(); });
+  each_system(Stage::SceneUnloading, [&](EngineSystem& s) { s.scene_unloading(); });
   // Objects made by the old scene's disable and destroy callbacks belong to it too; a few
   // rounds catch them without looping forever on a callback that always makes another.
   for (int round = 0; round < 4; ++round) {

@@ -89,7 +89,7 @@ class Engine {
     if (slot < by_slot_.size() && by_slot_[slot]) return static_cast<S&>(*by_slot_[slot]);
     auto s = std::make_unique<S>(*this);
     S& ref = *s;
-    add_system(std::type_index(typeid(S)), slot, std::move(s));
+    add_system(std::type_index(typeid(S)), slot, std::move(s), detail::overridden_stages<S>());
     return ref;
   }
   template <class S>
@@ -154,7 +154,8 @@ class Engine {
 
  private:
   void run_frame(FrameTick tick);
-  void add_system(std::type_index type, size_t slot, std::unique_ptr<EngineSystem> s);
+  void add_system(std::type_index type, size_t slot, std::unique_ptr<EngineSystem> s,
+                  unsigned stages);
   template <class F>
   void each_running_component(Hook hook, F&& fn);
   // Lists the component under the hooks it overrides.
@@ -166,7 +167,7 @@ class Engine {
   void unlist_hooks(Component& component);
   HookEntry* find_entry(Hook hook, const Component& component);
   template <class F>
-  void each_system(F&& fn);
+  void each_system(Stage stage, F&& fn);
   void run_start_pass();
   void flush_destroys();
   void destroy_now(SceneObject& object);
@@ -211,10 +212,13 @@ class Engine {
   std::vector<Ref<Component>> destroy_components_;
 
   std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
-  std::vector<EngineSystem*> system_order_;
+  // In running order, with the stages each overrides.
+  std::vector<std::pair<EngineSystem*, unsigned>> system_order_;
   std::vector<EngineSystem*> by_slot_;  // indexed by detail::system_slot; null where none
-  // The lists each_system walks, one per nesting depth, kept for their storage.
-  std::vector<std::vector<EngineSystem*>> pass_lists_;
+  // By stage, the systems that override it, in running order. A system made during a pass
+  // rebuilds them in new storage; the old lists stay until no pass walks them.
+  std::vector<EngineSystem*> stage_systems_[k_stages];
+  std::vector<std::vector<EngineSystem*>> retired_stage_lists_;
   size_t pass_depth_ = 0;
 
   std::vector<SceneEntry> scenes_;
