@@ -132,11 +132,9 @@ void Engine::each_running_component(Hook hook, F&& fn) {
   std::vector<HookEntry>& entries = components_with(hook);
   const size_t count = entries.size();
   for (size_t i = 0; i < count; ++i) {
-    if (!entries[i].may_run) continue;
+    if (!entries[i].may_run) continue;  // also whenever its object is inactive
     Component* c = entries[i].component;
-    const SceneObject* o = c->owner_;
-    if (o->active_in_hierarchy_ && !o->dead_ && c->enabled_ && c->started_ &&
-        !c->destroy_pending_) {
+    if (c->enabled_ && c->started_ && !c->destroy_pending_) {
       fn(*c);
     } else {
       entries[i].may_run = false;
@@ -156,6 +154,7 @@ std::vector<Engine::HookEntry>& Engine::components_with(Hook hook) {
   std::vector<HookEntry>& list = hooked_[h];
   std::vector<HookEntry>& added = hooked_new_[h];
   if (!added.empty()) {
+    for (HookEntry& e : added) e.may_run = e.component->owner_->active_in_hierarchy_;
     std::sort(added.begin(), added.end(), entry_before);
     const auto middle = static_cast<std::ptrdiff_t>(list.size());
     list.insert(list.end(), added.begin(), added.end());
@@ -183,12 +182,25 @@ Engine::HookEntry* Engine::find_entry(Hook hook, const Component& component) {
   return &*it;
 }
 
+unsigned Engine::listed_hooks(const Component& component) {
+  return component.hooks_ & ((1u << k_listed_hooks) - 1);
+}
+
 void Engine::may_run_again(Component& component) {
-  const unsigned listed = component.hooks_ & ((1u << k_listed_hooks) - 1);
-  if (!listed) return;
+  const unsigned listed = listed_hooks(component);
+  if (!listed || !component.owner_->active_in_hierarchy_) return;
   for (int h = 0; h < k_listed_hooks; ++h)
     if (listed & hook_bit(static_cast<Hook>(h)))
       if (HookEntry* e = find_entry(static_cast<Hook>(h), component)) e->may_run = true;
+}
+
+void Engine::switched_off(SceneObject& object) {
+  for (auto& c : object.components_) {
+    const unsigned listed = listed_hooks(*c);
+    for (int h = 0; listed && h < k_listed_hooks; ++h)
+      if (listed & hook_bit(static_cast<Hook>(h)))
+        if (HookEntry* e = find_entry(static_cast<Hook>(h), *c)) e->may_run = false;
+  }
 }
 
 void Engine::unlist_hooks(Component& component) {

@@ -105,9 +105,10 @@ class Engine {
   void mark_destroy(Component& component);
   // Live objects (not templates) in creation order, including inactive and kept ones.
   const std::vector<SceneObject*>& live_objects();
-  // One component listed under a hook. `may_run` is false only when the component is known
-  // not to run (its object inactive, it disabled, not started or dying): a pass skips the entry
-  // without touching the component, and anything that could make it run again sets the flag.
+  // One component listed under a hook. `may_run` is false whenever its object is inactive, and
+  // when a pass found the component not running (disabled, not started or dying): a pass skips
+  // the entry without touching the component, and anything that could make it run again sets
+  // the flag.
   struct HookEntry {
     uint64_t object_serial;
     uint64_t serial;
@@ -160,12 +161,15 @@ class Engine {
   void each_running_component(Hook hook, F&& fn);
   // Lists the component under the hooks it overrides.
   void note_hooks(SceneObject& object, Component& component);
-  // The component may run again (enabled, started, or its object switched on): its entries
-  // are looked at by the next pass.
+  // The component may run again (enabled, started, or its object switched on): if its object
+  // is active, its entries are looked at by the next pass.
   void may_run_again(Component& component);
+  // The object was switched off: passes skip its components until it is on again.
+  void switched_off(SceneObject& object);
   // Takes a component about to be freed off the hook lists.
   void unlist_hooks(Component& component);
   HookEntry* find_entry(Hook hook, const Component& component);
+  static unsigned listed_hooks(const Component& component);
   template <class F>
   void each_system(Stage stage, F&& fn);
   void run_start_pass();

@@ -129,6 +129,7 @@ void SceneObject::refresh_activity() {
       for (auto& c : components_) engine_->may_run_again(*c);
       became_active();
     } else {
+      engine_->switched_off(*this);
       became_inactive();
     }
   }

@@ -109,6 +109,8 @@ TEST_F(Passes, SwitchesMadeByAnEarlierCallbackCountInTheSamePass) {
   auto stopped = SceneObject::create("stopped");  // a later component of it is switched off
   labelled(*stopped, "stopped1");
   Labelled& stopped2 = labelled(*stopped, "stopped2");
+  auto switched = SceneObject::create("switched");  // switched off by the callback
+  labelled(*switched, "switched");
   auto dying = SceneObject::create("dying");
   Labelled& doomed = labelled(*dying, "doomed");
   labelled(*dying, "survivor");
@@ -120,6 +122,7 @@ TEST_F(Passes, SwitchesMadeByAnEarlierCallbackCountInTheSamePass) {
     off->set_active(true);
     was_disabled.set_enabled(true);
     stopped2.set_enabled(false);
+    switched->set_active(false);
     SceneObject::destroy(doomed);
     stopped->add<Ticker>();  // listed at once, runs from the next frame on
   };
