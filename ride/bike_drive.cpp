@@ -69,6 +69,12 @@ void BikeDrive::follow_wheels(bool look_at) {
   pf::Transform& rod = BWheelRod->transform();
   const pf::Vec3 target = backwheel->transform().position();
   const pf::Vec3 d = target - rod.position();
+  // look_at sets the whole rotation whenever the wheel is off the pivot (its own test, on this
+  // same offset: turning the rod does not move it), so the pitch set below would not last.
+  if (look_at && pf::length_sq(d) >= 1e-12f) {
+    rod.look_at(target);
+    return;
+  }
   pf::Vec3 e = rod.euler();
   e.z = pf::rad_to_deg(std::atan2(d.y, d.x));
   rod.set_euler(e);

@@ -46,12 +46,22 @@ void ScenarioCamTrigger::ResetScenarios() {
 // A row shorter than eight wraps the objects it has.
 void LoopTrack::on_frame() {
   const size_t wrapped = std::min(Objects.size(), k_wrapped);
+  // Every object is tested again after each step of each mover, but between two tests only what
+  // moved can come out differently: one found inside keeps that answer while its world stamp
+  // stands (a wrapped one is tested again, its new place not yet read).
+  uint64_t inside_at[k_wrapped];
+  bool inside[k_wrapped] = {};
   for (const pf::Ref<pf::Transform>& mover : Objects) {
     for (size_t j = 0; j < wrapped; ++j) {
       pf::Transform* t = Objects[j].get();
-      if (!t) continue;
+      if (!t || (inside[j] && inside_at[j] == t->world_stamp())) continue;
       const pf::Vec3 p = t->position();
-      if (p.x <= k_left_m) t->set_position({k_right_m, p.y, p.z});
+      inside[j] = !(p.x <= k_left_m);
+      if (inside[j]) {
+        inside_at[j] = t->world_stamp();
+      } else {
+        t->set_position({k_right_m, p.y, p.z});
+      }
     }
     if (mover) mover->translate({-k_step_m, 0, 0}, pf::Space::Self);
   }

@@ -37,7 +37,7 @@ Vec3 Transform::position() const {
 
 void Transform::set_position(Vec3 p) {
   local_pos_ = parent_ ? transform_point(parent_->world_to_local(), p) : p;
-  touched();
+  moved();
 }
 
 Quat Transform::rotation() const {
@@ -62,7 +62,7 @@ void Transform::set_euler(Vec3 deg) {
 
 void Transform::set_local_position(Vec3 p) {
   local_pos_ = p;
-  touched();
+  moved();
 }
 void Transform::set_local_rotation(Quat q) {
   local_rot_ = q;
@@ -174,6 +174,22 @@ bool Transform::is_child_of(const Transform& ancestor) const {
 void Transform::touched() {
   ++version_;
   invalidate();
+}
+
+void Transform::moved() {
+  ++version_;
+  invalidate_placement();
+}
+
+void Transform::invalidate_placement() {
+  // A world matrix is made from the parent's, so a transform whose matrix is stale has nothing
+  // positional cached below it (a position is read through the parent's matrix, an inverse
+  // through its own). Rotations do not depend on positions and stay.
+  constexpr unsigned placement = k_matrix | k_inverse | k_position;
+  if ((stale_ & placement) == placement) return;
+  stale_ |= placement;
+  ++world_stamp_;
+  for (Transform* child : children_) child->invalidate_placement();
 }
 
 void Transform::invalidate() {

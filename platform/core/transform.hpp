@@ -84,9 +84,13 @@ class Transform : public Tracked {
   friend class SceneObject;
   friend class Engine;
   void touched();
+  // A change of the local position only: world rotations here and below stand.
+  void moved();
   void detach_quietly();
   // Forgets the cached world values here and below (they are remade on the next read).
   void invalidate();
+  // Forgets the world matrices, inverses and positions here and below, keeping rotations.
+  void invalidate_placement();
 
   SceneObject* owner_;
   Transform* parent_ = nullptr;

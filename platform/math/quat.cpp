@@ -2,7 +2,11 @@
 #include "platform/math/quat.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+
+#include "platform/math/bit_memo.hpp"
 
 namespace pf {
 
@@ -44,13 +48,67 @@ Quat from_basis(const double r[3][3]) {
   return normalized(Quat{float(x), float(y), float(z), float(w)});
 }
 
-// Wraps radians into [0, 360) degrees; float rounding just below 360 must not read as 360.
+// Wraps radians into [0, 360) degrees; float rounding just below 360 must not read as 360;
+// fmod returns its argument unchanged below 360 either way, as every atan2 angle is.
 float wrapped_deg(double rad) {
-  double d = std::fmod(rad * k_deg_d, 360.0);
+  double d = rad * k_deg_d;
+  if (!(std::fabs(d) < 360.0)) d = std::fmod(d, 360.0);
   if (d < 0.0) d += 360.0;
   float f = static_cast<float>(d);
   if (f >= 360.0f) f = 0.0f;
   return f + 0.0f;
+}
+
+// The turn about an axis of length len (> 0): sin and cos of the half angle, the sine over len.
+Quat turn(float deg, Vec3 axis, double len) {
+  const double half = double(deg) / k_deg_d * 0.5;
+  // No turn is the common case (two of the three Euler axes in a side view): sin(+-0) is +-0 and
+  // cos(+-0) is 1, so the answer is the same without asking libm.
+  const double s = (half == 0 ? half : std::sin(half)) / len;
+  const double c = half == 0 ? 1.0 : std::cos(half);
+  return {float(axis.x * s), float(axis.y * s), float(axis.z * s), float(c)};
+}
+
+Quat euler_product(Vec3 e) {
+  // The Euler axes have length 1 exactly, which is what angle_axis would measure them at.
+  // Turns of +0 about y and x are the identity's very bits, and so is their product (a side
+  // view's pitch alone); the product with the z turn is still made: it can change a zero's sign.
+  if (std::bit_cast<uint32_t>(e.x) == 0 && std::bit_cast<uint32_t>(e.y) == 0)
+    return Quat::identity() * turn(e.z, k_forward, 1.0);
+  return turn(e.y, k_up, 1.0) * turn(e.x, k_right, 1.0) * turn(e.z, k_forward, 1.0);
+}
+
+// Atan2 of a zero over a positive x is that zero with its sign (the C standard's own special
+// case), answered without the call: a rotation about one axis reads two of its angles this way.
+double atan2_of(double y, double x) {
+  return y == 0.0 && x > 0.0 ? y : std::atan2(y, x);
+}
+
+Vec3 euler_of(Quat in) {
+  const Quat q = normalized(in);
+  const double x = q.x, y = q.y, z = q.z, w = q.w;
+  // The entries of R = Ry * Rx * Rz that the angles are read from.
+  const double r00 = 1.0 - 2.0 * (y * y + z * z);
+  const double r02 = 2.0 * (x * z + y * w);
+  const double r10 = 2.0 * (x * y + z * w);
+  const double r11 = 1.0 - 2.0 * (x * x + z * z);
+  const double r12 = 2.0 * (y * z - x * w);
+  const double r20 = 2.0 * (x * z - y * w);
+  const double r22 = 1.0 - 2.0 * (x * x + y * y);
+  // cos(x) from the r02/r22 pair rather than sqrt(1 - r12^2): it stays accurate near +-90.
+  // hypot(0, v) is |v| (the standard's special case again).
+  const double cos_x = r02 == 0.0 && r22 == r22 ? std::fabs(r22) : std::hypot(r02, r22);
+  const double ax = atan2_of(-r12, cos_x);
+  double ay, az;
+  if (cos_x < 1e-5) {
+    // Gimbal lock: y and z rotate about the same world axis, so put everything into y.
+    ay = atan2_of(-r20, r00);
+    az = 0.0;
+  } else {
+    ay = atan2_of(r02, r22);
+    az = atan2_of(r10, r11);
+  }
+  return {wrapped_deg(ax), wrapped_deg(ay), wrapped_deg(az)};
 }
 
 }  // namespace
@@ -80,42 +138,19 @@ Quat angle_axis(float deg, Vec3 axis) {
   const double len =
       std::sqrt(double(axis.x) * axis.x + double(axis.y) * axis.y + double(axis.z) * axis.z);
   if (len < 1e-12) return Quat::identity();
-  const double half = double(deg) / k_deg_d * 0.5;
-  // No turn is the common case (two of the three Euler axes in a side view): sin(+-0) is +-0 and
-  // cos(+-0) is 1, so the answer is the same without asking libm.
-  const double s = (half == 0 ? half : std::sin(half)) / len;
-  const double c = half == 0 ? 1.0 : std::cos(half);
-  return {float(axis.x * s), float(axis.y * s), float(axis.z * s), float(c)};
+  return turn(deg, axis, len);
 }
 
+// Objects turned by a fixed step each frame, and the one orientation read by several callers in
+// a step, ask with the same bits again and again; the tables answer those without libm.
 Quat from_euler_deg(Vec3 e) {
-  return angle_axis(e.y, k_up) * angle_axis(e.x, k_right) * angle_axis(e.z, k_forward);
+  constinit thread_local detail::BitMemo<Vec3, Quat> memo;
+  return memo.get(e, euler_product);
 }
 
-Vec3 to_euler_deg(Quat in) {
-  const Quat q = normalized(in);
-  const double x = q.x, y = q.y, z = q.z, w = q.w;
-  // The entries of R = Ry * Rx * Rz that the angles are read from.
-  const double r00 = 1.0 - 2.0 * (y * y + z * z);
-  const double r02 = 2.0 * (x * z + y * w);
-  const double r10 = 2.0 * (x * y + z * w);
-  const double r11 = 1.0 - 2.0 * (x * x + z * z);
-  const double r12 = 2.0 * (y * z - x * w);
-  const double r20 = 2.0 * (x * z - y * w);
-  const double r22 = 1.0 - 2.0 * (x * x + y * y);
-  // cos(x) from the r02/r22 pair rather than sqrt(1 - r12^2): it stays accurate near +-90.
-  const double cos_x = std::hypot(r02, r22);
-  const double ax = std::atan2(-r12, cos_x);
-  double ay, az;
-  if (cos_x < 1e-5) {
-    // Gimbal lock: y and z rotate about the same world axis, so put everything into y.
-    ay = std::atan2(-r20, r00);
-    az = 0.0;
-  } else {
-    ay = std::atan2(r02, r22);
-    az = std::atan2(r10, r11);
-  }
-  return {wrapped_deg(ax), wrapped_deg(ay), wrapped_deg(az)};
+Vec3 to_euler_deg(Quat q) {
+  constinit thread_local detail::BitMemo<Quat, Vec3> memo;
+  return memo.get(q, euler_of);
 }
 
 Quat slerp(Quat a, Quat b, float t) {

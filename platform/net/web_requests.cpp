@@ -1,16 +1,18 @@
 // Web requests on libcurl's multi interface, polled once per frame; images decoded with
-// stb_image.
+// stb_image. Curl is opened at the first request that needs it (platform/net/curl_library.cpp).
 #include "platform/net/web_requests.hpp"
 
 #include <curl/curl.h>
 #include <cmath>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
-#include <mutex>
+#include <utility>
 
 #include "platform/core/log.hpp"
 #include "platform/core/resources.hpp"
+#include "platform/net/curl_library.hpp"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
@@ -27,9 +29,59 @@ namespace {
 constexpr size_t k_max_text_bytes = 1 << 20;
 constexpr size_t k_max_image_bytes = 8 << 20;
 constexpr int k_max_image_side_px = 4096;
+// What curl says of a name that does not resolve (curl_easy_strerror(CURLE_COULDNT_RESOLVE_HOST)).
+constexpr const char* k_unresolved_text = "Couldn't resolve host name";
 
 CURLM* multi_of(void* p) {
   return static_cast<CURLM*>(p);
+}
+
+// A host name of labels of letters, digits and '-' joined by dots, under the top-level domain
+// "invalid" (any case, an optional final dot).
+bool host_under_invalid(std::string_view host) {
+  if (host.ends_with('.')) host.remove_suffix(1);
+  if (host.size() > 253) return false;
+  constexpr std::string_view tld = ".invalid";
+  if (host.size() <= tld.size()) return false;
+  const std::string_view end = host.substr(host.size() - tld.size());
+  for (size_t i = 0; i < tld.size(); ++i)
+    if ((end[i] | 0x20) != tld[i]) return false;
+  size_t label = 0;
+  for (char c : host) {
+    if (c == '.') {
+      if (label == 0) return false;
+      label = 0;
+    } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '-') {
+      if (++label > 63) return false;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+// An https address written plainly as "https://HOST", then ":PORT" (1 to 5 digits, at most
+// 65535) or nothing, then '/', '?', '#' or the end, with HOST under "invalid": nothing in it is
+// read differently by curl's URL parser (no user part, no escapes, no backslash, no blanks), and
+// curl takes it for that host on that port.
+bool plain_https_under_invalid(std::string_view url) {
+  constexpr std::string_view scheme = "https://";
+  if (!url.starts_with(scheme)) return false;
+  url.remove_prefix(scheme.size());
+  std::string_view host = url.substr(0, url.find_first_of("/?#"));
+  if (const size_t colon = host.find(':'); colon != std::string_view::npos) {
+    const std::string_view port = host.substr(colon + 1);
+    if (port.empty() || port.size() > 5) return false;
+    long value = 0;
+    for (char c : port) {
+      if (c < '0' || c > '9') return false;
+      value = value * 10 + (c - '0');
+    }
+    if (value > 65535) return false;
+    host = host.substr(0, colon);
+  }
+  return host_under_invalid(host);
 }
 
 bool loopback_host(std::string_view host) {
@@ -76,12 +128,18 @@ std::vector<uint8_t> decode_image(const std::string& bytes, int& w, int& h, std:
 }  // namespace
 
 bool web_address_allowed(std::string_view url, std::string* why) {
-  auto refuse = [&](const char* reason) {
-    if (why) *why = reason;
+  auto refuse = [&](std::string reason) {
+    if (why) *why = std::move(reason);
     return false;
   };
+  // An https address, as curl's parser would find; read here so that a run whose addresses all
+  // fail without a lookup never opens curl.
+  if (plain_https_under_invalid(url)) return true;
   CURLU* u = curl_url();
-  if (!u) return refuse("out of memory");
+  if (!u) {
+    const std::string problem = detail::web_library_problem();
+    return refuse(problem.empty() ? "out of memory" : problem);
+  }
   const std::string text(url);
   char* scheme = nullptr;
   char* host = nullptr;
@@ -104,6 +162,15 @@ bool web_address_allowed(std::string_view url, std::string* why) {
   return ok;
 }
 
+bool web_name_never_resolves(std::string_view url) {
+  // Through a proxy, curl would not look the name up but ask the proxy, and fail as it answers.
+  for (const char* proxy : {"https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}) {
+    const char* value = std::getenv(proxy);
+    if (value && *value) return false;
+  }
+  return plain_https_under_invalid(url);
+}
+
 struct WebRequests::Transfer {
   CURL* easy = nullptr;
   std::shared_ptr<WebRequest> request;
@@ -123,18 +190,14 @@ size_t WebRequests::on_body(char* data, size_t size, size_t count, void* transfe
   return n;
 }
 
-WebRequests::WebRequests(Engine&) {
-  static std::once_flag global;
-  std::call_once(global, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-  multi_ = curl_multi_init();
-}
+WebRequests::WebRequests(Engine&) {}
 
 WebRequests::~WebRequests() {
   for (auto& t : transfers_) {
     curl_multi_remove_handle(multi_of(multi_), t->easy);
     curl_easy_cleanup(t->easy);
   }
-  curl_multi_cleanup(multi_of(multi_));
+  if (multi_) curl_multi_cleanup(multi_of(multi_));
 }
 
 void WebRequests::set_timeout(double seconds) {
@@ -154,8 +217,18 @@ std::shared_ptr<const WebRequest> WebRequests::start(std::string url, WebRequest
   auto request = std::make_shared<WebRequest>();
   request->url_ = std::move(url);
   request->kind_ = kind;
+  // It fails at the next poll, as a lookup that found nothing would, and curl stays unopened.
+  if (web_name_never_resolves(request->url_)) {
+    unresolved_.push_back(request);
+    return request;
+  }
   std::string why;
   CURL* easy = web_address_allowed(request->url_, &why) ? curl_easy_init() : nullptr;
+  if (easy && !multi_) multi_ = curl_multi_init();
+  if (easy && !multi_) {
+    curl_easy_cleanup(easy);
+    easy = nullptr;
+  }
   if (!easy) {
     request->done_ = true;
     request->error_ = true;
@@ -193,6 +266,11 @@ std::shared_ptr<const WebRequest> WebRequests::start(std::string url, WebRequest
 // poll; a fast headless run makes thousands of frames while one waits. Curl says when it has
 // work due (a new transfer, a timer run out); otherwise every fourth frame looks.
 void WebRequests::begin_frame() {
+  if (!unresolved_.empty()) {
+    frames_unpolled_ = 0;
+    poll();
+    return;
+  }
   if (transfers_.empty()) return;
   long due_ms = -1;
   curl_multi_timeout(multi_of(multi_), &due_ms);
@@ -202,6 +280,10 @@ void WebRequests::begin_frame() {
 }
 
 void WebRequests::poll() {
+  for (const auto& request : std::exchange(unresolved_, {})) {
+    request->error_text_ = k_unresolved_text;
+    end(*request);
+  }
   if (transfers_.empty()) return;
   int still_running = 0;
   curl_multi_perform(multi_of(multi_), &still_running);
@@ -217,7 +299,6 @@ void WebRequests::poll() {
 void WebRequests::finish(Transfer& t, int curl_code) {
   WebRequest& r = *t.request;
   curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status_);
-  r.done_ = true;
   if (t.too_large) {
     r.error_text_ = "answer too large";
   } else if (curl_code != CURLE_OK) {
@@ -233,15 +314,24 @@ void WebRequests::finish(Transfer& t, int curl_code) {
       r.texture_ = res::load<Texture>(name);
     }
   }
-  r.error_ = !r.error_text_.empty();
-  if (r.error_) log::info("web request failed: " + r.url_ + ": " + r.error_text_);
+  end(r);
   curl_multi_remove_handle(multi_of(multi_), t.easy);
   curl_easy_cleanup(t.easy);
   // The transfer goes; its request lives on with whoever holds it.
   std::erase_if(transfers_, [&](const std::unique_ptr<Transfer>& x) { return x.get() == &t; });
 }
 
+void WebRequests::end(WebRequest& r) {
+  r.done_ = true;
+  r.error_ = !r.error_text_.empty();
+  if (r.error_) log::info("web request failed: " + r.url_ + ": " + r.error_text_);
+}
+
 void WebRequests::wait_for_activity(double max_s) {
+  if (!unresolved_.empty()) {
+    poll();
+    return;
+  }
   if (transfers_.empty()) return;
   int fds = 0;
   curl_multi_poll(multi_of(multi_), nullptr, 0, static_cast<int>(std::max(0.0, max_s) * 1000),

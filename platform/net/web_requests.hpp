@@ -56,7 +56,7 @@ class WebRequests : public EngineSystem {
   // Seconds a request may take from its start (default 10).
   void set_timeout(double seconds);
   double timeout() const { return timeout_s_; }
-  int running() const { return static_cast<int>(transfers_.size()); }
+  int running() const { return static_cast<int>(transfers_.size() + unresolved_.size()); }
   // Waits at most `max_s` seconds for network activity, then polls (for tests and tools that
   // must let an answer arrive between frames; the game never waits).
   void wait_for_activity(double max_s);
@@ -69,10 +69,12 @@ class WebRequests : public EngineSystem {
   std::shared_ptr<const WebRequest> start(std::string url, WebRequest::Kind kind);
   void poll();
   void finish(Transfer& t, int curl_code);
+  static void end(WebRequest& r);
 
-  void* multi_ = nullptr;  // the curl multi handle
+  void* multi_ = nullptr;  // the curl multi handle, made with the first transfer
   double timeout_s_ = 10;
   std::vector<std::unique_ptr<Transfer>> transfers_;
+  std::vector<std::shared_ptr<WebRequest>> unresolved_;  // for names that never resolve
   int images_ = 0;  // names the image assets
   int frames_unpolled_ = 0;
 };
@@ -80,5 +82,11 @@ class WebRequests : public EngineSystem {
 // Whether an address may be fetched: https anywhere, http only on a loopback address
 // ("localhost", 127.x.x.x, [::1]); `why` says what is wrong.
 bool web_address_allowed(std::string_view url, std::string* why = nullptr);
+
+// Whether a request for `url` fails as a name that does not resolve without any lookup: a plain
+// https address ("https://HOST[:PORT]" then a path, query, fragment or nothing; no user part or
+// escapes) whose host is under the top-level domain "invalid", which never resolves, while no
+// proxy is set for https. It fails with curl's own text, "Couldn't resolve host name".
+bool web_name_never_resolves(std::string_view url);
 
 }  // namespace pf

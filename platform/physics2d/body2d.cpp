@@ -60,8 +60,7 @@ void Body2D::make() {
   def.userData.pointer = reinterpret_cast<uintptr_t>(this);
   body_ = w.world.CreateBody(&def);
   if (!body_) return;
-  last_pos_ = pose.pos;
-  last_angle_ = pose.angle;
+  last_pose_.set(pose.pos, transform().rotation(), pose.angle);
   last_stamp_ = transform().world_stamp();
   frozen_pos_ = pose.pos;
   w.add_body(this);
@@ -127,15 +126,17 @@ void Body2D::apply_mass() {
 void Body2D::sync_from_transform() {
   const Transform& t = transform();
   if (t.world_stamp() == last_stamp_) return;  // not moved since its pose was taken
-  const detail::Pose2 pose = detail::world_pose(t);
+  const Vec3 p = t.position();
+  const Quat r = t.rotation();
   last_stamp_ = t.world_stamp();
-  if (pose.pos == last_pos_ && pose.angle == last_angle_) return;
+  const Vec2 pos{p.x, p.y};
+  float angle;
+  if (last_pose_.matches(pos, r, angle)) return;
   // Moved by game code (or with a parent): teleport, keeping the velocity.
-  body_->SetTransform(to_b2(pose.pos), pose.angle);
+  body_->SetTransform(to_b2(pos), angle);
   body_->SetAwake(true);
   detail::wake_touching(body_);
-  last_pos_ = pose.pos;
-  last_angle_ = pose.angle;
+  last_pose_.set(pos, r, angle);
 }
 
 void Body2D::write_to_transform() {
@@ -144,9 +145,10 @@ void Body2D::write_to_transform() {
   t.set_position({p.x, p.y, t.position().z});
   t.set_rotation(angle_axis(rad_to_deg(body_->GetAngle()), Vec3{0, 0, 1}));
   // What the transform reads back (after its own rounding) is what the teleport test compares.
-  const detail::Pose2 back = detail::world_pose(t);
-  last_pos_ = back.pos;
-  last_angle_ = back.angle;
+  // Reading it also keeps the stamp honest: a transform nobody read since a write is not
+  // re-stamped by the next one.
+  const Vec3 back = t.position();
+  last_pose_.set({back.x, back.y}, t.rotation());
   last_stamp_ = t.world_stamp();
 }
 

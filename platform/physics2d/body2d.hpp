@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/core/component.hpp"
+#include "platform/physics2d/kept_pose.hpp"
 #include "platform/math/vec.hpp"
 
 class b2Body;
@@ -120,8 +121,7 @@ class Body2D : public Copyable<Body2D> {
   Settings s_;
   Fresh<Physics2D*> world_ = nullptr;
   Fresh<b2Body*> body_ = nullptr;
-  Fresh<Vec2> last_pos_;  // pose last read from or written to the transform
-  Fresh<float> last_angle_ = 0;
+  Fresh<detail::KeptPose> last_pose_;  // pose last read from or written to the transform
   Fresh<uint64_t> last_stamp_ = ~0ull;  // the transform's world stamp when that pose was taken
   Fresh<Vec2> frozen_pos_;
   Fresh<bool> written_asleep_ = false;  // asleep since its pose was last written

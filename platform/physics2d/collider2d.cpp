@@ -120,8 +120,7 @@ void Collider2D::attach() {
     def.angle = me.angle;
     own_body_ = w.world.CreateBody(&def);
     if (!own_body_) return;
-    own_pos_ = me.pos;
-    own_angle_ = me.angle;
+    own_pose_.set(me.pos, transform().rotation(), me.angle);
     own_stamp_ = transform().world_stamp();
     w.add_standalone(this);
     fb.body = own_body_;
@@ -165,13 +164,15 @@ void Collider2D::fixtures_lost() {
 void Collider2D::sync_own_body() {
   const Transform& t = transform();
   if (t.world_stamp() == own_stamp_) return;  // not moved since its pose was taken
-  const detail::Pose2 pose = detail::world_pose(t);
+  const Vec3 p = t.position();
+  const Quat r = t.rotation();
   own_stamp_ = t.world_stamp();
-  if (pose.pos == own_pos_ && pose.angle == own_angle_) return;
-  own_body_->SetTransform(to_b2(pose.pos), pose.angle);
+  const Vec2 pos{p.x, p.y};
+  float angle;
+  if (own_pose_.matches(pos, r, angle)) return;
+  own_body_->SetTransform(to_b2(pos), angle);
   detail::wake_touching(own_body_);
-  own_pos_ = pose.pos;
-  own_angle_ = pose.angle;
+  own_pose_.set(pos, r, angle);
 }
 
 template <class F>

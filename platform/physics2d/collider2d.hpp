@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/component.hpp"
+#include "platform/physics2d/kept_pose.hpp"
 #include "platform/math/vec.hpp"
 
 class b2Body;
@@ -91,8 +92,7 @@ class Collider2D : public Component {
   Fresh<Physics2D*> world_ = nullptr;
   Fresh<Body2D*> host_ = nullptr;
   Fresh<b2Body*> own_body_ = nullptr;
-  Fresh<Vec2> own_pos_;
-  Fresh<float> own_angle_ = 0;
+  Fresh<detail::KeptPose> own_pose_;
   Fresh<uint64_t> own_stamp_ = ~0ull;  // the transform's world stamp when that pose was taken
   Fresh<std::vector<b2Fixture*>> fixtures_;
 };

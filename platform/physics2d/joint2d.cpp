@@ -60,10 +60,15 @@ void Joint2D::break_joint() {
 
 void Joint2D::try_make() {
   if (!live_ || joint_ || broken_) return;
+  detail::World2D& w = world_->impl();
+  make_now(w.world);
+  if (!joint_) w.joints_waiting = true;  // tried again whenever the world settles
+}
+
+void Joint2D::make_now(b2World& w) {
   Body2D* a = body();
   Body2D* b = connected_.get();
   if (!a || !b || !b->body_ || a == b) return;
-  b2World& w = world_->impl().world;
   if (w.IsLocked()) return;
   joint_ = make_joint(w, a->body_, b->body_);
   if (joint_) joint_->GetUserData().pointer = reinterpret_cast<uintptr_t>(this);

@@ -55,6 +55,7 @@ class Joint2D : public Component {
   virtual void masses_changed() {}
 
   void try_make();
+  void make_now(b2World& world);
   void remove();
 
   // Copies carry settings and the connected body (redirected inside copied trees).

@@ -23,8 +23,7 @@ namespace detail {
 
 Pose2 world_pose(const Transform& t) {
   const Vec3 p = t.position();
-  const Vec3 x = t.rotation() * Vec3{1, 0, 0};
-  return {{p.x, p.y}, std::atan2(x.y, x.x)};
+  return {{p.x, p.y}, turn_of(t.rotation())};
 }
 
 void wake_touching(b2Body* body) {
@@ -102,7 +101,7 @@ void World2D::BeginContact(b2Contact* c) {
   st.a = first;
   st.b = second;
   st.trigger = fa->IsSensor() || fb->IsSensor();
-  st.data = read_contact(c, first);
+  if (!st.trigger) st.data = read_contact(c, first);  // trigger handlers hear only who
   events.push_back({key, ContactPhase::Begin, st.a, st.b, st.trigger, st.data});
 }
 
@@ -139,7 +138,10 @@ bool World2D::layers_touch(const Collider2D* a, const Collider2D* b) const {
 
 void World2D::SayGoodbye(b2Joint* joint) {
   auto* j = reinterpret_cast<Joint2D*>(joint->GetUserData().pointer);
-  if (j && j->joint_ == joint) j->joint_ = nullptr;
+  if (j && j->joint_ == joint) {
+    j->joint_ = nullptr;
+    joints_waiting = true;  // made again once both bodies are back
+  }
 }
 
 void World2D::SayGoodbye(b2Fixture* fixture) {
@@ -192,6 +194,8 @@ void World2D::settle() {
 }
 
 void World2D::make_joints() {
+  // Only a joint that could not be made, or lost its joint, needs another try.
+  if (!std::exchange(joints_waiting, false)) return;
   for (size_t i = 0; i < joints.size(); ++i) joints[i]->try_make();
 }
 
@@ -200,8 +204,11 @@ void World2D::make_joints() {
 void World2D::before_step() {
   settle();
   close_holes();
-  for (Body2D* b : bodies) b->sync_from_transform();
-  for (Collider2D* c : standalone) c->sync_own_body();
+  // Most have not moved since their pose was taken: their stamps tell without a call.
+  for (Body2D* b : bodies)
+    if (b->object().transform().world_stamp() != b->last_stamp_) b->sync_from_transform();
+  for (Collider2D* c : standalone)
+    if (c->object().transform().world_stamp() != c->own_stamp_) c->sync_own_body();
   for (Body2D* b : bodies)
     if (b && b->s_.freeze_position && b->s_.type != BodyType2D::Static) {
       b->frozen_pos_ = to_pf(b->body_->GetPosition());
@@ -306,9 +313,11 @@ void World2D::write_back() {
       if (b->written_asleep_) {
         const Transform& t = b->transform();
         if (t.world_stamp() == b->last_stamp_) continue;
-        const Pose2 now = world_pose(t);
+        const Vec3 p = t.position();
+        const Quat r = t.rotation();
         b->last_stamp_ = t.world_stamp();
-        if (now.pos == b->last_pos_ && now.angle == b->last_angle_) continue;
+        float angle;
+        if (b->last_pose_.matches({p.x, p.y}, r, angle)) continue;
       }
       b->write_to_transform();
       b->written_asleep_ = true;
@@ -344,40 +353,85 @@ void World2D::deliver(const PairEvent& ev, bool first_side) {
   Collider2D* other = first_side ? ev.b.get() : ev.a.get();
   if (!self || !other) return;
   const Hook hook = ev.trigger ? Hook::Trigger2D : Hook::Contact2D;
-  Contact2D contact;
-  contact.self = self;
-  contact.other = other;
-  contact.other_body = other->body();
-  contact.point = ev.data.point;
-  contact.normal = first_side ? -ev.data.normal : ev.data.normal;
-  contact.relative_velocity = first_side ? ev.data.rel_vel : -ev.data.rel_vel;
-
   const std::array<SceneObject*, 2> objects = contact_targets(*self);
-  const std::array<Ref<SceneObject>, 2> targets{Ref<SceneObject>(objects[0]),
-                                                Ref<SceneObject>(objects[1])};
-  const Ref<Collider2D> other_ref = first_side ? ev.b : ev.a;
-  for (auto& target : targets) {
+  // Nothing on this side hears it. (Only a handler could change that, and none has run yet.)
+  if (!(objects[0] && objects[0]->may_handle(hook)) && !(objects[1] && objects[1]->may_handle(hook)))
+    return;
+  Contact2D contact;
+  if (!ev.trigger) {
+    contact.self = self;
+    contact.other = other;
+    contact.other_body = other->body();
+    contact.point = ev.data.point;
+    contact.normal = first_side ? -ev.data.normal : ev.data.normal;
+    contact.relative_velocity = first_side ? ev.data.rel_vel : -ev.data.rel_vel;
+  }
+
+  // Handlers may switch off or destroy anything, so what is reached after one has run is
+  // reached through a handle: the second object, every receiver after the first, and the other
+  // collider (the event's own handle: the event outlives the delivery unchanged).
+  const Ref<SceneObject> second(objects[1]);
+  const Ref<Collider2D>& other_ref = first_side ? ev.b : ev.a;
+  // False once the other collider is gone: nothing more is told.
+  auto tell = [&](Component* c) {
+    if (!c || !c->active_and_enabled()) return true;
+    if (!other_ref) return false;
+    if (ev.trigger) {
+      c->on_trigger_2d(ev.phase, *other);
+    } else {
+      c->on_contact_2d(ev.phase, contact);
+    }
+    return true;
+  };
+  for (int k = 0; k < 2; ++k) {
+    SceneObject* target = k == 0 ? objects[0] : second.get();
     if (!target || !target->may_handle(hook)) continue;
+    Component* first = nullptr;
+    size_t count = 0;
+    for (auto& c : target->components())
+      if (c->overrides(hook) && count++ == 0) first = c.get();
+    if (count == 0) continue;
+    if (count == 1) {
+      if (!tell(first)) return;
+      continue;
+    }
     receivers.clear();
     for (auto& c : target->components())
       if (c->overrides(hook)) receivers.emplace_back(c.get());
-    for (size_t i = 0; i < receivers.size(); ++i) {
-      Component* c = receivers[i].get();
-      if (!c || !c->active_and_enabled()) continue;
-      if (!other_ref) return;
-      if (ev.trigger) {
-        c->on_trigger_2d(ev.phase, *other);
-      } else {
-        c->on_contact_2d(ev.phase, contact);
-      }
-    }
+    for (size_t i = 0; i < receivers.size(); ++i)
+      if (!tell(receivers[i].get())) return;
   }
 }
 
+namespace {
+
+// Stable, as std::stable_sort, but without its buffer for the few, mostly ordered events of a step.
+void sort_by_pair(std::vector<PairEvent>& evs) {
+  if (evs.size() > 64) {
+    std::stable_sort(evs.begin(), evs.end(),
+                     [](const PairEvent& x, const PairEvent& y) { return x.key < y.key; });
+    return;
+  }
+  for (size_t i = 1; i < evs.size(); ++i) {
+    if (!(evs[i].key < evs[i - 1].key)) continue;
+    PairEvent moving = std::move(evs[i]);
+    size_t j = i;
+    for (; j > 0 && moving.key < evs[j - 1].key; --j) evs[j] = std::move(evs[j - 1]);
+    evs[j] = std::move(moving);
+  }
+}
+
+}  // namespace
+
 void World2D::dispatch() {
+  // The lists keep their storage between steps; a dispatch started from inside a handler would
+  // find them taken and use fresh ones.
   std::vector<PairEvent> evs;
-  evs.swap(events);
+  evs.swap(spare_events);
+  evs.swap(events);  // events takes the emptied storage
   std::vector<PairKey> begun;
+  begun.swap(spare_begun);
+  begun.clear();
   for (auto& e : evs)
     if (e.phase == ContactPhase::Begin) begun.push_back(e.key);
   std::sort(begun.begin(), begun.end());
@@ -399,11 +453,11 @@ void World2D::dispatch() {
     if (std::binary_search(begun.begin(), begun.end(), key)) continue;
     // A Stay that no component on either side would hear is not made at all.
     if (!handled(*a, st.trigger) && !handled(*b, st.trigger)) continue;
-    st.data = read_contact(st.contacts.front(), a);
+    // Trigger handlers are told only who the other is.
+    if (!st.trigger) st.data = read_contact(st.contacts.front(), a);
     evs.push_back({key, ContactPhase::Stay, st.a, st.b, st.trigger, st.data});
   }
-  std::stable_sort(evs.begin(), evs.end(),
-                   [](const PairEvent& x, const PairEvent& y) { return x.key < y.key; });
+  sort_by_pair(evs);
 
   // Handlers may switch things off or destroy them: each event holds Refs and is skipped once
   // either collider is gone (or, except for End, no longer in the world).
@@ -413,6 +467,9 @@ void World2D::dispatch() {
     deliver(ev, true);
     deliver(ev, false);
   }
+  evs.clear();
+  if (spare_events.capacity() < evs.capacity()) spare_events.swap(evs);
+  if (spare_begun.capacity() < begun.capacity()) spare_begun.swap(begun);
 }
 
 }  // namespace detail

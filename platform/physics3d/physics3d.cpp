@@ -529,13 +529,6 @@ void Physics3D::write_back() {
 
 namespace detail {
 
-void World3D::updateAabbs() {
-  for (int i = 0; i < m_collisionObjects.size(); ++i) {
-    btCollisionObject* o = m_collisionObjects[i];
-    if ((m_forceUpdateAllAabbs || o->isActive()) && !meets_nothing(*o)) updateSingleAabb(o);
-  }
-}
-
 namespace {
 
 bool same_bits(const btVector3& a, const btVector3& b) {
@@ -545,18 +538,84 @@ bool same_bits(const btTransform& a, const btTransform& b) {
   return same_bits(a.getOrigin(), b.getOrigin()) && same_bits(a.getBasis()[0], b.getBasis()[0]) &&
          same_bits(a.getBasis()[1], b.getBasis()[1]) && same_bits(a.getBasis()[2], b.getBasis()[2]);
 }
+bool finite(const btVector3& v) {
+  return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z());
+}
+
+// The broadphase's stage lists, kept as btDbvtBroadphase keeps them: a proxy joins at the head.
+void unlink_proxy(btDbvtProxy* p, btDbvtProxy*& list) {
+  if (p->links[0]) {
+    p->links[0]->links[1] = p->links[1];
+  } else {
+    list = p->links[1];
+  }
+  if (p->links[1]) p->links[1]->links[0] = p->links[0];
+}
+void link_proxy(btDbvtProxy* p, btDbvtProxy*& list) {
+  p->links[0] = nullptr;
+  p->links[1] = list;
+  if (list) list->links[0] = p;
+  list = p;
+}
 
 }  // namespace
+
+void World3D::updateAabbs() {
+  for (int i = 0; i < m_collisionObjects.size(); ++i) {
+    btCollisionObject* o = m_collisionObjects[i];
+    if ((m_forceUpdateAllAabbs || o->isActive()) && !meets_nothing(*o)) refresh_bounds(*o);
+  }
+}
+
+// A kinematic body standing still (a track piece waiting for its trigger) would get the same
+// bounds from the same shape and pose every step. Bullet's refresh then finds them inside the
+// proxy's leaf and changes nothing in the trees: it only counts the call and moves the proxy to
+// the head of the current stage's list (keeping it out of the static set). That is all done
+// here, in the same order; anything else goes through Bullet.
+void World3D::refresh_bounds(btCollisionObject& o) {
+  auto* e = static_cast<Entry3D*>(o.getUserPointer());
+  auto* proxy = static_cast<btDbvtProxy*>(o.getBroadphaseHandle());
+  const bool still = e && dbvt && proxy && o.isStaticOrKinematicObject();
+  if (still && e->bounds_known && e->bounds_shape == o.getCollisionShape() &&
+      e->bounds_threshold == gContactBreakingThreshold &&
+      e->bounds_processing == o.getContactProcessingThreshold() &&
+      same_bits(e->bounds_pose, o.getWorldTransform()) &&
+      proxy->stage != btDbvtBroadphase::STAGECOUNT) {
+    const btDbvtVolume box = btDbvtVolume::FromMM(e->bounds_min, e->bounds_max);
+    if (Intersect(proxy->leaf->volume, box) && proxy->leaf->volume.Contain(box)) {
+      ++dbvt->m_updates_call;
+      unlink_proxy(proxy, dbvt->m_stageRoots[proxy->stage]);
+      proxy->m_aabbMin = e->bounds_min;
+      proxy->m_aabbMax = e->bounds_max;
+      proxy->stage = dbvt->m_stageCurrent;
+      link_proxy(proxy, dbvt->m_stageRoots[dbvt->m_stageCurrent]);
+      return;
+    }
+  }
+  updateSingleAabb(&o);
+  if (!still) return;
+  // Still active: the bounds were handed to the broadphase (an oversized object is switched off
+  // instead). Only finite bounds are kept, so the tests above mean what Bullet's do.
+  e->bounds_known = o.isActive() && finite(proxy->m_aabbMin) && finite(proxy->m_aabbMax);
+  e->bounds_pose = o.getWorldTransform();
+  e->bounds_shape = o.getCollisionShape();
+  e->bounds_threshold = gContactBreakingThreshold;
+  e->bounds_processing = o.getContactProcessingThreshold();
+  e->bounds_min = proxy->m_aabbMin;
+  e->bounds_max = proxy->m_aabbMax;
+}
 
 // Bullet makes a kinematic body's velocities each step from where it was and where its motion
 // state now puts it. A body that stood still (a track piece waiting for its trigger) would get
 // the same velocities from the same poses again: they are kept instead, unless anything about
 // the body differs from when they were made.
+// Bullet looks through every object for kinematic ones; a kinematic body is never static, and
+// no body changes kind while in this world (see Physics3D::Impl::apply_body_settings), so the
+// moving bodies hold them all. Each body's save is its own, so the order does not matter.
 void World3D::saveKinematicState(btScalar dt) {
-  for (int i = 0; i < m_collisionObjects.size(); ++i) {
-    btRigidBody* body = btRigidBody::upcast(m_collisionObjects[i]);
-    if (!body || body->getActivationState() == ISLAND_SLEEPING || !body->isKinematicObject())
-      continue;
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody* body = m_nonStaticRigidBodies[i];
+    if (body->getActivationState() == ISLAND_SLEEPING || !body->isKinematicObject()) continue;
     auto* e = static_cast<Entry3D*>(body->getUserPointer());
     const PoseState* motion =
         e && body->getMotionState() == e->motion.get() ? e->motion.get() : nullptr;

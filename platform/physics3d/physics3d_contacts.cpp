@@ -50,6 +50,10 @@ void Physics3D::Impl::near_callback(btBroadphasePair& pair, btCollisionDispatche
                                     const btDispatcherInfo& info) {
   const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
   const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  // The first test of the dispatcher's needsCollision, before any of ours: a pair of which
+  // neither object is awake (the resting ground and the triggers on it) does nothing in Bullet's
+  // callback either.
+  if (!a->isActive() && !b->isActive()) return;
   if (a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject()) {
     const auto* ea = static_cast<const Entry3D*>(a->getUserPointer());
     const auto* eb = static_cast<const Entry3D*>(b->getUserPointer());
@@ -61,11 +65,17 @@ void Physics3D::Impl::near_callback(btBroadphasePair& pair, btCollisionDispatche
 }
 
 void Physics3D::Impl::post_tick(btDynamicsWorld* w, btScalar dt) {
-  auto* self = static_cast<Impl*>(w->getWorldUserInfo());
-  for (auto& e : self->entries) {
-    if (e->kind != Entry3D::Kind::Body || e->body->kinematic_ || !e->rigid->isActive()) continue;
+  // Each body's velocities are its own, so Bullet's array of moving bodies serves in any order:
+  // every dynamic body of ours is in it (a static one is never awake, nor made to move in the
+  // world: a change of kind takes it out and puts it back).
+  btAlignedObjectArray<btRigidBody*>& moving = static_cast<Impl*>(w->getWorldUserInfo())
+                                                   ->world.getNonStaticRigidBodies();
+  for (int i = 0; i < moving.size(); ++i) {
+    btRigidBody& r = *moving[i];
+    if (r.isKinematicObject() || !r.isActive()) continue;
+    const auto* e = static_cast<const Entry3D*>(r.getUserPointer());
+    if (!e || e->kind != Entry3D::Kind::Body || e->body->kinematic_) continue;
     const Body3D& b = *e->body;
-    btRigidBody& r = *e->rigid;
     if (b.drag_ > 0) r.setLinearVelocity(r.getLinearVelocity() / (1 + dt * b.drag_));
     btVector3 av = r.getAngularVelocity();
     if (b.angular_drag_ > 0) av /= (1 + dt * b.angular_drag_);

@@ -117,6 +117,7 @@ void Physics3D::Impl::rebuild_shape(Entry3D& e) {
   const btTransform pose = object_pose(e);
   e.com = btVector3(0, 0, 0);
   e.tf_stamp = ~0ull;  // the kinematic pose is made from the centre of mass
+  e.bounds_known = false;  // a new shape may sit where the old one was freed
   if (e.kind == Entry3D::Kind::Body) {
     if (e.body->com_set_) {
       e.com = to_bt(e.body->com_);

@@ -138,10 +138,13 @@ struct World2D : b2ContactListener, b2ContactFilter, b2DestructionListener {
   std::vector<Collider2D*> standalone;  // colliders on a static body of their own
   bool holes = false;                   // either list has a removed entry (nullptr)
   std::vector<Joint2D*> joints;         // live joint components, made or waiting
+  bool joints_waiting = false;          // one of them is live and unbroken but not made
   std::vector<Ref<Collider2D>> pending;
   std::map<PairKey, PairState> pairs;
   std::map<PairKey, PairState> kinematic_triggers;   // overlapping now, found by hand
   std::vector<PairEvent> events;                     // since the last dispatch
+  std::vector<PairEvent> spare_events;               // dispatch()'s lists, kept for their storage
+  std::vector<PairKey> spare_begun;
   std::vector<std::pair<int, Body2D*>> write_order;  // (depth, body), parents first
   bool write_order_stale = true;                     // a body came, went or changed type
   uint64_t write_order_links = 0;         // Transform::hierarchy_changes() when it was made

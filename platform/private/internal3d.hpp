@@ -93,6 +93,13 @@ struct Entry3D {
   btTransform rest_pose;
   btTransform rest_drawn;  // the motion state's pose then
   btVector3 rest_velocity, rest_angular_velocity;
+  // Static or kinematic: the broadphase bounds Bullet made for this object standing at
+  // bounds_pose with bounds_shape (see World3D::updateAabbs); rebuild_shape forgets them.
+  bool bounds_known = false;
+  btTransform bounds_pose;
+  const btCollisionShape* bounds_shape = nullptr;
+  btScalar bounds_threshold = 0, bounds_processing = 0;
+  btVector3 bounds_min, bounds_max;
 
   Collider3D* collider_at(int child_index) const {
     if (children.empty()) return nullptr;
@@ -114,12 +121,18 @@ inline bool meets_nothing(const btCollisionObject& o) {
   return p && p->m_collisionFilterMask == 0;
 }
 
-// Bullet's world, refreshing the broadphase bounds only of awake objects that can meet another,
-// and making no velocities for kinematic bodies that stand where they stood a step before.
+// Bullet's world, refreshing the broadphase bounds only of awake objects that can meet another
+// (and of a static or kinematic one standing still, only the bookkeeping Bullet's refresh would
+// do), and making no velocities for kinematic bodies that stand where they stood a step before.
 struct World3D : btDiscreteDynamicsWorld {
-  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  World3D(btDispatcher* d, btDbvtBroadphase* b, btConstraintSolver* s, btCollisionConfiguration* c)
+      : btDiscreteDynamicsWorld(d, b, s, c), dbvt(b) {}
   void updateAabbs() override;
   void saveKinematicState(btScalar dt) override;
+  // updateSingleAabb(o), skipped where it would make the bounds o's leaf already holds.
+  void refresh_bounds(btCollisionObject& o);
+
+  btDbvtBroadphase* dbvt;
 };
 
 // The closest solid surface a ray enters on the layers of layer_mask, never `skip`'s.

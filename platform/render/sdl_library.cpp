@@ -9,11 +9,10 @@
 // object, -1, false, no event), so the window and the canvas report it through SDL_GetError.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
-#include <dlfcn.h>
 
 #include <string>
 
-#include "platform/core/log.hpp"
+#include "platform/os/shared_library.hpp"
 #include "platform/render/sdl_library.hpp"
 
 // RETURN, NAME, (PARAMETERS), (ARGUMENTS), WHAT IT RETURNS WHEN THE LIBRARY IS MISSING
@@ -98,57 +97,21 @@
 
 namespace {
 
-#define PF_POINTER(ret, name, params, args, failed) decltype(&::name) name = nullptr;
-#define PF_LOOKUP(ret, name, params, args, failed) \
-  if (!find(#name, name)) return;
+using pf::detail::SharedLibrary;
 
-// One shared library and the functions the platform takes from it; `ok` once all were found.
-struct Library {
-  void* handle = nullptr;
-  bool ok = false;
-  std::string why;  // why it could not be used
-
-  Library(const char* file, const char* needed_for) : file_(file), needed_for_(needed_for) {
-    handle = dlopen(file, RTLD_NOW | RTLD_LOCAL);
-    if (handle) {
-      ok = true;
-    } else {
-      fail(dlerror());
-    }
-  }
-
-  template <class F>
-  bool find(const char* name, F& function) {
-    function = reinterpret_cast<F>(dlsym(handle, name));
-    if (function) return true;
-    ok = false;
-    fail(std::string(file_) + " has no " + name + " (too old a version)");
-    return false;
-  }
-
- private:
-  void fail(const std::string& reason) {
-    why = "cannot load " + reason;
-    pf::log::error(why + "; " + needed_for_);
-  }
-
-  const char* file_;
-  const char* needed_for_;
-};
-
-struct SdlLibrary : Library {
-  PF_SDL_FUNCTIONS(PF_POINTER)
-  SdlLibrary() : Library("libSDL2-2.0.so.0", "no window, sound device or pictures") {
+struct SdlLibrary : SharedLibrary {
+  PF_SDL_FUNCTIONS(PF_LIBRARY_POINTER)
+  SdlLibrary() : SharedLibrary("libSDL2-2.0.so.0", "no window, sound device or pictures") {
     if (!ok) return;
-    PF_SDL_FUNCTIONS(PF_LOOKUP)
+    PF_SDL_FUNCTIONS(PF_LIBRARY_LOOKUP)
   }
 };
 
-struct TtfLibrary : Library {
-  PF_TTF_FUNCTIONS(PF_POINTER)
-  TtfLibrary() : Library("libSDL2_ttf-2.0.so.0", "pictures have no text") {
+struct TtfLibrary : SharedLibrary {
+  PF_TTF_FUNCTIONS(PF_LIBRARY_POINTER)
+  TtfLibrary() : SharedLibrary("libSDL2_ttf-2.0.so.0", "pictures have no text") {
     if (!ok) return;
-    PF_TTF_FUNCTIONS(PF_LOOKUP)
+    PF_TTF_FUNCTIONS(PF_LIBRARY_LOOKUP)
   }
 };
 
@@ -165,16 +128,8 @@ const TtfLibrary& ttf_library() {
 
 }  // namespace
 
-#define PF_FORWARD_SDL(ret, name, params, args, failed) \
-  extern "C" ret name params {                          \
-    const SdlLibrary& lib = sdl_library();              \
-    return lib.ok ? lib.name args : failed;             \
-  }
-#define PF_FORWARD_TTF(ret, name, params, args, failed) \
-  extern "C" ret name params {                          \
-    const TtfLibrary& lib = ttf_library();              \
-    return lib.ok ? lib.name args : failed;             \
-  }
+#define PF_FORWARD_SDL(...) PF_LIBRARY_FORWARD(sdl_library, __VA_ARGS__)
+#define PF_FORWARD_TTF(...) PF_LIBRARY_FORWARD(ttf_library, __VA_ARGS__)
 
 PF_SDL_FUNCTIONS(PF_FORWARD_SDL)
 PF_TTF_FUNCTIONS(PF_FORWARD_TTF)

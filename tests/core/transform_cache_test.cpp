@@ -55,6 +55,29 @@ TEST_F(TransformCache, EveryChangeUpTheChainReachesWhatWasReadBelow) {
   expect_near(t.position(), {-4, 5, 0});
 }
 
+// A move keeps the world rotations cached here and below (they do not depend on it); a turn
+// after moves must still reach every rotation and position read below.
+TEST_F(TransformCache, MovesKeepRotationsAndATurnAfterThemStillReachesEverything) {
+  auto root = SceneObject::create("root");
+  auto mid = SceneObject::create("mid", &root->transform());
+  auto leaf = SceneObject::create("leaf", &mid->transform());
+  Transform& t = leaf->transform();
+  mid->transform().set_local_euler({0, 0, 90});
+  t.set_local_position({1, 0, 0});
+  expect_near(t.position(), {0, 1, 0});
+  expect_near(t.up(), {-1, 0, 0});
+  root->transform().set_position({0, 5, 0});
+  mid->transform().set_local_position({2, 0, 0});
+  expect_near(t.up(), {-1, 0, 0});  // read alone first: the positions below are still stale
+  expect_near(t.position(), {2, 6, 0});
+  t.set_position({0, 0, 0});
+  expect_near(t.local_position(), {-5, 2, 0});
+  root->transform().set_euler({0, 0, 90});  // a turn at the top after moves only
+  expect_near(t.up(), {0, -1, 0});
+  expect_near(t.position(), {5, 5, 0});
+  expect_near(mid->transform().up(), {0, -1, 0});
+}
+
 // Physics skips objects whose stamp stands, so every change that can move a pose read below must
 // move the stamp, and reading alone must not.
 TEST_F(TransformCache, TheWorldStampMovesWithEveryChangeUpTheChainAndOnlyThen) {

@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <vector>
 
 namespace pf {
 namespace {
@@ -118,6 +122,106 @@ TEST(Quat, EulerRoundTripsOverAGridOfOrientations) {
         expect_in_range(e);
         EXPECT_LT(angle_deg(from_euler_deg(e), q), 1e-2f) << x << " " << y << " " << z;
       }
+    }
+  }
+}
+
+// The Euler conversions as plainly written: three angle_axis turns, and std::atan2, std::hypot
+// and std::fmod on every angle. The library's conversions skip work (remembered answers, the
+// standard's zero cases of atan2 and hypot, fmod below 360) and must give these very bits.
+Quat plain_from_euler(Vec3 e) {
+  return angle_axis(e.y, k_up) * angle_axis(e.x, k_right) * angle_axis(e.z, k_forward);
+}
+
+float plain_wrapped(double rad) {
+  double d = std::fmod(rad * (180.0 / 3.14159265358979323846), 360.0);
+  if (d < 0.0) d += 360.0;
+  float f = static_cast<float>(d);
+  if (f >= 360.0f) f = 0.0f;
+  return f + 0.0f;
+}
+
+Vec3 plain_to_euler(Quat in) {
+  const Quat q = normalized(in);
+  const double x = q.x, y = q.y, z = q.z, w = q.w;
+  const double r00 = 1.0 - 2.0 * (y * y + z * z);
+  const double r02 = 2.0 * (x * z + y * w);
+  const double r10 = 2.0 * (x * y + z * w);
+  const double r11 = 1.0 - 2.0 * (x * x + z * z);
+  const double r12 = 2.0 * (y * z - x * w);
+  const double r20 = 2.0 * (x * z - y * w);
+  const double r22 = 1.0 - 2.0 * (x * x + y * y);
+  const double cos_x = std::hypot(r02, r22);
+  const double ax = std::atan2(-r12, cos_x);
+  double ay, az;
+  if (cos_x < 1e-5) {
+    ay = std::atan2(-r20, r00);
+    az = 0.0;
+  } else {
+    ay = std::atan2(r02, r22);
+    az = std::atan2(r10, r11);
+  }
+  return {plain_wrapped(ax), plain_wrapped(ay), plain_wrapped(az)};
+}
+
+// Bit for bit, except that any NaN matches any NaN: which NaN comes out of a product of two is
+// not fixed even by the plain formula (the compiler may order a multiply's operands either way).
+template <class T>
+bool same_bits(const T& a, const T& b) {
+  static_assert(sizeof(T) % sizeof(float) == 0);
+  float fa[sizeof(T) / sizeof(float)], fb[sizeof(T) / sizeof(float)];
+  std::memcpy(fa, &a, sizeof(T));
+  std::memcpy(fb, &b, sizeof(T));
+  for (size_t i = 0; i < sizeof(T) / sizeof(float); ++i) {
+    if (std::isnan(fa[i]) && std::isnan(fb[i])) continue;
+    if (std::memcmp(&fa[i], &fb[i], sizeof(float)) != 0) return false;
+  }
+  return true;
+}
+
+TEST(Quat, EulerConversionsGiveThePlainFormulasBits) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float angles[] = {0.0f,  -0.0f, 1e-30f, -1e-30f, 0.3f,    -0.3f, 45.5f, -90.0f, 90.0f,
+                          180.0f, 359.99f, 360.0f, -720.25f, 1e20f, inf,  -inf,  nan};
+  std::vector<Quat> turns;
+  // Twice over, so the second pass is answered from what the first left behind; -0 and +0
+  // (and every other pair) are asked one after the other.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (float x : angles) {
+      for (float y : angles) {
+        for (float z : angles) {
+          const Vec3 e{x, y, z};
+          const Quat q = from_euler_deg(e);
+          ASSERT_TRUE(same_bits(q, plain_from_euler(e))) << x << " " << y << " " << z;
+          if (pass == 0) turns.push_back(q);
+        }
+      }
+    }
+  }
+  // Read back: every turn above (single-axis ones have the signed zeros), quaternions with
+  // zero parts of either sign, gimbal lock, not unit length, zero and NaN.
+  for (float a : {0.0f, -0.0f}) {
+    for (float b : {0.0f, -0.0f}) {
+      for (float s : {0.0f, -0.0f, 0.6f, -0.6f, 1.0f, -1.0f}) {
+        for (float c : {0.0f, -0.0f, 0.8f, -0.8f, 1.0f, -1.0f}) {
+          turns.push_back({a, b, s, c});
+          turns.push_back({s, a, b, c});
+          turns.push_back({a, s, b, c});
+          turns.push_back({s, c, a, b});
+        }
+      }
+    }
+  }
+  for (const Vec3 e : {Vec3{90, 30, 0}, Vec3{-90, 10, 20}, Vec3{89.9999f, 5, 0}})
+    turns.push_back(plain_from_euler(e));
+  turns.push_back({0.1f, 0.2f, 0.3f, 4.0f});
+  turns.push_back({0, 0, 0, 0});
+  turns.push_back({nan, 0, 0, 1});
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const Quat& q : turns) {
+      ASSERT_TRUE(same_bits(to_euler_deg(q), plain_to_euler(q)))
+          << q.x << " " << q.y << " " << q.z << " " << q.w;
     }
   }
 }

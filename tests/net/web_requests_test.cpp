@@ -1,7 +1,8 @@
 // Web requests against a loopback server: what each kind of answer ends as, which addresses are
-// fetched at all, and images decoded into textures.
+// fetched at all, names that never resolve, and images decoded into textures.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -10,12 +11,24 @@
 #include "platform/net/web_requests.hpp"
 #include "platform/render/canvas.hpp"
 #include "platform/render/screenshots.hpp"
+#include "tests/support/env_restore.hpp"
 #include "tests/support/loopback_server.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace {
 
+using pf::test::EnvRestore;
 using pf::test::LoopbackServer;
+
+// No proxy for https in the environment while alive: curl would ask it for any name.
+struct WithoutProxy {
+  EnvRestore saved[4] = {EnvRestore("https_proxy"), EnvRestore("HTTPS_PROXY"),
+                         EnvRestore("all_proxy"), EnvRestore("ALL_PROXY")};
+  WithoutProxy() {
+    for (const char* name : {"https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+      unsetenv(name);
+  }
+};
 
 class WebRequests : public pf::test::TestWorld {
  protected:
@@ -68,6 +81,8 @@ TEST_F(WebRequests, OnlyHttpsOrPlainHttpOnThisMachineIsFetched) {
   };
   const Case cases[] = {
       {"https://config.example.com/allcomman.xml", true},
+      {"https://config.bikegame.invalid/allcomman.xml", true},
+      {"http://config.bikegame.invalid/allcomman.xml", false},
       {"http://127.0.0.1:8080/allcomman.xml", true},
       {"http://127.4.5.6/a", true},
       {"http://localhost/a", true},
@@ -91,6 +106,67 @@ TEST_F(WebRequests, OnlyHttpsOrPlainHttpOnThisMachineIsFetched) {
     EXPECT_TRUE(r->error());
   }
   EXPECT_EQ(web.running(), 0);
+}
+
+// Only the plain form is read without curl; anything with room for another reading of its host
+// goes to curl as before.
+TEST_F(WebRequests, NamesUnderInvalidFailWithoutALookupInTheirPlainFormAlone) {
+  const WithoutProxy no_proxy;
+  struct Case {
+    const char* url;
+    bool without_lookup;
+  };
+  const Case cases[] = {
+      {"https://a.invalid", true},
+      {"https://A.INVALID./x", true},
+      {"https://x.invalid:443/p", true},
+      {"https://x.invalid:65535?q", true},
+      {"https://config.bikegame.invalid/allcomman.xml", true},
+      {"https://promo.bikegame.invalid/PromotionXmls/Driving.xml#top", true},
+      {"https://user@x.invalid/", false},
+      {"https://x.invalid%2e.com/", false},
+      {"https://x.invalid.com/", false},
+      {"https://x.invalid\\@evil.com/", false},
+      {"https://x.invalid @evil.com/", false},
+      {"https://x.invalid:65536/", false},
+      {"https://x.invalid:/", false},
+      {"https://a..invalid/", false},
+      {"https://invalid/", false},
+      {"https://x.notinvalid/", false},
+      {"HTTPS://x.invalid/", false},
+      {"http://x.invalid/", false},
+      {"ftp://x.invalid/", false},
+      {"https://x.example.com/a.invalid", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    EXPECT_EQ(pf::web_name_never_resolves(c.url), c.without_lookup);
+  }
+  // Through a proxy, the proxy answers for the name, as curl reports it.
+  setenv("https_proxy", "http://127.0.0.1:9", 1);
+  EXPECT_FALSE(pf::web_name_never_resolves("https://a.invalid/"));
+}
+
+TEST_F(WebRequests, ANameUnderInvalidFailsAtTheNextFrameAsAnUnknownName) {
+  const WithoutProxy no_proxy;
+  const pf::test::LogTap log;
+  const auto r = web.get_text("https://config.bikegame.invalid/allcomman.xml");
+  EXPECT_FALSE(r->done());
+  EXPECT_EQ(web.running(), 1);
+  frames(1);
+  ASSERT_TRUE(r->done());
+  EXPECT_TRUE(r->error());
+  EXPECT_EQ(r->error_text(), "Couldn't resolve host name");
+  EXPECT_EQ(r->status(), 0);
+  EXPECT_EQ(web.running(), 0);
+  EXPECT_TRUE(log.contains(
+      "web request failed: https://config.bikegame.invalid/allcomman.xml: "
+      "Couldn't resolve host name"));
+  // Curl, opened only now, still fetches.
+  server.serve("/doc", {200, "<GameData/>"});
+  const auto doc = fetch(server.url("/doc"));
+  EXPECT_FALSE(doc->error()) << doc->error_text();
+  EXPECT_EQ(doc->text(), "<GameData/>");
 }
 
 TEST_F(WebRequests, ATinyTimeoutStillTimesOut) {

@@ -119,6 +119,34 @@ TEST(Body2D, FrozenPositionStaysWhileRotationIsFree) {
   EXPECT_NEAR(o->transform().euler().z, 45, 1.0f);
 }
 
+// Turned in place by code, then moved without turning: the shape follows both, on a turning body
+// (whose pose the write-back left since) and on static ground of its own.
+TEST(Collider2D, TurnedThenMovedByCodeTheShapeFollowsBoth) {
+  for (bool with_body : {true, false}) {
+    SCOPED_TRACE(with_body ? "body" : "static");
+    Engine engine;
+    zero_gravity();
+    Ref<SceneObject> o = SceneObject::create("plank");
+    o->add<BoxCollider2D>(Vec2{4, 0.2f});
+    const float spin = with_body ? 30.0f : 0.0f;  // deg/s
+    if (with_body) o->add<Body2D>().set_angular_velocity_deg(spin);
+    step_once(engine);
+    auto top_at = [](float x) { return raycast_2d({x, 3}, {0, -1}, 5); };
+    ASSERT_NEAR(top_at(1.5f).point.y, 0.1f, 0.1f) << "lying flat";
+
+    o->transform().set_rotation(angle_axis(90, Vec3{0, 0, 1}));
+    int steps = step_once(engine);
+    EXPECT_FALSE(top_at(1.5f)) << "stood up";
+    EXPECT_NEAR(top_at(0).point.y, 2, 0.1f);
+
+    o->transform().set_position({5, 0, 0});
+    steps += step_once(engine);
+    EXPECT_NEAR(top_at(5).point.y, 2, 0.1f) << "still standing where it was moved to";
+    EXPECT_FALSE(top_at(6.5f));
+    EXPECT_NEAR(o->transform().euler().z, 90 + spin * 0.02f * steps, 1e-2);
+  }
+}
+
 TEST(PolygonCollider2D, ManyCornersAreSplitIntoPiecesCoveringTheOutline) {
   for (int corners : {6, 12, 20}) {
     SCOPED_TRACE(corners);
@@ -225,6 +253,34 @@ TEST(HingeJoint2D, BreaksWhenPulledHarderThanItsBreakForce) {
       hinge.set_enabled(true);
       EXPECT_TRUE(hinge.in_world());
     }
+  }
+}
+
+// A hinge waits for its connected body: made when the body comes into the world, and made again
+// when the body is switched off and on.
+TEST(HingeJoint2D, IsMadeWhenItsConnectedBodyComesAndAgainWhenItComesBack) {
+  Engine engine;
+  Ref<SceneObject> hook = SceneObject::create("hook");
+  hook->add<Body2D>().set_type(BodyType2D::Static);
+  Ref<SceneObject> weight = SceneObject::create("weight");
+  weight->transform().set_position({0, -1, 0});
+  weight->add<BoxCollider2D>(Vec2{0.5f, 0.5f});
+  auto& rb = weight->add<Body2D>();
+  rb.set_enabled(false);
+  auto& hinge = hook->add<HingeJoint2D>();
+  hinge.set_connected_body(&rb);
+  engine.run_for(0.2);
+  EXPECT_FALSE(hinge.in_world());
+
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    rb.set_enabled(true);
+    engine.run_for(1.0);
+    EXPECT_TRUE(hinge.in_world());
+    EXPECT_NEAR(weight->transform().position().y, -1, 0.05f) << "hangs from the hook";
+    rb.set_enabled(false);
+    EXPECT_FALSE(hinge.in_world());
+    weight->transform().set_position({0, -1, 0});
   }
 }
 

@@ -7,29 +7,12 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/env_restore.hpp"
+
 namespace pf {
 namespace {
 
-// Saves one environment variable and restores it (or its absence) afterwards.
-class EnvRestore {
- public:
-  explicit EnvRestore(const char* name) : name_(name) {
-    if (const char* value = std::getenv(name)) saved_ = value;
-  }
-  ~EnvRestore() {
-    if (saved_) {
-      setenv(name_, saved_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-  EnvRestore(const EnvRestore&) = delete;
-  EnvRestore& operator=(const EnvRestore&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> saved_;
-};
+using pf::test::EnvRestore;
 
 void set_or_unset(const char* name, const char* value) {
   if (value != nullptr) {

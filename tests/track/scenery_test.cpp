@@ -107,6 +107,25 @@ TEST_F(SceneryTest, RowDriftsLeftAndWrapsItsFirstEightObjects) {
   }
 }
 
+// A row object carried past the edge by another one's step (its parent) wraps at that object's
+// next test in the same frame, as one that stepped past by itself does.
+TEST_F(SceneryTest, RowObjectCarriedPastTheEdgeByItsParentWrapsInTheSameFrame) {
+  auto& row = at("Row", {})->add<LoopTrack>();
+  Ref<SceneObject> parent = at("Carrier", {0, 7, 150});
+  Ref<SceneObject> child = SceneObject::create("Cloud", &parent->transform());
+  child->transform().set_local_position({-400.0f, 0, 0});
+  Ref<SceneObject> far = at("Far", {100, 0, 0});
+  for (SceneObject* o : {parent.get(), child.get(), far.get()})
+    row.Objects.emplace_back(&o->transform());
+  frames(1);
+  // Carried to -400.5 by the parent's step, put at 882.4983 at its own turn, then stepped.
+  EXPECT_NEAR(child->transform().position().x, 881.9983f, 1e-3f);
+  EXPECT_FLOAT_EQ(parent->transform().position().x, -0.5f);
+  SceneObject::destroy(row.object());
+  for (Ref<SceneObject>* o : {&child, &parent, &far}) SceneObject::destroy(**o);
+  frames(1);
+}
+
 // Road 2 carried past 447.2114 goes back to z 0 in line with road 1 in the same frame; road 1
 // there goes to z 0, and far behind it comes on one unit a frame.
 TEST_F(SceneryTest, CartRideRoadsJumpBackToTheStartOfTheRide) {
