@@ -1,6 +1,7 @@
 // The chase camera's follow and view steps.
 #include "ride/camfollow.hpp"
 
+#include <bit>
 #include <cmath>
 
 #include "platform/core/time.hpp"
@@ -84,7 +85,13 @@ void Camfollow::on_physics_step() {
   // A tumbling wreck turns every way: the view keeps the heading it had at the crash.
   if (!holding_wreck())
     heading_ = next_heading(heading_, player->euler().y + angle, rotationDamping * dt);
-  const pf::Quat heading = pf::angle_axis(heading_, {0, 1, 0});
+  const uint32_t heading_bits = std::bit_cast<uint32_t>(float(heading_));
+  if (!has_heading_turn_ || heading_bits != heading_turn_bits_) {
+    heading_turn_ = pf::angle_axis(heading_, {0, 1, 0});
+    heading_turn_bits_ = heading_bits;
+    has_heading_turn_ = true;
+  }
+  const pf::Quat heading = heading_turn_;
 
   if (IsIntro)
     Camspeed = GameController::savepoint != GameController::k_no_savepoint ? k_respawn_intro_speed

@@ -4,10 +4,13 @@
 // the heading stays and the aim moves to the middle of the bike and the thrown rider.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/component.hpp"
 #include "platform/core/fresh.hpp"
 #include "platform/core/ref.hpp"
 #include "platform/core/scene_object.hpp"
+#include "platform/math/quat.hpp"
 #include "platform/math/vec.hpp"
 #include "platform/render/animator.hpp"
 
@@ -64,4 +67,8 @@ class Camfollow : public pf::Copyable<Camfollow> {
   // step sets, the x offset would feed into it and swing the camera round to the bike's side.
   pf::Fresh<bool> has_heading_ = false;
   pf::Fresh<float> heading_ = 0;  // degrees about y
+  // The heading stands still for long stretches: its turn is made again only when its bits move.
+  pf::Fresh<bool> has_heading_turn_ = false;
+  pf::Fresh<uint32_t> heading_turn_bits_ = 0;
+  pf::Quat heading_turn_;
 };

@@ -206,7 +206,7 @@ void Breakable::on_physics_step() {
     }
     if (!whole_as_checked()) {
       if (connectedJoint && connectedObject &&
-          pf::angle_deg(tr->up(), connectedObject->up()) > breakAngle) {
+          pf::angle_deg_exceeds(tr->up(), connectedObject->up(), breakAngle)) {
         Break();
         return;
       }

@@ -2,7 +2,9 @@
 #include "track/clock_movers.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/core/time.hpp"
 #include "platform/core/transform.hpp"
@@ -31,11 +33,31 @@ void Boat::on_start() {
   orgY = transform().position().y;
 }
 
+namespace {
+
+// The sine of a phase and of the phase 1.5 on, for the last phase asked: boats on the same wave
+// speed ask with the same phase in a frame.
+struct WaveSines {
+  double phase = 0, rise = 0, tilt = 0;
+  bool made = false;
+
+  void at(double p) {
+    if (made && std::bit_cast<uint64_t>(p) == std::bit_cast<uint64_t>(phase)) return;
+    phase = p;
+    rise = std::sin(p);
+    tilt = std::sin(p + 1.5);
+    made = true;
+  }
+};
+
+}  // namespace
+
 void Boat::on_frame() {
-  const double phase = pf::time::now() * static_cast<double>(waveSpeed);
+  constinit thread_local WaveSines wave;
+  wave.at(pf::time::now() * static_cast<double>(waveSpeed));
   pf::Vec3 p = transform().position();
-  p.y = orgY + moveDis * static_cast<float>(std::sin(phase));
+  p.y = orgY + moveDis * static_cast<float>(wave.rise);
   transform().set_position(p);
   const pf::Vec3 e = transform().local_euler();
-  transform().set_local_euler({e.x, e.y, 3 * static_cast<float>(std::sin(phase + 1.5))});
+  transform().set_local_euler({e.x, e.y, 3 * static_cast<float>(wave.tilt)});
 }

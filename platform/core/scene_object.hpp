@@ -52,7 +52,12 @@ class SceneObject : public Tracked {
   const std::string& tag() const { return tag_; }
   void set_tag(std::string tag) { tag_ = std::move(tag); }
   int layer() const { return layer_; }
-  void set_layer(int layer) { layer_ = layer; }
+  void set_layer(int layer) {
+    if (layer != layer_) ++layer_changes_;
+    layer_ = layer;
+  }
+  // Counts the layer changes of every object, so a pass can tell that none changed since.
+  static uint64_t layer_changes() { return layer_changes_; }
 
   bool active_self() const { return active_self_; }
   bool active_in_hierarchy() const { return active_in_hierarchy_; }
@@ -158,6 +163,7 @@ class SceneObject : public Tracked {
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
+  inline static uint64_t layer_changes_ = 0;
   bool active_self_ = true;
   bool active_in_hierarchy_ = false;
   bool dormant_ = false;      // being built: callbacks wait until the build ends

@@ -48,8 +48,16 @@ Quat Transform::rotation() const {
   return world_rotation_;
 }
 
+Quat Transform::rotation_inverse() const {
+  if (stale_ & k_rotation_inverse) {
+    world_rotation_inverse_ = inverse(rotation());
+    stale_ &= ~k_rotation_inverse;
+  }
+  return world_rotation_inverse_;
+}
+
 void Transform::set_rotation(Quat q) {
-  local_rot_ = parent_ ? inverse(parent_->rotation()) * q : q;
+  local_rot_ = parent_ ? parent_->rotation_inverse() * q : q;
   touched();
 }
 
@@ -137,7 +145,7 @@ void Transform::set_parent(Transform* parent, bool keep_world) {
   if (parent_) parent_->children_.push_back(this);
   if (keep_world) {
     local_pos_ = parent_ ? transform_point(parent_->world_to_local(), wp) : wp;
-    local_rot_ = parent_ ? inverse(parent_->rotation()) * wr : wr;
+    local_rot_ = parent_ ? parent_->rotation_inverse() * wr : wr;
     if (parent_) {
       const Vec3 ps = parent_->lossy_scale();
       local_scale_ = {ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0,
@@ -184,7 +192,7 @@ void Transform::moved() {
 void Transform::invalidate_placement() {
   // A world matrix is made from the parent's, so a transform whose matrix is stale has nothing
   // positional cached below it (a position is read through the parent's matrix, an inverse
-  // through its own). Rotations do not depend on positions and stay.
+  // through its own). Rotations (and their inverses) do not depend on positions and stay.
   constexpr unsigned placement = k_matrix | k_inverse | k_position;
   if ((stale_ & placement) == placement) return;
   stale_ |= placement;

@@ -91,6 +91,8 @@ class Transform : public Tracked {
   void invalidate();
   // Forgets the world matrices, inverses and positions here and below, keeping rotations.
   void invalidate_placement();
+  // inverse(rotation()), kept beside it: children setting their world rotation divide by it.
+  Quat rotation_inverse() const;
 
   SceneObject* owner_;
   Transform* parent_ = nullptr;
@@ -104,11 +106,19 @@ class Transform : public Tracked {
 
   // World values, each made on first read and kept while nothing up the chain changes: one
   // parent walk per change instead of one per read.
-  enum Stale : unsigned { k_matrix = 1, k_inverse = 2, k_rotation = 4, k_position = 8, k_all = 15 };
+  enum Stale : unsigned {
+    k_matrix = 1,
+    k_inverse = 2,
+    k_rotation = 4,
+    k_position = 8,
+    k_rotation_inverse = 16,
+    k_all = 31
+  };
   mutable unsigned stale_ = k_all;
   mutable Mat4 world_;
   mutable Mat4 world_inverse_;
   mutable Quat world_rotation_;
+  mutable Quat world_rotation_inverse_;
   mutable Vec3 world_position_;
 };
 

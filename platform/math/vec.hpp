@@ -173,6 +173,9 @@ constexpr Vec3 lerp(Vec3 a, Vec3 b, float t) {
 Vec3 move_towards(Vec3 cur, Vec3 target, float max_delta);
 // Unsigned angle between a and b in degrees, [0, 180]; 0 if either is zero.
 float angle_deg(Vec3 a, Vec3 b);
+// angle_deg(a, b) > limit_deg, the same answer for every input; an angle well inside the limit
+// is settled without the arc tangent.
+bool angle_deg_exceeds(Vec3 a, Vec3 b, float limit_deg);
 
 constexpr Vec3 to_vec3(Vec2 v, float z = 0) {
   return {v.x, v.y, z};

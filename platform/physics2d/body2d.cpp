@@ -27,7 +27,9 @@ using detail::to_b2;
 using detail::to_pf;
 
 void Body2D::on_copied() {
-  if (body_) apply_settings();
+  if (!body_) return;
+  world_->impl().special_stale = true;  // the settings copied in may change its type or freeze
+  apply_settings();
 }
 
 Body2D::~Body2D() {
@@ -155,7 +157,10 @@ void Body2D::write_to_transform() {
 // ---- Settings --------------------------------------------------------------------------------
 
 void Body2D::set_type(BodyType2D type) {
-  if (world_ && s_.type != type) world_->impl().write_order_stale = true;
+  if (world_ && s_.type != type) {
+    world_->impl().write_order_stale = true;
+    world_->impl().special_stale = true;
+  }
   s_.type = type;
   if (!body_ || body_->GetType() == to_b2_type(type)) return;
   body_->SetType(to_b2_type(type));
@@ -259,6 +264,7 @@ void Body2D::set_gravity_scale(float scale) {
 }
 
 void Body2D::set_freeze_position(bool on) {
+  if (world_ && s_.freeze_position != on) world_->impl().special_stale = true;
   s_.freeze_position = on;
   if (body_) frozen_pos_ = to_pf(body_->GetPosition());
 }

@@ -157,11 +157,13 @@ void World2D::add_body(Body2D* b) {
   b->slot_ = bodies.size();
   bodies.push_back(b);
   write_order_stale = true;
+  special_stale = true;
 }
 void World2D::remove_body(Body2D* b) {
   if (b->slot_ < bodies.size() && bodies[b->slot_] == b) bodies[b->slot_] = nullptr;
   holes = true;
   write_order_stale = true;
+  special_stale = true;
 }
 void World2D::add_standalone(Collider2D* c) {
   close_holes();
@@ -178,6 +180,16 @@ void World2D::close_holes() {
   std::erase(standalone, nullptr);
   for (size_t i = 0; i < bodies.size(); ++i) bodies[i]->slot_ = i;
   for (size_t i = 0; i < standalone.size(); ++i) standalone[i]->slot_ = i;
+}
+void World2D::refresh_special() {
+  if (!std::exchange(special_stale, false)) return;
+  kinematic_bodies.clear();
+  frozen_bodies.clear();
+  for (Body2D* b : bodies) {
+    if (!b) continue;
+    if (b->s_.type == BodyType2D::Kinematic) kinematic_bodies.push_back(b);
+    if (b->s_.freeze_position && b->s_.type != BodyType2D::Static) frozen_bodies.push_back(b);
+  }
 }
 void World2D::remove_joint(Joint2D* j) {
   std::erase(joints, j);
@@ -209,20 +221,20 @@ void World2D::before_step() {
     if (b->object().transform().world_stamp() != b->last_stamp_) b->sync_from_transform();
   for (Collider2D* c : standalone)
     if (c->object().transform().world_stamp() != c->own_stamp_) c->sync_own_body();
-  for (Body2D* b : bodies)
-    if (b && b->s_.freeze_position && b->s_.type != BodyType2D::Static) {
-      b->frozen_pos_ = to_pf(b->body_->GetPosition());
-      b->body_->SetLinearVelocity(b2Vec2(0, 0));
-    }
+  refresh_special();
+  for (Body2D* b : frozen_bodies) {
+    b->frozen_pos_ = to_pf(b->body_->GetPosition());
+    b->body_->SetLinearVelocity(b2Vec2(0, 0));
+  }
 }
 
 void World2D::step(float dt) {
   world.Step(dt, settings.velocity_iterations, settings.position_iterations);
-  for (Body2D* b : bodies)
-    if (b && b->s_.freeze_position && b->s_.type != BodyType2D::Static) {
-      b->body_->SetTransform(to_b2(b->frozen_pos_), b->body_->GetAngle());
-      b->body_->SetLinearVelocity(b2Vec2(0, 0));
-    }
+  refresh_special();
+  for (Body2D* b : frozen_bodies) {
+    b->body_->SetTransform(to_b2(b->frozen_pos_), b->body_->GetAngle());
+    b->body_->SetLinearVelocity(b2Vec2(0, 0));
+  }
   const float inv_dt = dt > 0 ? 1.0f / dt : 0.0f;
   for (size_t i = 0; i < joints.size(); ++i) joints[i]->after_step(inv_dt);
   find_kinematic_trigger_overlaps();
@@ -270,8 +282,9 @@ struct KinematicTriggerQuery : b2QueryCallback {
 
 void World2D::find_kinematic_trigger_overlaps() {
   std::map<PairKey, PairState> now;
-  for (Body2D* body : bodies) {
-    if (!body || !body->body_ || body->s_.type != BodyType2D::Kinematic) continue;
+  refresh_special();
+  for (Body2D* body : kinematic_bodies) {
+    if (!body->body_) continue;
     for (b2Fixture* f = body->body_->GetFixtureList(); f; f = f->GetNext()) {
       Collider2D* cf = collider_of(f);
       if (!cf) continue;

@@ -139,6 +139,7 @@ void Physics3D::Impl::apply_body_settings(Body3D& b) {
   const bool was_in = e.in_world;
   remove_from_world(e);
   write_order_stale = true;  // a body that turns kinematic is no longer written back
+  e.kinematic = b.kinematic_;
   if (b.kinematic_) {
     r.setMassProps(0, btVector3(0, 0, 0));
     r.setCollisionFlags((r.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
@@ -435,12 +436,19 @@ const std::string& Physics3D::layer_name(int layer) const {
 
 void Physics3D::before_step(float /*dt*/) {
   impl_->ensure_joints();
+  // An entry takes its object's layer when made, so while no layer changed anywhere since the
+  // last step none needs reading.
+  const uint64_t layer_changes = SceneObject::layer_changes();
+  const bool layers_moved = layer_changes != impl_->layers_seen;
+  impl_->layers_seen = layer_changes;
   for (auto& ep : impl_->entries) {
     Entry3D& e = *ep;
-    const int layer = clamp_layer(e.object->layer());
-    if (layer != e.layer) {
-      e.layer = layer;
-      impl_->readd(e);
+    if (layers_moved) {
+      const int layer = clamp_layer(e.object->layer());
+      if (layer != e.layer) {
+        e.layer = layer;
+        impl_->readd(e);
+      }
     }
     if (e.kind == Entry3D::Kind::Free) {
       impl_->sync_free_pose(e, false);
@@ -461,7 +469,7 @@ void Physics3D::before_step(float /*dt*/) {
       e.pose_stamp = stamp;
     }
     btRigidBody& r = *e.rigid;
-    if (e.body->kinematic_) {
+    if (e.kinematic) {
       if (e.tf_stamp != stamp) {
         e.kinematic_tf = to_bt(e.last_pos, normalized(e.last_rot)) * shift(e.com);
         e.tf_stamp = stamp;

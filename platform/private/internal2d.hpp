@@ -104,6 +104,7 @@ struct World2D : b2ContactListener, b2ContactFilter, b2DestructionListener {
   void add_standalone(Collider2D* c);
   void remove_standalone(Collider2D* c);
   void close_holes();
+  void refresh_special();
   void add_joint(Joint2D* j) { joints.push_back(j); }
   void remove_joint(Joint2D* j);
   void queue_attach(Collider2D* c) { pending.emplace_back(c); }
@@ -147,6 +148,11 @@ struct World2D : b2ContactListener, b2ContactFilter, b2DestructionListener {
   std::vector<PairKey> spare_begun;
   std::vector<std::pair<int, Body2D*>> write_order;  // (depth, body), parents first
   bool write_order_stale = true;                     // a body came, went or changed type
+  // The bodies the step treats specially, in the order of `bodies`; remade when a body comes,
+  // goes, or changes type or its position freeze.
+  std::vector<Body2D*> kinematic_bodies;
+  std::vector<Body2D*> frozen_bodies;  // positions frozen (and not static)
+  bool special_stale = true;
   uint64_t write_order_links = 0;         // Transform::hierarchy_changes() when it was made
   std::vector<Ref<Component>> receivers;  // deliver()'s list, kept for its storage
 };

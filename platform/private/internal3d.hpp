@@ -78,6 +78,7 @@ struct Entry3D {
   std::unique_ptr<btRigidBody> rigid;
   btVector3 com{0, 0, 0};  // Body: centre of mass in the object's local axes
   bool in_world = false;
+  bool kinematic = false;  // Body: the body's kinematic flag as its settings last applied it
   int layer = 0;
   bool moving = false;  // Free: kinematic (moved by code once, or riding on a body)
   Vec3 last_pos;        // object pose the layer last read or wrote
@@ -197,6 +198,7 @@ struct Physics3D::Impl {
   std::vector<detail::Entry3D*> parked;  // in the world on a layer that meets no layer
   bool parked_stale = true;              // an object came into the world or left it
   uint64_t write_order_links = 0;        // Transform::hierarchy_changes() when it was made
+  uint64_t layers_seen = ~0ull;          // SceneObject::layer_changes() at the last step
 
   // ---- Structure.
   detail::Entry3D& new_entry(detail::Entry3D::Kind kind, SceneObject& object);

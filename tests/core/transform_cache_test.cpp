@@ -55,8 +55,9 @@ TEST_F(TransformCache, EveryChangeUpTheChainReachesWhatWasReadBelow) {
   expect_near(t.position(), {-4, 5, 0});
 }
 
-// A move keeps the world rotations cached here and below (they do not depend on it); a turn
-// after moves must still reach every rotation and position read below.
+// A move keeps the world rotations (and their inverses) cached here and below: they do not
+// depend on it. A turn after moves must still reach every rotation and position read below,
+// and a world rotation set below.
 TEST_F(TransformCache, MovesKeepRotationsAndATurnAfterThemStillReachesEverything) {
   auto root = SceneObject::create("root");
   auto mid = SceneObject::create("mid", &root->transform());
@@ -72,10 +73,14 @@ TEST_F(TransformCache, MovesKeepRotationsAndATurnAfterThemStillReachesEverything
   expect_near(t.position(), {2, 6, 0});
   t.set_position({0, 0, 0});
   expect_near(t.local_position(), {-5, 2, 0});
+  t.set_rotation(Quat{});  // upright in the world: a quarter turn back against mid's
+  expect_near(t.up(), {0, 1, 0});
   root->transform().set_euler({0, 0, 90});  // a turn at the top after moves only
-  expect_near(t.up(), {0, -1, 0});
+  expect_near(t.up(), {-1, 0, 0});
   expect_near(t.position(), {5, 5, 0});
   expect_near(mid->transform().up(), {0, -1, 0});
+  t.set_rotation(Quat{});  // against the turned chain now
+  expect_near(t.up(), {0, 1, 0});
 }
 
 // Physics skips objects whose stamp stands, so every change that can move a pose read below must

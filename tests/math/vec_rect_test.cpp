@@ -1,6 +1,11 @@
 // Vectors, colours and rects: degenerate inputs and the half-open containment rule.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
 #include "platform/math/rect.hpp"
 #include "platform/math/vec.hpp"
 
@@ -29,6 +34,36 @@ TEST(Vec, AnglesIncludingZeroAndTinyOnes) {
   EXPECT_FLOAT_EQ(signed_angle_deg({1, 0}, {0, -1}), -90.0f);
   EXPECT_FLOAT_EQ(signed_angle_deg({1, 0}, {-1, 0}), 180.0f);
   EXPECT_EQ(signed_angle_deg({}, {1, 0}), 0.0f);
+}
+
+// The limit test answers as angle_deg(a, b) > limit does, right at the limit and a float step
+// either side of it, for small and large turns, tiny and long vectors, and odd limits.
+TEST(Vec, AngleLimitTestAgreesWithTheAngleEverywhere) {
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<float> u(-1, 1);
+  std::vector<std::pair<Vec3, Vec3>> pairs = {
+      {k_up, k_up}, {k_up, -k_up}, {k_right, k_up}, {{}, k_up}, {{1, 0, 0}, {1, 1e-4f, 0}},
+      {{1e-20f, 0, 0}, {0, 1e-20f, 0}}, {{1e20f, 1, 0}, {1e20f, -1, 0}}};
+  for (int i = 0; i < 3000; ++i) {
+    const Vec3 a{u(rng), u(rng), u(rng)};
+    // Mostly near a (a link bent a little), some anywhere.
+    const float spread = i % 3 == 0 ? 1.0f : 0.05f;
+    const Vec3 b = i % 3 == 0 ? Vec3{u(rng), u(rng), u(rng)}
+                              : a + Vec3{u(rng), u(rng), u(rng)} * spread;
+    pairs.push_back({a, b});
+  }
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (const auto& [a, b] : pairs) {
+    const float angle = angle_deg(a, b);
+    std::vector<float> limits = {angle, std::nextafter(angle, inf), std::nextafter(angle, -inf),
+                                 angle * 1.00001f, angle * 0.99999f, angle * 1.0002f,
+                                 angle * 0.9998f, 0.0f, -0.0f, -5.0f, 30.0f, 90.0f, 179.0f,
+                                 inf, -inf, nan};
+    for (float limit : limits)
+      ASSERT_EQ(angle_deg_exceeds(a, b, limit), angle > limit)
+          << to_string(a) << " " << to_string(b) << " limit " << limit << " angle " << angle;
+  }
 }
 
 TEST(Vec, MoveTowardsStopsOnTarget) {

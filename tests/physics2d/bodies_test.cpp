@@ -105,18 +105,29 @@ TEST(Body2D, ExplicitInertiaIsAboutTheChosenCentreOfMass) {
   EXPECT_NEAR(rb.center_of_mass_world().y, -0.35f, 1e-4) << "turns about its centre of mass";
 }
 
+// Frozen from the start or while already falling; let go again, it falls.
 TEST(Body2D, FrozenPositionStaysWhileRotationIsFree) {
-  Engine engine;
-  Ref<SceneObject> o = SceneObject::create("pinned");
-  o->transform().set_position({1, 2, 0});
-  o->add<BoxCollider2D>(Vec2{1, 1});
-  auto& rb = o->add<Body2D>();
-  rb.set_freeze_position(true);
-  rb.set_angular_velocity_deg(90);
-  engine.run_for(0.5);
-  EXPECT_EQ(to_vec2(o->transform().position()), (Vec2{1, 2}));
-  EXPECT_EQ(rb.velocity(), (Vec2{0, 0}));
-  EXPECT_NEAR(o->transform().euler().z, 45, 1.0f);
+  for (double frozen_after : {0.0, 0.2}) {
+    SCOPED_TRACE(frozen_after);
+    Engine engine;
+    Ref<SceneObject> o = SceneObject::create("pinned");
+    o->transform().set_position({1, 2, 0});
+    o->add<BoxCollider2D>(Vec2{1, 1});
+    auto& rb = o->add<Body2D>();
+    rb.set_angular_velocity_deg(90);
+    if (frozen_after > 0) engine.run_for(frozen_after);
+    const Vec2 at = to_vec2(o->transform().position());
+    const float turned = o->transform().euler().z;
+    rb.set_freeze_position(true);
+    engine.run_for(0.5);
+    EXPECT_EQ(to_vec2(o->transform().position()), at);
+    EXPECT_EQ(rb.velocity(), (Vec2{0, 0}));
+    EXPECT_NEAR(o->transform().euler().z, turned + 45, 1.0f);
+
+    rb.set_freeze_position(false);
+    engine.run_for(0.2);
+    EXPECT_LT(o->transform().position().y, at.y - 0.1f);
+  }
 }
 
 // Turned in place by code, then moved without turning: the shape follows both, on a turning body

@@ -81,24 +81,29 @@ TEST(Triggers, BodyPassingThroughGetsBeginStaysEndOnItsOwnObject) {
   EXPECT_EQ(ball_log.events.size(), zone_log.events.size());
 }
 
+// Kinematic from the start, or made kinematic on the way (as a bike frozen mid-ride).
 TEST(Triggers, AKinematicBodyMovedThroughAStaticTriggerIsSeenOnBothSides) {
-  Engine engine;
-  Ref<SceneObject> gate = SceneObject::create("gate");
-  gate->add<BoxCollider2D>(Vec2{1, 4}).set_trigger(true);
-  auto& gate_log = gate->add<Recorder>();
-  Ref<SceneObject> sled = SceneObject::create("sled");
-  sled->transform().set_position({-3, 0, 0});
-  sled->add<BoxCollider2D>(Vec2{0.5f, 0.5f});
-  auto& body = sled->add<Body2D>();
-  body.set_kinematic(true);
-  auto& sled_log = sled->add<Recorder>();
-  // Moved by its transform, as a bike carried by another body is.
-  for (int i = 0; i < 60; ++i) {
-    sled->transform().set_position({-3 + 0.1f * static_cast<float>(i), 0, 0});
-    engine.step_frame();
+  for (int kinematic_from : {0, 5}) {
+    SCOPED_TRACE(kinematic_from);
+    Engine engine;
+    Ref<SceneObject> gate = SceneObject::create("gate");
+    gate->add<BoxCollider2D>(Vec2{1, 4}).set_trigger(true);
+    auto& gate_log = gate->add<Recorder>();
+    Ref<SceneObject> sled = SceneObject::create("sled");
+    sled->transform().set_position({-3, 0, 0});
+    sled->add<BoxCollider2D>(Vec2{0.5f, 0.5f});
+    auto& body = sled->add<Body2D>();
+    body.set_gravity_scale(0);
+    auto& sled_log = sled->add<Recorder>();
+    // Moved by its transform, as a bike carried by another body is.
+    for (int i = 0; i < 60; ++i) {
+      if (i == kinematic_from) body.set_kinematic(true);
+      sled->transform().set_position({-3 + 0.1f * static_cast<float>(i), 0, 0});
+      engine.step_frame();
+    }
+    expect_one_visit(gate_log.events, 0, true, "sled");
+    expect_one_visit(sled_log.events, 0, true, "gate");
   }
-  expect_one_visit(gate_log.events, 0, true, "sled");
-  expect_one_visit(sled_log.events, 0, true, "gate");
 }
 
 TEST(Triggers, SwitchingAPlatformToTriggerDropsTheSleepingBodyThrough) {

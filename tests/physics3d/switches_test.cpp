@@ -266,6 +266,20 @@ TEST_F(World3DTest, RestingBodySleepsAndWakesOnRequest) {
   EXPECT_NEAR(crate.transform().position().y, 1, 0.02f);
 }
 
+// The layer is read again only in a step after some object changed its layer; this one's
+// change must still reach the world.
+TEST_F(World3DTest, BodyMovedToALayerThatMissesTheFloorFallsThrough) {
+  constexpr int k_ghost = 5;
+  physics.set_layers_collide(k_ghost, 0, false);
+  box("floor", {0, 0, 0}, {10, 1, 10}, false);
+  SceneObject& crate = box("crate", {0, 1.5f, 0}, {1, 1, 1}, true);
+  run_steps(50);
+  EXPECT_NEAR(crate.transform().position().y, 1, 0.02f);  // resting on the floor
+  crate.set_layer(k_ghost);
+  run_steps(50);
+  EXPECT_LT(crate.transform().position().y, -1);
+}
+
 TEST_F(World3DTest, KinematicBody2DOnAChildFollowsAFalling3DBody) {
   SceneObject& cart = box("cart", {0, 10, 0}, {1, 1, 1}, true);
   cart.get<Body3D>()->set_freeze_rotation(true);

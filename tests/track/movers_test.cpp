@@ -321,6 +321,24 @@ TEST_F(MoversTest, ABoatStaysWithinItsBobAndRollsThreeDegrees) {
   EXPECT_NEAR(roll, 3, 0.01f);
 }
 
+// Boats on one wave speed share their phase in a frame; each boat still bobs on its own speed.
+TEST_F(MoversTest, BoatsOnDifferentWaveSpeedsEachBobOnTheirOwn) {
+  const float speeds[] = {1, 2, 1};
+  std::vector<Ref<SceneObject>> boats;
+  for (float speed : speeds) {
+    boats.push_back(SceneObject::create("Boat"));
+    boats.back()->add<Boat>().waveSpeed = speed;
+  }
+  for (int i = 0; i < 30; ++i) {
+    frames(1);
+    for (size_t b = 0; b < boats.size(); ++b) {
+      const double phase = pf::time::now() * static_cast<double>(speeds[b]);
+      EXPECT_EQ(boats[b]->transform().position().y, 0.2f * static_cast<float>(std::sin(phase)))
+          << b;
+    }
+  }
+}
+
 TEST_F(MoversTest, MaterialMoverScrollsItsNamedTextureOnlyWhileItsRendererIsOn) {
   Ref<SceneObject> water = SceneObject::create("Water");
   textured(*water);
