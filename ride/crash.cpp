@@ -197,44 +197,48 @@ void Breakable::on_enable() {
 }
 
 void Breakable::on_physics_step() {
-  if (pf::time::now() - time <= 1 || breakCount >= maxBreakCount || broken || !tr) return;
-  if (joint && joint->connected_body()) {
+  // Each handle is looked at once: nothing before a break can destroy what they point at.
+  pf::Transform* own = tr.get();
+  if (pf::time::now() - time <= 1 || breakCount >= maxBreakCount || broken || !own) return;
+  pf::HingeJoint2D* hinge = joint.get();
+  if (hinge && hinge->connected_body()) {
     if (!jointGot) {
-      connectedObject = &joint->connected_body()->transform();
-      connectedJoint = joint->connected_body()->object().get<pf::HingeJoint2D>();
+      connectedObject = &hinge->connected_body()->transform();
+      connectedJoint = hinge->connected_body()->object().get<pf::HingeJoint2D>();
       jointGot = true;
     }
-    if (!whole_as_checked()) {
-      if (connectedJoint && connectedObject &&
-          pf::angle_deg_exceeds(tr->up(), connectedObject->up(), breakAngle)) {
+    pf::Transform* other = connectedObject.get();
+    const pf::HingeJoint2D* other_joint = connectedJoint.get();
+    if (!whole_as_checked(own, other, other_joint)) {
+      if (other_joint && other && pf::angle_deg_exceeds(own->up(), other->up(), breakAngle)) {
         Break();
         return;
       }
-      if (connectedObject &&
-          pf::distance(tr->position(), connectedObject->position()) > breakDistance) {
+      if (other && pf::distance(own->position(), other->position()) > breakDistance) {
         Break();
         return;
       }
-      note_checked();
+      note_checked(own, other, other_joint);
     }
   }
-  if (!joint || (jointGot && !joint->enabled())) broken = true;
+  if (!hinge || (jointGot && !hinge->enabled())) broken = true;
 }
 
-bool Breakable::whole_as_checked() const {
-  return tr && connectedObject && checked_tr_ == tr.get() &&
-         checked_other_ == connectedObject.get() && checked_joint_ == connectedJoint.get() &&
-         checked_stamp_ == tr->world_stamp() &&
-         checked_other_stamp_ == connectedObject->world_stamp() && checked_angle_ == breakAngle &&
+bool Breakable::whole_as_checked(const pf::Transform* own, const pf::Transform* other,
+                                 const pf::HingeJoint2D* other_joint) const {
+  return own && other && checked_tr_ == own && checked_other_ == other &&
+         checked_joint_ == other_joint && checked_stamp_ == own->world_stamp() &&
+         checked_other_stamp_ == other->world_stamp() && checked_angle_ == breakAngle &&
          checked_distance_ == breakDistance;
 }
 
-void Breakable::note_checked() {
-  checked_tr_ = tr.get();
-  checked_other_ = connectedObject.get();
-  checked_joint_ = connectedJoint.get();
-  checked_stamp_ = tr ? tr->world_stamp() : 0;
-  checked_other_stamp_ = connectedObject ? connectedObject->world_stamp() : 0;
+void Breakable::note_checked(const pf::Transform* own, const pf::Transform* other,
+                             const pf::HingeJoint2D* other_joint) {
+  checked_tr_ = own;
+  checked_other_ = other;
+  checked_joint_ = other_joint;
+  checked_stamp_ = own ? own->world_stamp() : 0;
+  checked_other_stamp_ = other ? other->world_stamp() : 0;
   checked_angle_ = breakAngle;
   checked_distance_ = breakDistance;
 }

@@ -90,8 +90,10 @@ class Breakable : public pf::Copyable<Breakable> {
   void Break();
   // What the last step found the link whole with: while the two poses (by their world stamps)
   // and the limits stand, the tests give the same answer.
-  bool whole_as_checked() const;
-  void note_checked();
+  bool whole_as_checked(const pf::Transform* own, const pf::Transform* other,
+                        const pf::HingeJoint2D* other_joint) const;
+  void note_checked(const pf::Transform* own, const pf::Transform* other,
+                    const pf::HingeJoint2D* other_joint);
   pf::Fresh<const pf::Transform*> checked_tr_ = nullptr, checked_other_ = nullptr;
   pf::Fresh<const pf::HingeJoint2D*> checked_joint_ = nullptr;
   pf::Fresh<uint64_t> checked_stamp_ = 0, checked_other_stamp_ = 0;

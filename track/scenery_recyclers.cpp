@@ -49,11 +49,14 @@ void LoopTrack::on_frame() {
   // Every object is tested again after each step of each mover, but between two tests only what
   // moved can come out differently: one found inside keeps that answer while its world stamp
   // stands (a wrapped one is tested again, its new place not yet read).
+  // Nothing here destroys an object, so the handles are looked at once.
+  pf::Transform* row[k_wrapped];
+  for (size_t j = 0; j < wrapped; ++j) row[j] = Objects[j].get();
   uint64_t inside_at[k_wrapped];
   bool inside[k_wrapped] = {};
   for (const pf::Ref<pf::Transform>& mover : Objects) {
     for (size_t j = 0; j < wrapped; ++j) {
-      pf::Transform* t = Objects[j].get();
+      pf::Transform* t = row[j];
       if (!t || (inside[j] && inside_at[j] == t->world_stamp())) continue;
       const pf::Vec3 p = t->position();
       inside[j] = !(p.x <= k_left_m);
@@ -63,7 +66,7 @@ void LoopTrack::on_frame() {
         t->set_position({k_right_m, p.y, p.z});
       }
     }
-    if (mover) mover->translate({-k_step_m, 0, 0}, pf::Space::Self);
+    if (pf::Transform* m = mover.get()) m->translate({-k_step_m, 0, 0}, pf::Space::Self);
   }
 }
 

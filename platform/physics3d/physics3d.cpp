@@ -139,6 +139,7 @@ void Physics3D::Impl::apply_body_settings(Body3D& b) {
   const bool was_in = e.in_world;
   remove_from_world(e);
   write_order_stale = true;  // a body that turns kinematic is no longer written back
+  joints_settled = false;    // its hinges may have work again, or none
   e.kinematic = b.kinematic_;
   if (b.kinematic_) {
     r.setMassProps(0, btVector3(0, 0, 0));

@@ -2,6 +2,7 @@
 // and End.
 #include "platform/physics3d/physics3d.hpp"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -37,6 +38,11 @@ bool handled(const Collider3D* c, bool trigger) {
 
 // Whether a component would hear of this entry's contacts of the kind `hook`.
 bool heard(const Entry3D& e, Hook hook) {
+  if (e.hearer_count >= 0) {
+    for (int i = 0; i < e.hearer_count; ++i)
+      if (e.hearers[static_cast<size_t>(i)]->may_handle(hook)) return true;
+    return false;
+  }
   if (e.object && e.object->may_handle(hook)) return true;
   if (e.body && e.body->object().may_handle(hook)) return true;
   for (const auto& ch : e.children)
@@ -45,6 +51,23 @@ bool heard(const Entry3D& e, Hook hook) {
 }
 
 }  // namespace
+
+void Physics3D::Impl::note_hearers(Entry3D& e) {
+  e.hearer_count = 0;
+  auto add = [&e](const SceneObject* o) {
+    if (!o || e.hearer_count < 0) return;
+    const auto end = e.hearers.begin() + e.hearer_count;
+    if (std::find(e.hearers.begin(), end, o) != end) return;
+    if (e.hearer_count == static_cast<int>(e.hearers.size())) {
+      e.hearer_count = -1;
+      return;
+    }
+    e.hearers[static_cast<size_t>(e.hearer_count++)] = o;
+  };
+  add(e.object);
+  if (e.body) add(&e.body->object());
+  for (const auto& ch : e.children) add(&ch.collider->object());
+}
 
 void Physics3D::Impl::near_callback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                                     const btDispatcherInfo& info) {

@@ -140,6 +140,7 @@ void Physics3D::Impl::rebuild_shape(Entry3D& e) {
                       e.children[0].shape->isConvex() &&
                       is_identity(shift(-e.com) * e.children[0].offset);
   e.rigid->setCollisionShape(single ? e.children[0].shape.get() : e.compound.get());
+  note_hearers(e);
   apply_material(e);
   const btTransform tf = pose * shift(e.com);
   e.rigid->setWorldTransform(tf);

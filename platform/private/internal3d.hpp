@@ -3,6 +3,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <vector>
@@ -73,6 +74,10 @@ struct Entry3D {
   Body3D* body = nullptr;         // the body; for a Free entry the body a trigger rides on
   SceneObject* object = nullptr;  // whose transform drives or receives the pose
   std::vector<ChildShape3D> children;
+  // The objects whose components could hear of this entry's contacts (its own, its body's and
+  // its colliders'), each once; made with the children. -1: more than fit, ask them all.
+  std::array<const SceneObject*, 4> hearers{};
+  int hearer_count = 0;
   std::unique_ptr<btCompoundShape> compound;
   std::unique_ptr<PoseState> motion;
   std::unique_ptr<btRigidBody> rigid;
@@ -176,6 +181,10 @@ struct Physics3D::Impl {
   detail::World3D world{&dispatcher, &broadphase, &solver, &config};
   std::vector<std::unique_ptr<detail::Entry3D>> entries;  // creation order
   std::vector<HingeJoint3D*> joints;                      // enabled joints, live or waiting
+  // Every joint is live and switched on or off for its bodies' kinds, as ensure_joints left
+  // them: making or releasing a joint and a body's settings undo this.
+  bool joints_settled = false;
+  std::vector<btHingeConstraint*> working_hinges;  // then: the live hinges switched on
   std::vector<Wheel3D*> wheels;                           // enabled wheels, in enable order
 
   struct PairKey {
@@ -215,6 +224,8 @@ struct Physics3D::Impl {
   void detach_collider(Collider3D& c);
   // Rebuilds the compound (and mass properties) of e from its children, keeping the pose.
   void rebuild_shape(detail::Entry3D& e);
+  // Makes e's hearers from its object, body and children (physics3d_contacts.cpp).
+  static void note_hearers(detail::Entry3D& e);
   void apply_body_settings(Body3D& body);
   // Linear and angular factors from the body's freeze flags, in place.
   void apply_factors(Body3D& body);
