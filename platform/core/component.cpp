@@ -32,6 +32,7 @@ bool Component::active_and_enabled() const {
 void Component::set_enabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
+  if (on && owner_ && owner_->engine_) owner_->engine_->may_run_again(*this);
   if (!owner_ || !owner_->active_in_hierarchy() || !created_) return;
   if (on) {
     run_enable();

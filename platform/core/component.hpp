@@ -150,7 +150,8 @@ class Component : public Tracked {
   Fresh<bool> destroy_pending_ = false;
   Fresh<bool> started_routines_ = false;  // routines to end with it may exist
   std::vector<std::pair<std::string, Exposed>> exposed_;
-  unsigned hooks_ = 0;  // hooks(), read once when the component joins its object
+  unsigned hooks_ = 0;          // hooks(), read once when the component joins its object
+  Fresh<uint64_t> serial_ = 0;  // order of joining an object (the hook lists' order on it)
 };
 
 namespace detail {

@@ -71,14 +71,23 @@ size_t detail::next_system_slot() {
   return next++;
 }
 
-void Engine::add_system(std::type_index type, size_t slot, std::unique_ptr<EngineSystem> s) {
+void Engine::add_system(std::type_index type, size_t slot, std::unique_ptr<EngineSystem> s,
+                        unsigned stages) {
   EngineSystem* raw = s.get();
   if (by_slot_.size() <= slot) by_slot_.resize(slot + 1, nullptr);
   by_slot_[slot] = raw;
   systems_.emplace(type, std::move(s));
-  system_order_.push_back(raw);
-  std::stable_sort(system_order_.begin(), system_order_.end(),
-                   [](EngineSystem* a, EngineSystem* b) { return a->order() < b->order(); });
+  system_order_.emplace_back(raw, stages);
+  std::stable_sort(system_order_.begin(), system_order_.end(), [](const auto& a, const auto& b) {
+    return a.first->order() < b.first->order();
+  });
+  for (int st = 0; st < k_stages; ++st) {
+    std::vector<EngineSystem*>& list = stage_systems_[st];
+    if (pass_depth_ > 0) retired_stage_lists_.push_back(std::move(list));
+    list = {};
+    for (auto& [system, bits] : system_order_)
+      if (bits & stage_bit(static_cast<Stage>(st))) list.push_back(system);
+  }
 }
 
 // ---- Frame loop ------------------------------------------------------------------------------
@@ -105,47 +114,51 @@ void Engine::run_for(double seconds) {
 }
 
 template <class F>
-void Engine::each_system(F&& fn) {
-  // A system may be made inside another's hook; it joins from the next hook on. The pass walks
-  // a copy, in storage kept from the last pass at its depth (a hook may run a pass of its own).
-  const size_t depth = pass_depth_++;
-  if (pass_lists_.size() <= depth) pass_lists_.resize(depth + 1);
-  pass_lists_[depth].assign(system_order_.begin(), system_order_.end());
-  const size_t count = pass_lists_[depth].size();
-  for (size_t i = 0; i < count; ++i) fn(*pass_lists_[depth][i]);
-  --pass_depth_;
+void Engine::each_system(Stage stage, F&& fn) {
+  // A system may be made inside another's hook; it joins from the next hook on: the pass walks
+  // the list as it was when the pass began (a new system leaves it to a retired list).
+  const std::vector<EngineSystem*>& list = stage_systems_[static_cast<size_t>(stage)];
+  EngineSystem* const* systems = list.data();
+  const size_t count = list.size();
+  ++pass_depth_;
+  for (size_t i = 0; i < count; ++i) fn(*systems[i]);
+  if (--pass_depth_ == 0 && !retired_stage_lists_.empty()) retired_stage_lists_.clear();
 }
 
 template <class F>
 void Engine::each_running_component(Hook hook, F&& fn) {
-  // Objects and components made during the pass are left for the next frame (they have not
-  // started yet anyway).
-  const std::vector<SceneObject*>& objects = objects_with(hook);
-  const unsigned bit = hook_bit(hook);
-  const size_t count = objects.size();
+  // Components made during the pass are left for the next frame (they have not started yet
+  // anyway). A component found not running is marked so that later passes skip it unread.
+  std::vector<HookEntry>& entries = components_with(hook);
+  const size_t count = entries.size();
   for (size_t i = 0; i < count; ++i) {
-    SceneObject* o = objects[i];
-    if (!o->active_in_hierarchy_ || o->dead_) continue;
-    const size_t n = o->components_.size();
-    for (size_t j = 0; j < n && o->active_in_hierarchy_; ++j) {
-      Component* c = o->components_[j].get();
-      if ((c->hooks_ & bit) && c->enabled_ && c->started_ && !c->destroy_pending_) fn(*c);
+    if (!entries[i].may_run) continue;  // also whenever its object is inactive
+    Component* c = entries[i].component;
+    if (c->enabled_ && c->started_ && !c->destroy_pending_) {
+      fn(*c);
+    } else {
+      entries[i].may_run = false;
     }
   }
 }
 
-const std::vector<SceneObject*>& Engine::objects_with(Hook hook) {
+namespace {
+bool entry_before(const Engine::HookEntry& a, const Engine::HookEntry& b) {
+  return a.object_serial != b.object_serial ? a.object_serial < b.object_serial
+                                            : a.serial < b.serial;
+}
+}  // namespace
+
+std::vector<Engine::HookEntry>& Engine::components_with(Hook hook) {
   const auto h = static_cast<size_t>(hook);
-  std::vector<SceneObject*>& list = hooked_[h];
-  std::vector<SceneObject*>& added = hooked_new_[h];
+  std::vector<HookEntry>& list = hooked_[h];
+  std::vector<HookEntry>& added = hooked_new_[h];
   if (!added.empty()) {
-    auto by_creation = [](const SceneObject* a, const SceneObject* b) {
-      return a->serial_ < b->serial_;
-    };
-    std::sort(added.begin(), added.end(), by_creation);
+    for (HookEntry& e : added) e.may_run = e.component->owner_->active_in_hierarchy_;
+    std::sort(added.begin(), added.end(), entry_before);
     const auto middle = static_cast<std::ptrdiff_t>(list.size());
     list.insert(list.end(), added.begin(), added.end());
-    std::inplace_merge(list.begin(), list.begin() + middle, list.end(), by_creation);
+    std::inplace_merge(list.begin(), list.begin() + middle, list.end(), entry_before);
     added.clear();
   }
   return list;
@@ -153,12 +166,53 @@ const std::vector<SceneObject*>& Engine::objects_with(Hook hook) {
 
 void Engine::note_hooks(SceneObject& object, Component& component) {
   component.hooks_ = component.hooks();
+  component.serial_ = ++component_serial_;
   if (object.is_template_) return;
-  const unsigned fresh = component.hooks_ & ~object.hooked_;
-  if (!fresh) return;
-  object.hooked_ |= fresh;
+  object.hooked_ |= component.hooks_;
   for (int h = 0; h < k_listed_hooks; ++h)
-    if (fresh & hook_bit(static_cast<Hook>(h))) hooked_new_[h].push_back(&object);
+    if (component.hooks_ & hook_bit(static_cast<Hook>(h)))
+      hooked_new_[h].push_back({object.serial_, component.serial_, &component, true});
+}
+
+Engine::HookEntry* Engine::find_entry(Hook hook, const Component& component) {
+  std::vector<HookEntry>& list = hooked_[static_cast<size_t>(hook)];
+  const HookEntry key{component.owner_->serial_, component.serial_, nullptr, false};
+  auto it = std::lower_bound(list.begin(), list.end(), key, entry_before);
+  if (it == list.end() || it->component != &component) return nullptr;  // not merged yet
+  return &*it;
+}
+
+unsigned Engine::listed_hooks(const Component& component) {
+  return component.hooks_ & ((1u << k_listed_hooks) - 1);
+}
+
+void Engine::may_run_again(Component& component) {
+  const unsigned listed = listed_hooks(component);
+  if (!listed || !component.owner_->active_in_hierarchy_) return;
+  for (int h = 0; h < k_listed_hooks; ++h)
+    if (listed & hook_bit(static_cast<Hook>(h)))
+      if (HookEntry* e = find_entry(static_cast<Hook>(h), component)) e->may_run = true;
+}
+
+void Engine::switched_off(SceneObject& object) {
+  for (auto& c : object.components_) {
+    const unsigned listed = listed_hooks(*c);
+    for (int h = 0; listed && h < k_listed_hooks; ++h)
+      if (listed & hook_bit(static_cast<Hook>(h)))
+        if (HookEntry* e = find_entry(static_cast<Hook>(h), *c)) e->may_run = false;
+  }
+}
+
+void Engine::unlist_hooks(Component& component) {
+  for (int h = 0; h < k_listed_hooks; ++h) {
+    if (!(component.hooks_ & hook_bit(static_cast<Hook>(h)))) continue;
+    if (HookEntry* e = find_entry(static_cast<Hook>(h), component)) {
+      e->component = nullptr;
+      e->may_run = false;
+      unlisted_ = true;
+    }
+    std::erase_if(hooked_new_[h], [&](const HookEntry& e) { return e.component == &component; });
+  }
 }
 
 void Engine::run_start_pass() {
@@ -172,6 +226,7 @@ void Engine::run_start_pass() {
       c->start_queued_ = false;
       if (c->started_ || !c->active_and_enabled()) continue;  // queued again when enabled
       c->started_ = true;
+      may_run_again(*c);
       c->on_start();
     }
   }
@@ -185,32 +240,32 @@ void Engine::run_frame(FrameTick tick) {
   scheduler_.set_clock(now_us_, frame_);
   if (scale_reverts_at_us_ >= 0 && now_us_ >= scale_reverts_at_us_) set_time_scale(1);
 
-  each_system([&](EngineSystem& s) { s.begin_frame(); });
+  each_system(Stage::BeginFrame, [&](EngineSystem& s) { s.begin_frame(); });
   run_start_pass();
 
   const float dt = static_cast<float>(FrameClock::k_step_us) * 1e-6f;
   for (int i = 0; i < tick.steps; ++i) {
     in_step_ = true;
     each_running_component(Hook::PhysicsStep, [](Component& c) { c.on_physics_step(); });
-    each_system([&](EngineSystem& s) { s.before_step(dt); });
-    each_system([&](EngineSystem& s) { s.step(dt); });
-    each_system([&](EngineSystem& s) { s.write_back(); });
-    each_system([&](EngineSystem& s) { s.dispatch_contacts(); });
+    each_system(Stage::BeforeStep, [&](EngineSystem& s) { s.before_step(dt); });
+    each_system(Stage::Step, [&](EngineSystem& s) { s.step(dt); });
+    each_system(Stage::WriteBack, [&](EngineSystem& s) { s.write_back(); });
+    each_system(Stage::DispatchContacts, [&](EngineSystem& s) { s.dispatch_contacts(); });
     in_step_ = false;
     ++steps_;
   }
 
-  each_system([&](EngineSystem& s) { s.before_frame_callbacks(); });
+  each_system(Stage::BeforeFrameCallbacks, [&](EngineSystem& s) { s.before_frame_callbacks(); });
   each_running_component(Hook::Frame, [](Component& c) { c.on_frame(); });
   if (time_scale_ > 0) scheduler_.run_due();
   scheduler_.resume_routines(false);
-  each_system([&](EngineSystem& s) { s.update(delta()); });
+  each_system(Stage::Update, [&](EngineSystem& s) { s.update(delta()); });
   each_running_component(Hook::LateFrame, [](Component& c) { c.on_late_frame(); });
-  each_system([&](EngineSystem& s) { s.draw(); });
+  each_system(Stage::Draw, [&](EngineSystem& s) { s.draw(); });
   scheduler_.resume_routines(true);
   flush_destroys();
   finish_pending_load();
-  each_system([&](EngineSystem& s) { s.end_frame(); });
+  each_system(Stage::EndFrame, [&](EngineSystem& s) { s.end_frame(); });
   if (store_) store_->end_frame();
 }
 
@@ -360,14 +415,17 @@ void Engine::flush_destroys() {
       if (SceneObject* o = r.get()) destroy_now(*o);
   }
   // The hook lists drop the dead first: they point into the objects that are freed next.
-  auto dead = [](const SceneObject* o) { return o->dead_; };
-  if (std::exchange(any_died_, false)) {
-    live_view_dirty_ = true;
+  const bool died = std::exchange(any_died_, false);
+  if (died || std::exchange(unlisted_, false)) {
+    auto gone = [](const HookEntry& e) { return !e.component || e.component->owner_->dead_; };
     for (int h = 0; h < k_listed_hooks; ++h) {
-      std::erase_if(hooked_[h], dead);
-      std::erase_if(hooked_new_[h], dead);
+      std::erase_if(hooked_[h], gone);
+      std::erase_if(hooked_new_[h], gone);
     }
-    std::erase_if(objects_, [&](const std::unique_ptr<SceneObject>& o) { return dead(o.get()); });
+  }
+  if (died) {
+    live_view_dirty_ = true;
+    std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->dead_; });
   }
 }
 
@@ -378,6 +436,7 @@ void Engine::destroy_component_now(Component& c) {
   if (c.created_) c.on_destroy();
   if (c.started_routines_) scheduler_.stop_owned_by(c);
   c.expire_refs();
+  unlist_hooks(c);
   auto it = std::find_if(o.components_.begin(), o.components_.end(),
                          [&](auto& p) { return p.get() == &c; });
   if (it != o.components_.end()) o.components_.erase(it);
@@ -481,7 +540,7 @@ void Engine::finish_pending_load() {
 }
 
 void Engine::switch_scene(int index) {
-  each_system([&](EngineSystem& s) { s.scene_unloading(); });
+  each_system(Stage::SceneUnloading, [&](EngineSystem& s) { s.scene_unloading(); });
   // Objects made by the old scene's disable and destroy callbacks belong to it too; a few
   // rounds catch them without looping forever on a callback that always makes another.
   for (int round = 0; round < 4; ++round) {

@@ -89,7 +89,7 @@ class Engine {
     if (slot < by_slot_.size() && by_slot_[slot]) return static_cast<S&>(*by_slot_[slot]);
     auto s = std::make_unique<S>(*this);
     S& ref = *s;
-    add_system(std::type_index(typeid(S)), slot, std::move(s));
+    add_system(std::type_index(typeid(S)), slot, std::move(s), detail::overridden_stages<S>());
     return ref;
   }
   template <class S>
@@ -105,9 +105,20 @@ class Engine {
   void mark_destroy(Component& component);
   // Live objects (not templates) in creation order, including inactive and kept ones.
   const std::vector<SceneObject*>& live_objects();
-  // The live objects, in creation order, that hold (or held) a component overriding the
-  // callback of `hook`; the frame loop and the GUI pass visit only these.
-  const std::vector<SceneObject*>& objects_with(Hook hook);
+  // One component listed under a hook. `may_run` is false whenever its object is inactive, and
+  // when a pass found the component not running (disabled, not started or dying): a pass skips
+  // the entry without touching the component, and anything that could make it run again sets
+  // the flag.
+  struct HookEntry {
+    uint64_t object_serial;
+    uint64_t serial;
+    Component* component;
+    bool may_run;
+  };
+  // The live components whose class overrides the callback of `hook`, in creation order of
+  // their objects, then in their order on the object; the frame loop and the GUI pass visit
+  // only these. A pass that finds an entry not running clears its `may_run`.
+  std::vector<HookEntry>& components_with(Hook hook);
   // While building a scene or a template, created objects stay dormant.
   bool building() const { return build_depth_ > 0; }
   void begin_build();
@@ -144,13 +155,23 @@ class Engine {
 
  private:
   void run_frame(FrameTick tick);
-  void add_system(std::type_index type, size_t slot, std::unique_ptr<EngineSystem> s);
+  void add_system(std::type_index type, size_t slot, std::unique_ptr<EngineSystem> s,
+                  unsigned stages);
   template <class F>
   void each_running_component(Hook hook, F&& fn);
-  // Lists the object under the hooks the component overrides (once per object and hook).
+  // Lists the component under the hooks it overrides.
   void note_hooks(SceneObject& object, Component& component);
+  // The component may run again (enabled, started, or its object switched on): if its object
+  // is active, its entries are looked at by the next pass.
+  void may_run_again(Component& component);
+  // The object was switched off: passes skip its components until it is on again.
+  void switched_off(SceneObject& object);
+  // Takes a component about to be freed off the hook lists.
+  void unlist_hooks(Component& component);
+  HookEntry* find_entry(Hook hook, const Component& component);
+  static unsigned listed_hooks(const Component& component);
   template <class F>
-  void each_system(F&& fn);
+  void each_system(Stage stage, F&& fn);
   void run_start_pass();
   void flush_destroys();
   void destroy_now(SceneObject& object);
@@ -178,10 +199,12 @@ class Engine {
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<std::unique_ptr<SceneObject>> template_objects_;
   std::vector<SceneObject*> live_view_;
-  // By hook: the objects listed, and those noted since the list was last read (merged in
-  // creation order before the next pass, so a pass never sees its list change).
-  std::vector<SceneObject*> hooked_[k_listed_hooks];
-  std::vector<SceneObject*> hooked_new_[k_listed_hooks];
+  // By hook: the components listed, and those noted since the list was last read (merged in
+  // order before the next pass, so a pass never sees its list change).
+  std::vector<HookEntry> hooked_[k_listed_hooks];
+  std::vector<HookEntry> hooked_new_[k_listed_hooks];
+  bool unlisted_ = false;  // entries were emptied since the lists were last swept
+  uint64_t component_serial_ = 0;
   bool live_view_dirty_ = true;
   bool any_died_ = false;  // objects died since the list of objects was last swept
   uint64_t serial_ = 0;
@@ -193,10 +216,13 @@ class Engine {
   std::vector<Ref<Component>> destroy_components_;
 
   std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
-  std::vector<EngineSystem*> system_order_;
+  // In running order, with the stages each overrides.
+  std::vector<std::pair<EngineSystem*, unsigned>> system_order_;
   std::vector<EngineSystem*> by_slot_;  // indexed by detail::system_slot; null where none
-  // The lists each_system walks, one per nesting depth, kept for their storage.
-  std::vector<std::vector<EngineSystem*>> pass_lists_;
+  // By stage, the systems that override it, in running order. A system made during a pass
+  // rebuilds them in new storage; the old lists stay until no pass walks them.
+  std::vector<EngineSystem*> stage_systems_[k_stages];
+  std::vector<std::vector<EngineSystem*>> retired_stage_lists_;
   size_t pass_depth_ = 0;
 
   std::vector<SceneEntry> scenes_;

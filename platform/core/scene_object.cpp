@@ -126,8 +126,10 @@ void SceneObject::refresh_activity() {
   if (now != active_in_hierarchy_) {
     active_in_hierarchy_ = now;
     if (now) {
+      for (auto& c : components_) engine_->may_run_again(*c);
       became_active();
     } else {
+      engine_->switched_off(*this);
       became_inactive();
     }
   }

@@ -85,6 +85,7 @@ bool HingeJoint3D::live() const {
 // ---- The Bullet side ---------------------------------------------------------------------------
 
 void Physics3D::Impl::make_joint(HingeJoint3D& j) {
+  joints_settled = false;
   if (j.joint_) return;
   Body3D* a = j.object().get<Body3D>();
   if (!a || !a->entry_ || !a->entry_->in_world) return;
@@ -117,6 +118,7 @@ void Physics3D::Impl::make_joint(HingeJoint3D& j) {
 }
 
 void Physics3D::Impl::release_joint(HingeJoint3D& j) {
+  joints_settled = false;
   if (!j.joint_) return;
   world.removeConstraint(j.joint_->hinge.get());
   if (j.joint_->a && j.joint_->a->entry_) j.joint_->a->entry_->rigid->activate(true);
@@ -131,15 +133,30 @@ void Physics3D::Impl::release_joints_of(Body3D& body) {
 }
 
 void Physics3D::Impl::ensure_joints() {
+  if (joints_settled) {
+    // Nothing came, went or changed kind since: only Bullet switches a hinge off (one that
+    // broke under an endless impulse), and it is switched back on as below.
+    for (btHingeConstraint* h : working_hinges)
+      if (!h->isEnabled()) h->setEnabled(true);
+    return;
+  }
+  bool all_live = true;
+  working_hinges.clear();
   for (HingeJoint3D* j : joints) {
     if (!j->joint_) make_joint(*j);
-    if (!j->joint_) continue;
+    if (!j->joint_) {
+      all_live = false;
+      continue;
+    }
     // A hinge between bodies that are both moved by code (a ragdoll riding along) has nothing
     // to hold: the solver leaves it out until one of them moves by itself.
     const detail::Joint3D& h = *j->joint_;
     const bool idle = h.a->kinematic_ && (!h.b || h.b->kinematic_);
     if (h.hinge->isEnabled() == idle) h.hinge->setEnabled(!idle);
+    if (!idle) working_hinges.push_back(h.hinge.get());
   }
+  // make_joint above unsettles them; a waiting joint is tried again each step.
+  joints_settled = all_live;
 }
 
 }  // namespace pf

@@ -139,6 +139,7 @@ void Physics3D::Impl::apply_body_settings(Body3D& b) {
   const bool was_in = e.in_world;
   remove_from_world(e);
   write_order_stale = true;  // a body that turns kinematic is no longer written back
+  joints_settled = false;    // its hinges may have work again, or none
   e.kinematic = b.kinematic_;
   if (b.kinematic_) {
     r.setMassProps(0, btVector3(0, 0, 0));
@@ -451,6 +452,10 @@ void Physics3D::before_step(float /*dt*/) {
       }
     }
     if (e.kind == Entry3D::Kind::Free) {
+      // A static collider whose transform stands, as most do: what sync_free_pose would find.
+      if (!e.moving && e.object->transform().world_stamp() == e.pose_stamp &&
+          same_pose(e.last_pos, e.last_rot, e.last_pos, e.last_rot))
+        continue;
       impl_->sync_free_pose(e, false);
       continue;
     }

@@ -181,6 +181,10 @@ struct Physics3D::Impl {
   detail::World3D world{&dispatcher, &broadphase, &solver, &config};
   std::vector<std::unique_ptr<detail::Entry3D>> entries;  // creation order
   std::vector<HingeJoint3D*> joints;                      // enabled joints, live or waiting
+  // Every joint is live and switched on or off for its bodies' kinds, as ensure_joints left
+  // them: making or releasing a joint and a body's settings undo this.
+  bool joints_settled = false;
+  std::vector<btHingeConstraint*> working_hinges;  // then: the live hinges switched on
   std::vector<Wheel3D*> wheels;                           // enabled wheels, in enable order
 
   struct PairKey {

@@ -46,10 +46,15 @@ void Gui::draw() {
   // on_gui may switch things on or off, or make and destroy objects: take the list first and
   // skip what stopped running on the way.
   running_.clear();
-  for (SceneObject* o : engine_->objects_with(Hook::Gui)) {
-    if (!o->active_in_hierarchy() || o->destroy_pending()) continue;
-    for (const auto& c : o->components())
-      if (c->overrides(Hook::Gui) && c->active_and_enabled()) running_.emplace_back(c.get());
+  for (Engine::HookEntry& e : engine_->components_with(Hook::Gui)) {
+    if (!e.may_run) continue;
+    Component* c = e.component;
+    if (c->object().active_in_hierarchy() && !c->object().destroy_pending() &&
+        c->active_and_enabled()) {
+      running_.emplace_back(c);
+    } else {
+      e.may_run = false;
+    }
   }
   in_pass_ = true;
   for (auto& r : running_) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <vector>
 
 #include "platform/core/engine.hpp"
 #include "platform/core/event.hpp"
@@ -94,6 +96,47 @@ TEST(EngineSystems, EachEngineFindsOnlyItsOwn) {
   }
   EXPECT_EQ(outer.system<Counter>().value, 7);
   EXPECT_EQ(&outer.system<Other>(), &other);
+}
+
+// Systems that say in which frame-loop calls they are called; one makes another that runs
+// ahead of it from its begin_frame callback, and one overrides its callbacks privately.
+std::vector<std::string> g_system_calls;
+struct Early : EngineSystem {
+  explicit Early(Engine&) {}
+  int order() const override { return -1; }
+  void begin_frame() override { g_system_calls.push_back("early.begin"); }
+  void end_frame() override { g_system_calls.push_back("early.end"); }
+};
+struct Maker : EngineSystem {
+  explicit Maker(Engine& e) : engine(&e) {}
+  int order() const override { return 0; }
+  void begin_frame() override {
+    g_system_calls.push_back("maker.begin");
+    engine->system<Early>();
+  }
+  Engine* engine;
+};
+struct Hidden : EngineSystem {
+  explicit Hidden(Engine&) {}
+  int order() const override { return 1; }
+
+ private:
+  void begin_frame() override { g_system_calls.push_back("hidden.begin"); }
+  void update(float) override { g_system_calls.push_back("hidden.update"); }
+};
+
+TEST(EngineSystems, OneMadeDuringAPassJoinsFromTheNextCallOn) {
+  g_system_calls.clear();
+  Engine engine;
+  engine.system<Maker>();
+  engine.system<Hidden>();
+  engine.step_frame();
+  EXPECT_EQ(g_system_calls, (std::vector<std::string>{"maker.begin", "hidden.begin",
+                                                      "hidden.update", "early.end"}));
+  g_system_calls.clear();
+  engine.step_frame();
+  EXPECT_EQ(g_system_calls, (std::vector<std::string>{"early.begin", "maker.begin", "hidden.begin",
+                                                      "hidden.update", "early.end"}));
 }
 
 }  // namespace

@@ -107,6 +107,23 @@ TEST_F(World3DTest, HingeGoesWithItsObjectComesBackWithItAndDiesWithItsComponent
   EXPECT_GT(reach(), held + 1);
 }
 
+// A hinge between two kinematic bodies rests; once one of them moves by itself it holds again.
+TEST_F(World3DTest, HingeBetweenKinematicBodiesHoldsOnceOneFalls) {
+  SceneObject& post = ball("post", {0, 5, 0}, 0.2f);
+  SceneObject& bob = ball("bob", {1, 5, 0}, 0.2f);
+  post.get<Body3D>()->set_kinematic(true);
+  bob.get<Body3D>()->set_kinematic(true);
+  auto& hinge = post.add<HingeJoint3D>();
+  hinge.set_connected_body(bob.get<Body3D>());
+  hinge.set_axis({0, 0, 1});
+  run_steps(20);
+  ASSERT_TRUE(hinge.live());
+  bob.get<Body3D>()->set_kinematic(false);
+  run_steps(40);
+  EXPECT_NEAR(distance(bob.transform().position(), post.transform().position()), 1, 0.03f);
+  EXPECT_LT(bob.transform().position().y, 4.5f);  // swung down on its arm
+}
+
 TEST_F(World3DTest, MeshColliderMadeAtRunTimeHoldsUntilDisabled) {
   SceneObject& ground = *SceneObject::create("ground");
   run_steps(1);
