@@ -8,12 +8,10 @@
 
 namespace pf {
 
-const Mat4& Transform::local_to_world() const {
-  if (stale_ & k_matrix) {
-    const Mat4 local = Mat4::trs(local_pos_, local_rot_, local_scale_);
-    world_ = parent_ ? parent_->local_to_world() * local : local;
-    stale_ &= ~k_matrix;
-  }
+const Mat4& Transform::make_matrix() const {
+  const Mat4 local = Mat4::trs(local_pos_, local_rot_, local_scale_);
+  world_ = parent_ ? parent_->local_to_world() * local : local;
+  stale_ &= ~k_matrix;
   return world_;
 }
 
@@ -27,11 +25,9 @@ const Mat4& Transform::world_to_local() const {
 
 // A top-level transform keeps its values too: a child's read of them is what tells
 // invalidate() that something below may be cached.
-Vec3 Transform::position() const {
-  if (stale_ & k_position) {
-    world_position_ = parent_ ? transform_point(parent_->local_to_world(), local_pos_) : local_pos_;
-    stale_ &= ~k_position;
-  }
+Vec3 Transform::make_position() const {
+  world_position_ = parent_ ? transform_point(parent_->local_to_world(), local_pos_) : local_pos_;
+  stale_ &= ~k_position;
   return world_position_;
 }
 
@@ -40,11 +36,9 @@ void Transform::set_position(Vec3 p) {
   moved();
 }
 
-Quat Transform::rotation() const {
-  if (stale_ & k_rotation) {
-    world_rotation_ = parent_ ? parent_->rotation() * local_rot_ : local_rot_;
-    stale_ &= ~k_rotation;
-  }
+Quat Transform::make_rotation() const {
+  world_rotation_ = parent_ ? parent_->rotation() * local_rot_ : local_rot_;
+  stale_ &= ~k_rotation;
   return world_rotation_;
 }
 

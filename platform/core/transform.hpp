@@ -24,9 +24,9 @@ class Transform : public Tracked {
   SceneObject& object() const { return *owner_; }
 
   // World pose. Setting it keeps the parent and changes the local pose to match.
-  Vec3 position() const;
+  Vec3 position() const { return stale_ & k_position ? make_position() : world_position_; }
   void set_position(Vec3 p);
-  Quat rotation() const;
+  Quat rotation() const { return stale_ & k_rotation ? make_rotation() : world_rotation_; }
   void set_rotation(Quat q);
   // Euler angles in degrees (z, then x, then y), each read back in [0, 360).
   Vec3 euler() const;
@@ -58,7 +58,7 @@ class Transform : public Tracked {
   Vec3 to_world(Vec3 local_point) const;
   Vec3 to_local(Vec3 world_point) const;
   Vec3 direction_to_world(Vec3 local_dir) const;
-  const Mat4& local_to_world() const;
+  const Mat4& local_to_world() const { return stale_ & k_matrix ? make_matrix() : world_; }
   const Mat4& world_to_local() const;
 
   Transform* parent() const { return parent_; }
@@ -91,6 +91,11 @@ class Transform : public Tracked {
   void invalidate();
   // Forgets the world matrices, inverses and positions here and below, keeping rotations.
   void invalidate_placement();
+  // The world values made anew from the parent's and kept (the readers above return them while
+  // they stand).
+  Vec3 make_position() const;
+  Quat make_rotation() const;
+  const Mat4& make_matrix() const;
   // inverse(rotation()), kept beside it: children setting their world rotation divide by it.
   Quat rotation_inverse() const;
 
