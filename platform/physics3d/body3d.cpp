@@ -173,6 +173,7 @@ void Body3D::set_position(Vec3 p) {
   entry_->motion->setWorldTransform(tf);
   r.activate(true);
   if (entry_->in_world) system_->impl_->world.updateSingleAabb(&r);
+  ++system_->impl_->ray_changes;
 }
 
 bool Body3D::sleeping() const {

@@ -2,6 +2,7 @@
 #include "platform/physics3d/physics3d.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -91,6 +92,7 @@ void Physics3D::Impl::add_to_world(Entry3D& e) {
   world.addRigidBody(e.rigid.get(), static_cast<int>(group), static_cast<int>(mask));
   e.in_world = true;
   parked_stale = true;
+  ++ray_changes;
   // Insertion leaves out the contact margin that every refresh adds.
   world.updateSingleAabb(e.rigid.get());
   // A sleeping body re-inserted would find no contacts until something woke it.
@@ -103,6 +105,7 @@ void Physics3D::Impl::remove_from_world(Entry3D& e) {
   world.removeRigidBody(e.rigid.get());
   e.in_world = false;
   parked_stale = true;
+  ++ray_changes;
 }
 
 void Physics3D::Impl::wake_neighbours(const Entry3D& e) {
@@ -487,6 +490,7 @@ void Physics3D::before_step(float /*dt*/) {
       e.motion->setWorldTransform(tf);
       r.activate(true);
       if (e.in_world) impl_->world.updateSingleAabb(&r);
+      ++impl_->ray_changes;
     }
     e.pre_step_velocity = r.getLinearVelocity();
   }
@@ -676,25 +680,127 @@ btScalar ClosestSolidRay::addSingleResult(btCollisionWorld::LocalRayResult& r,
 
 }  // namespace detail
 
+namespace {
+
+bool same_bits(float a, float b) {
+  return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
+bool same_bits(Vec3 a, Vec3 b) {
+  return same_bits(a.x, b.x) && same_bits(a.y, b.y) && same_bits(a.z, b.z);
+}
+
+// How far past its bounds an object is still treated as in the ray's way: far more than any
+// rounding in a hit or a bounds test, so no hit can lie outside the grown box.
+constexpr btScalar k_ray_slack = 0.05f;
+
+// Whether the segment crosses o's bounds at its pose now, grown by the slack; where it enters
+// them (0 when it starts inside). Bounds that are not finite count as crossed.
+bool segment_crosses(const btCollisionObject& o, const btVector3& from, const btVector3& to,
+                     btScalar& entry) {
+  btVector3 lo, hi, normal;
+  o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
+  entry = 0;
+  if (!detail::finite(lo) || !detail::finite(hi)) return true;
+  const btVector3 slack(k_ray_slack, k_ray_slack, k_ray_slack);
+  entry = 1;
+  return btRayAabb(from, to, lo - slack, hi + slack, entry, normal);
+}
+
+}  // namespace
+
+// The touch ray is cast again every frame from a finger held still at buttons that stand still,
+// so the last ray's answer is kept and given again for the same ray (the same bits of origin,
+// direction, length and mask) while nothing that ray could meet has changed. A fresh cast reads:
+//  - which objects the world tests, and for each its filter, shape, children and pose: objects
+//    only change those by entering or leaving the world (or a move by code), counted in
+//    ray_changes; a body or a moving collider (one code moved once, or a trigger riding on a body)
+//    also moves with the steps, so one whose bounds the segment crosses now voids the answer;
+//  - each hit collider's live layer and trigger flag: layer_changes, and a trigger switch leaves
+//    and re-enters the world;
+//  - the order the world tests objects in, which its broadphase reshuffles as it optimises: only
+//    a tie on the closest hit could tell, so an answer is kept only when no other tested object
+//    could reach it (rival_for_hit) and the hit is not at the origin, where the world stops
+//    testing. Objects that meet no layer are tested after the world's, in a kept order.
+// The answer's collider is alive: destroying or disabling it takes its object out of the world.
+// An answer is checked for keeping only when the same ray came twice, so rays that move every
+// frame pay nothing for this.
 Hit3D Physics3D::raycast(const Ray3& ray, float max_length, uint32_t layer_mask) {
   const Vec3 dir = normalized(ray.direction);
   if (dir == Vec3{} || !(max_length > 0)) return {};
   const float length = std::min(max_length, k_max_ray_length);
   const btVector3 from = to_bt(ray.origin);
   const btVector3 to = to_bt(ray.origin + dir * length);
+  Impl& im = *impl_;
+  Impl::LastRay& last = im.last_ray;
+  const bool same_ray = last.known && same_bits(ray.origin, last.ray.origin) &&
+                        same_bits(ray.direction, last.ray.direction) &&
+                        same_bits(max_length, last.max_length) && layer_mask == last.layer_mask;
+  const uint64_t layer_changes = SceneObject::layer_changes();
+  if (same_ray && last.reusable && last.changes == im.ray_changes &&
+      last.layer_changes == layer_changes && !im.moving_on_ray(from, to))
+    return last.hit;
+
   detail::ClosestSolidRay cb;
   cb.layer_mask = layer_mask;
   cb.direction = to_bt(dir);
   cb.m_collisionFilterGroup = -1;
   cb.m_collisionFilterMask = -1;
-  impl_->ray_test(from, to, cb);
-  if (!cb.collider) return {};
+  im.ray_tested.clear();
+  if (same_ray) cb.tested = &im.ray_tested;
+  im.ray_test(from, to, cb);
   Hit3D hit;
-  hit.collider = cb.collider;
-  hit.distance = cb.m_closestHitFraction * length;
-  hit.point = ray.origin + dir * hit.distance;
-  hit.normal = normalized(from_bt(cb.normal));
+  if (cb.collider) {
+    hit.collider = cb.collider;
+    hit.distance = cb.m_closestHitFraction * length;
+    hit.point = ray.origin + dir * hit.distance;
+    hit.normal = normalized(from_bt(cb.normal));
+  }
+  last.ray = ray;
+  last.max_length = max_length;
+  last.layer_mask = layer_mask;
+  last.known = true;
+  last.reusable = same_ray && !im.rival_for_hit(from, to, cb) && !im.moving_on_ray(from, to);
+  last.changes = im.ray_changes;
+  last.layer_changes = layer_changes;
+  last.hit = hit;
   return hit;
+}
+
+// The ball around a shape holds its bounds at any pose, so a hit on the shape lies inside it.
+bool Physics3D::Impl::moving_on_ray(const btVector3& from, const btVector3& to) {
+  const btVector3 span = to - from;
+  const btScalar span2 = span.length2();
+  btAlignedObjectArray<btRigidBody*>& moving = world.getNonStaticRigidBodies();
+  for (int i = 0; i < moving.size(); ++i) {
+    const btRigidBody& r = *moving[i];
+    auto* e = static_cast<Entry3D*>(r.getUserPointer());
+    const btCollisionShape* shape = r.getCollisionShape();
+    if (!e || !shape) return true;
+    if (e->ball_shape != shape) {
+      shape->getBoundingSphere(e->ball_centre, e->ball_radius);
+      e->ball_shape = shape;
+    }
+    const btVector3 v = r.getWorldTransform() * e->ball_centre - from;
+    const btScalar along = std::clamp(v.dot(span), btScalar(0), span2);
+    const btVector3 off = v - span * (along / span2);
+    const btScalar reach = e->ball_radius + k_ray_slack;
+    // Written so that anything not finite counts as crossing.
+    if (!(off.length2() > reach * reach)) return true;
+  }
+  return false;
+}
+
+bool Physics3D::Impl::rival_for_hit(const btVector3& from, const btVector3& to,
+                                    const detail::ClosestSolidRay& ray) const {
+  if (!ray.collider) return false;  // no hit: the order has nothing to pick
+  const btScalar hit = ray.m_closestHitFraction;
+  if (!(hit > 0)) return true;
+  for (const btCollisionObject* o : ray_tested) {
+    if (o == ray.m_collisionObject) continue;
+    btScalar entry;
+    if (segment_crosses(*o, from, to, entry) && entry <= hit) return true;
+  }
+  return false;
 }
 
 void Physics3D::Impl::ray_test(const btVector3& from, const btVector3& to,

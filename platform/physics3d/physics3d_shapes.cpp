@@ -114,10 +114,12 @@ btTransform Physics3D::Impl::object_pose(const Entry3D& e) const {
 void Physics3D::Impl::rebuild_shape(Entry3D& e) {
   const bool was_in = e.in_world;
   remove_from_world(e);
+  ++ray_changes;
   const btTransform pose = object_pose(e);
   e.com = btVector3(0, 0, 0);
   e.tf_stamp = ~0ull;  // the kinematic pose is made from the centre of mass
   e.bounds_known = false;  // a new shape may sit where the old one was freed
+  e.ball_shape = nullptr;
   if (e.kind == Entry3D::Kind::Body) {
     if (e.body->com_set_) {
       e.com = to_bt(e.body->com_);

@@ -106,6 +106,11 @@ struct Entry3D {
   const btCollisionShape* bounds_shape = nullptr;
   btScalar bounds_threshold = 0, bounds_processing = 0;
   btVector3 bounds_min, bounds_max;
+  // A ball around ball_shape in the object's own axes, for a quick look at what a ray might
+  // meet (see Physics3D::Impl::moving_on_ray); rebuild_shape forgets it.
+  const btCollisionShape* ball_shape = nullptr;
+  btVector3 ball_centre{0, 0, 0};
+  btScalar ball_radius = 0;
 
   Collider3D* collider_at(int child_index) const {
     if (children.empty()) return nullptr;
@@ -148,10 +153,14 @@ struct ClosestSolidRay : btCollisionWorld::RayResultCallback {
   btVector3 direction;
   Collider3D* collider = nullptr;
   btVector3 normal;
+  // When set, each object the world's ray goes on to test is added here.
+  std::vector<const btCollisionObject*>* tested = nullptr;
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* co = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    return co && co != skip && co->getUserPointer() && !meets_nothing(*co);
+    const bool test = co && co != skip && co->getUserPointer() && !meets_nothing(*co);
+    if (test && tested) tested->push_back(co);
+    return test;
   }
   // Defined in physics3d.cpp.
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normal_in_world) override;
@@ -209,6 +218,24 @@ struct Physics3D::Impl {
   uint64_t write_order_links = 0;        // Transform::hierarchy_changes() when it was made
   uint64_t layers_seen = ~0ull;          // SceneObject::layer_changes() at the last step
 
+  // The last raycast and its answer, given again for the same ray while nothing it could meet
+  // has changed (see Physics3D::raycast). `ray_changes` counts every object entering or leaving
+  // the world, which each shape, layer, filter, kind, enable and destroy change goes through, and
+  // every move by code of a body or of a static collider.
+  uint64_t ray_changes = 0;
+  struct LastRay {
+    Ray3 ray;
+    float max_length = 0;
+    uint32_t layer_mask = 0;
+    bool known = false;     // a ray was cast (the fields above are set)
+    bool reusable = false;  // and its answer may be given again while the stamps below hold
+    uint64_t changes = 0;
+    uint64_t layer_changes = 0;
+    Hit3D hit;
+  };
+  LastRay last_ray;
+  std::vector<const btCollisionObject*> ray_tested;  // the last checked ray's tested objects
+
   // ---- Structure.
   detail::Entry3D& new_entry(detail::Entry3D::Kind kind, SceneObject& object);
   void delete_entry(detail::Entry3D& e);
@@ -254,6 +281,12 @@ struct Physics3D::Impl {
   void collect_contacts();
   // world.rayTest, and the objects whose bounds the world leaves alone tested directly.
   void ray_test(const btVector3& from, const btVector3& to, detail::ClosestSolidRay& ray);
+  // A body or moving collider whose bounding ball, a little grown, the segment crosses now.
+  bool moving_on_ray(const btVector3& from, const btVector3& to);
+  // Another tested object whose grown bounds the segment enters no later than the hit: the
+  // world's test order (which its broadphase reshuffles) could pick it on a tie.
+  bool rival_for_hit(const btVector3& from, const btVector3& to,
+                     const detail::ClosestSolidRay& ray) const;
 };
 
 }  // namespace pf

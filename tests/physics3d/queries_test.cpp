@@ -1,6 +1,11 @@
 // Ray casts (length, layer mask, triggers, starting inside) and collider bounds.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <set>
+#include <string>
+
 #include "tests/physics3d/physics3d_test_support.hpp"
 
 namespace pf::test3d {
@@ -43,6 +48,119 @@ TEST_F(World3DTest, RaycastRespectsLengthMaskTriggersAndStartInside) {
     EXPECT_NEAR(hit.point.z, c.origin.z + c.distance, 1e-3f) << c.what;
     EXPECT_NEAR(hit.normal.z, -1, 1e-3f) << c.what;
   }
+}
+
+// The same ray cast again is answered from the last cast while nothing it could meet changed, so
+// every change to what it meets must show in the very next answer. Each case has its own ray
+// (along +z at x) through a button in front of a panel, cast twice and across steps first.
+TEST_F(World3DTest, RepeatedRaySeesEveryChangeToWhatItMeets) {
+  constexpr int k_alone = 9;  // meets no layer: rays test its objects apart from the world's
+  constexpr int k_hidden = 4;
+  for (int l = 0; l < Physics3D::k_layer_count; ++l) physics.set_layers_collide(k_alone, l, false);
+  constexpr uint32_t k_mask = ~(1u << k_hidden);
+  auto cast = [](float x, float y = 0.25f) {
+    const Hit3D hit = raycast_3d(Ray3{{x, y, 0}, {0, 0, 1}}, INFINITY, k_mask);
+    return std::string(hit ? hit.collider->object().name() : "none");
+  };
+  struct Case {
+    const char* what;
+    void (*change)(SceneObject& button, float x);
+    int steps_after;  // physics steps between the change and the next cast
+  } cases[] = {
+      {"moved by code", [](SceneObject& b, float x) { b.transform().set_position({x, 5, 5}); }, 1},
+      {"destroyed", [](SceneObject& b, float) { SceneObject::destroy(b); }, 1},
+      {"collider disabled", [](SceneObject& b, float) { b.get<Collider3D>()->set_enabled(false); }, 0},
+      {"object disabled", [](SceneObject& b, float) { b.set_active(false); }, 0},
+      {"moved to a masked layer", [](SceneObject& b, float) { b.set_layer(k_hidden); }, 0},
+      {"moved to a masked layer, stepped", [](SceneObject& b, float) { b.set_layer(k_hidden); }, 1},
+      {"made a trigger", [](SceneObject& b, float) { b.get<Collider3D>()->set_trigger(true); }, 0},
+      {"made smaller",
+       [](SceneObject& b, float) {
+         b.transform().set_local_scale({0.1f, 0.1f, 1});
+         b.get<Collider3D>()->set_centre({});
+       },
+       0},
+  };
+  float x = 0;
+  for (int layer : {0, k_alone}) {
+    for (const Case& c : cases) {
+      x += 20;
+      const std::string what = std::string(c.what) + " on layer " + std::to_string(layer);
+      SceneObject& button = box("button", {x, 0, 5}, {1, 1, 1}, false, layer);
+      box("panel", {x, 0, 8}, {3, 3, 1}, false, 0);
+      run_steps(1);
+      ASSERT_EQ(cast(x), "button") << what;
+      ASSERT_EQ(cast(x), "button") << what;
+      run_steps(2);
+      ASSERT_EQ(cast(x), "button") << what;
+      c.change(button, x);
+      run_steps(c.steps_after);
+      EXPECT_EQ(cast(x), "panel") << what;
+      EXPECT_EQ(cast(x), "panel") << what;
+    }
+  }
+
+  // Bodies moving into a ray that stands still, cast every step: the button until the body's box
+  // is across the ray (its edges left out, where a grazing ray may go either way).
+  x += 20;
+  box("button", {x, 0, 5}, {1, 1, 1}, false);
+  SceneObject& pusher = box("pushed", {x + 3, 0, 2}, {1, 1, 1}, true);
+  pusher.get<Body3D>()->set_gravity(false);
+  SceneObject& driver = box("driven", {x + 3, 0, 3.5f}, {1, 1, 1}, true);
+  driver.get<Body3D>()->set_kinematic(true);
+  run_steps(1);
+  ASSERT_EQ(cast(x), "button");
+  ASSERT_EQ(cast(x), "button");
+  for (SceneObject* mover : {&driver, &pusher}) {
+    mover->get<Body3D>()->set_velocity({-5, 0, 0});
+    bool met = false;
+    for (int i = 0; i < 200 && mover->transform().position().x > x - 1; ++i) {
+      if (mover == &driver)
+        driver.transform().set_position(driver.transform().position() - Vec3{0.1f, 0, 0});
+      run_steps(1);
+      const float off = std::abs(mover->transform().position().x - x);
+      const std::string got = cast(x);
+      if (std::abs(off - 0.5f) < 0.05f) continue;
+      const std::string want = off < 0.5f ? mover->name() : "button";
+      EXPECT_EQ(got, want) << mover->name() << " at " << mover->transform().position().x;
+      EXPECT_EQ(cast(x), want) << mover->name();
+      met = met || want == mover->name();
+    }
+    EXPECT_TRUE(met) << mover->name();
+  }
+
+  // Two colliders in one place tie on every ray, and the world tests them in an order its
+  // broadphase reshuffles, here as a body far off falls asleep and is woken again: the repeated
+  // ray must pick as a fresh one does.
+  x += 20;
+  box("twin a", {x, 0, 5}, {1, 1, 1}, false);
+  run_steps(1);
+  box("twin b", {x, 0, 5}, {1, 1, 1}, false);
+  box("ground", {x + 100, -1, 0}, {10, 1, 10}, false);
+  SceneObject& sleeper = box("sleeper", {x + 100, 0.5f, 0}, {1, 1, 1}, true);
+  const float beside = std::nextafter(0.25f, 1.0f);
+  std::set<std::string> picked;
+  for (int i = 0; i < 600; ++i) {
+    if (i % 150 == 149) sleeper.get<Body3D>()->set_velocity({0, 1, 0});
+    cast(x);
+    cast(x);
+    run_steps(1);
+    const std::string repeated = cast(x);
+    const std::string fresh = cast(x, beside);
+    EXPECT_EQ(repeated, fresh) << "step " << i;
+    picked.insert(fresh);
+  }
+  EXPECT_EQ(picked, (std::set<std::string>{"twin a", "twin b"}));  // the order did change
+
+  // A ray one bit away is a new ray: its hit lies on it.
+  const float y = 0.25f;
+  const float next_y = std::nextafter(y, 1.0f);
+  const Hit3D first = raycast_3d(Ray3{{x, y, 0}, {0, 0, 1}});
+  const Hit3D again = raycast_3d(Ray3{{x, y, 0}, {0, 0, 1}});
+  const Hit3D moved = raycast_3d(Ray3{{x, next_y, 0}, {0, 0, 1}});
+  ASSERT_TRUE(first && again && moved);
+  EXPECT_EQ(std::bit_cast<uint32_t>(again.point.y), std::bit_cast<uint32_t>(y));
+  EXPECT_EQ(std::bit_cast<uint32_t>(moved.point.y), std::bit_cast<uint32_t>(next_y));
 }
 
 TEST_F(World3DTest, BoundsFollowScaleCentreAndMotion) {
