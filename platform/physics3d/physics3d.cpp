@@ -636,8 +636,7 @@ void World3D::saveKinematicState(btScalar dt) {
     auto* e = static_cast<Entry3D*>(body->getUserPointer());
     const PoseState* motion =
         e && body->getMotionState() == e->motion.get() ? e->motion.get() : nullptr;
-    if (motion && e->rest_known && dt != 0 &&
-        same_bits(motion->pose(), e->rest_drawn) &&
+    if (motion && e->rest_known && dt != 0 && same_bits(motion->pose(), e->rest_drawn) &&
         same_bits(body->getWorldTransform(), e->rest_pose) &&
         same_bits(body->getInterpolationWorldTransform(), e->rest_pose) &&
         same_bits(body->getLinearVelocity(), e->rest_velocity) &&
@@ -759,7 +758,9 @@ Hit3D Physics3D::raycast(const Ray3& ray, float max_length, uint32_t layer_mask)
   last.max_length = max_length;
   last.layer_mask = layer_mask;
   last.known = true;
-  last.reusable = same_ray && !im.rival_for_hit(from, to, cb) && !im.moving_on_ray(from, to);
+  // A segment that is not finite is tested in whatever way the trees' comparisons fall.
+  last.reusable = same_ray && detail::finite(from) && detail::finite(to) &&
+                  !im.rival_for_hit(from, to, cb) && !im.moving_on_ray(from, to);
   last.changes = im.ray_changes;
   last.layer_changes = layer_changes;
   last.hit = hit;

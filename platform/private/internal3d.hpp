@@ -194,7 +194,7 @@ struct Physics3D::Impl {
   // them: making or releasing a joint and a body's settings undo this.
   bool joints_settled = false;
   std::vector<btHingeConstraint*> working_hinges;  // then: the live hinges switched on
-  std::vector<Wheel3D*> wheels;                           // enabled wheels, in enable order
+  std::vector<Wheel3D*> wheels;                    // enabled wheels, in enable order
 
   struct PairKey {
     uint64_t a = 0, b = 0;  // collider serials, a < b

@@ -67,9 +67,14 @@ TEST_F(World3DTest, RepeatedRaySeesEveryChangeToWhatItMeets) {
     void (*change)(SceneObject& button, float x);
     int steps_after;  // physics steps between the change and the next cast
   } cases[] = {
-      {"moved by code", [](SceneObject& b, float x) { b.transform().set_position({x, 5, 5}); }, 1},
+      {"moved by code",
+       [](SceneObject& b, float x) {
+         b.transform().set_position({x, 5, 5});
+       },
+       1},
       {"destroyed", [](SceneObject& b, float) { SceneObject::destroy(b); }, 1},
-      {"collider disabled", [](SceneObject& b, float) { b.get<Collider3D>()->set_enabled(false); }, 0},
+      {"collider disabled", [](SceneObject& b, float) { b.get<Collider3D>()->set_enabled(false); },
+       0},
       {"object disabled", [](SceneObject& b, float) { b.set_active(false); }, 0},
       {"moved to a masked layer", [](SceneObject& b, float) { b.set_layer(k_hidden); }, 0},
       {"moved to a masked layer, stepped", [](SceneObject& b, float) { b.set_layer(k_hidden); }, 1},
@@ -112,7 +117,7 @@ TEST_F(World3DTest, RepeatedRaySeesEveryChangeToWhatItMeets) {
   ASSERT_EQ(cast(x), "button");
   ASSERT_EQ(cast(x), "button");
   for (SceneObject* mover : {&driver, &pusher}) {
-    mover->get<Body3D>()->set_velocity({-5, 0, 0});
+    if (mover == &pusher) pusher.get<Body3D>()->set_velocity({-5, 0, 0});
     bool met = false;
     for (int i = 0; i < 200 && mover->transform().position().x > x - 1; ++i) {
       if (mover == &driver)
