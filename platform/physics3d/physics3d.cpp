@@ -645,6 +645,7 @@ void World3D::saveKinematicState(btScalar dt) {
     body->saveKinematicState(dt);
     if (!motion) continue;
     e->rest_known = dt != 0 && same_bits(body->getWorldTransform(), before);
+    if (!e->rest_known) continue;  // the rest is read only while it is known
     e->rest_pose = body->getWorldTransform();
     e->rest_drawn = motion->pose();
     e->rest_velocity = body->getLinearVelocity();
