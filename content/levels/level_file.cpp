@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <span>
 #include <sstream>
 
@@ -500,10 +501,29 @@ std::optional<LevelLayout> load_level(int number, std::string* error) {
     if (error) *error = "no layout file " + path.string();
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  std::optional<LevelLayout> level = parse_level(text.str(), path.string(), error);
-  if (level) level->number = number;
+  std::ostringstream read;
+  read << in.rdbuf();
+  std::string text = std::move(read).str();
+  // A run reads its level twice (the check before the run, then its theme's ten) and a solver
+  // rides one theme many times: a file read before with the same text is not parsed again.
+  struct Parsed {
+    std::string text;
+    std::optional<LevelLayout> level;
+    std::string error;
+  };
+  static std::map<std::string, Parsed> parsed;
+  Parsed& known = parsed[path.string()];
+  if (known.text != text || (!known.level && known.error.empty())) {
+    known.error.clear();
+    known.level = parse_level(text, path.string(), &known.error);
+    known.text = std::move(text);
+  }
+  if (!known.level) {
+    if (error) *error = known.error;
+    return std::nullopt;
+  }
+  std::optional<LevelLayout> level = known.level;
+  level->number = number;
   return level;
 }
 
