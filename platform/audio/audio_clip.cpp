@@ -126,7 +126,13 @@ std::unique_ptr<AudioClip> AudioClip::tone(std::string name, float frequency_hz,
   const double ramp = fade_samples(s.size(), sample_rate);
   const double step = 2 * std::numbers::pi * frequency_hz / std::max(1, sample_rate);
   SineSamples sine(step, s.size(), peak);
-  for (size_t i = 0; i < s.size(); ++i) s[i] = sine.next() * edge_fade(i, s.size(), ramp);
+  for (size_t i = 0; i < s.size(); ++i) {
+    const float v = sine.next();
+    // Past both ramps the fade is exactly 1 (each of its quotients is at least 1), and so is v.
+    const bool flat =
+        static_cast<double>(i) >= ramp && static_cast<double>(s.size() - 1 - i) >= ramp;
+    s[i] = flat ? v : v * edge_fade(i, s.size(), ramp);
+  }
   return std::make_unique<AudioClip>(std::move(name), std::move(s), sample_rate);
 }
 

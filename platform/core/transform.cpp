@@ -8,30 +8,24 @@
 
 namespace pf {
 
-const Mat4& Transform::local_to_world() const {
-  if (stale_ & k_matrix) {
-    const Mat4 local = Mat4::trs(local_pos_, local_rot_, local_scale_);
-    world_ = parent_ ? parent_->local_to_world() * local : local;
-    stale_ &= ~k_matrix;
-  }
+const Mat4& Transform::make_matrix() const {
+  const Mat4 local = Mat4::trs(local_pos_, local_rot_, local_scale_);
+  world_ = parent_ ? parent_->local_to_world() * local : local;
+  stale_ &= ~k_matrix;
   return world_;
 }
 
-const Mat4& Transform::world_to_local() const {
-  if (stale_ & k_inverse) {
-    world_inverse_ = inverse(local_to_world());
-    stale_ &= ~k_inverse;
-  }
+const Mat4& Transform::make_inverse() const {
+  world_inverse_ = inverse(local_to_world());
+  stale_ &= ~k_inverse;
   return world_inverse_;
 }
 
 // A top-level transform keeps its values too: a child's read of them is what tells
 // invalidate() that something below may be cached.
-Vec3 Transform::position() const {
-  if (stale_ & k_position) {
-    world_position_ = parent_ ? transform_point(parent_->local_to_world(), local_pos_) : local_pos_;
-    stale_ &= ~k_position;
-  }
+Vec3 Transform::make_position() const {
+  world_position_ = parent_ ? transform_point(parent_->local_to_world(), local_pos_) : local_pos_;
+  stale_ &= ~k_position;
   return world_position_;
 }
 
@@ -40,11 +34,9 @@ void Transform::set_position(Vec3 p) {
   moved();
 }
 
-Quat Transform::rotation() const {
-  if (stale_ & k_rotation) {
-    world_rotation_ = parent_ ? parent_->rotation() * local_rot_ : local_rot_;
-    stale_ &= ~k_rotation;
-  }
+Quat Transform::make_rotation() const {
+  world_rotation_ = parent_ ? parent_->rotation() * local_rot_ : local_rot_;
+  stale_ &= ~k_rotation;
   return world_rotation_;
 }
 
@@ -93,15 +85,6 @@ Vec3 Transform::lossy_scale() const {
   return s;
 }
 
-Vec3 Transform::right() const {
-  return rotation() * Vec3{1, 0, 0};
-}
-Vec3 Transform::up() const {
-  return rotation() * Vec3{0, 1, 0};
-}
-Vec3 Transform::forward() const {
-  return rotation() * Vec3{0, 0, 1};
-}
 
 void Transform::translate(Vec3 offset, Space space) {
   set_position(position() + (space == Space::Self ? rotation() * offset : offset));

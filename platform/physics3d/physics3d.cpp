@@ -452,6 +452,10 @@ void Physics3D::before_step(float /*dt*/) {
       }
     }
     if (e.kind == Entry3D::Kind::Free) {
+      // A static collider whose transform stands, as most do: what sync_free_pose would find.
+      if (!e.moving && e.object->transform().world_stamp() == e.pose_stamp &&
+          same_pose(e.last_pos, e.last_rot, e.last_pos, e.last_rot))
+        continue;
       impl_->sync_free_pose(e, false);
       continue;
     }
@@ -641,6 +645,7 @@ void World3D::saveKinematicState(btScalar dt) {
     body->saveKinematicState(dt);
     if (!motion) continue;
     e->rest_known = dt != 0 && same_bits(body->getWorldTransform(), before);
+    if (!e->rest_known) continue;  // the rest is read only while it is known
     e->rest_pose = body->getWorldTransform();
     e->rest_drawn = motion->pose();
     e->rest_velocity = body->getLinearVelocity();
