@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <span>
 #include <sstream>
 
@@ -13,8 +14,11 @@
 namespace content {
 namespace {
 
-// Every character std::isspace counts, so a line of only a vertical tab or form feed is blank.
-constexpr std::string_view k_space = " \t\n\v\f\r";
+// Every character std::isspace counts (in the C locale), so a line of only a vertical tab or
+// form feed is blank.
+constexpr bool is_space(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
 
 // Coordinates stay within this many metres of the origin and sizes within this many metres:
 // far beyond any level, well inside what the physics handles.
@@ -392,6 +396,33 @@ constexpr StatementReader k_readers[] = {
     {"view", read_view},
 };
 
+// No two readers share a verb, so the first reader found for a word is the only one.
+constexpr bool verbs_unique() {
+  for (size_t i = 0; i < std::size(k_readers); ++i)
+    for (size_t j = i + 1; j < std::size(k_readers); ++j)
+      if (k_readers[i].verb == k_readers[j].verb) return false;
+  return true;
+}
+static_assert(verbs_unique(), "two statement readers share a verb");
+
+const StatementReader* reader_of(std::string_view verb) {
+  for (const StatementReader& r : k_readers)
+    if (r.verb == verb) return &r;
+  return nullptr;
+}
+
+size_t first_non_space(std::string_view s, size_t from = 0) {
+  for (size_t i = from; i < s.size(); ++i)
+    if (!is_space(s[i])) return i;
+  return std::string_view::npos;
+}
+
+size_t first_space(std::string_view s, size_t from) {
+  for (size_t i = from; i < s.size(); ++i)
+    if (is_space(s[i])) return i;
+  return std::string_view::npos;
+}
+
 struct Statement {
   int line = 0;  // where it began
   std::string text;
@@ -409,7 +440,7 @@ std::vector<Statement> statements(std::string_view text) {
     text = eol == std::string_view::npos ? std::string_view{} : text.substr(eol + 1);
     if (const size_t hash = line.find('#'); hash != std::string_view::npos)
       line = line.substr(0, hash);
-    const size_t first = line.find_first_not_of(k_space);
+    const size_t first = first_non_space(line);
     if (first == std::string_view::npos) continue;
     if (line[first] == '+' && !out.empty()) {
       out.back().text += " ";
@@ -421,15 +452,15 @@ std::vector<Statement> statements(std::string_view text) {
   return out;
 }
 
-std::vector<std::string_view> words(std::string_view s) {
-  std::vector<std::string_view> out;
-  for (size_t at = s.find_first_not_of(k_space); at != std::string_view::npos;
-       at = s.find_first_not_of(k_space, at)) {
-    const size_t end = std::min(s.size(), s.find_first_of(k_space, at));
+// Splits `s` at white space into `out` (emptied first; its room is kept for the next statement).
+void words(std::string_view s, std::vector<std::string_view>& out) {
+  out.clear();
+  for (size_t at = first_non_space(s); at != std::string_view::npos;
+       at = first_non_space(s, at)) {
+    const size_t end = std::min(s.size(), first_space(s, at));
     out.push_back(s.substr(at, end - at));
     at = end;
   }
-  return out;
 }
 
 }  // namespace
@@ -442,16 +473,16 @@ std::optional<LevelLayout> parse_level(std::string_view text, std::string_view s
     if (error) *error = std::move(why);
     return std::nullopt;
   };
+  std::vector<std::string_view> w;
   for (const Statement& s : statements(text)) {
-    const std::vector<std::string_view> w = words(s.text);
-    const std::string at = where + ":" + std::to_string(s.line) + ": ";
-    const StatementReader* reader = nullptr;
-    for (const StatementReader& r : k_readers)
-      if (r.verb == w[0]) reader = &r;
-    if (!reader) return fail(at + "unknown statement '" + std::string(w[0]) + "'");
+    words(s.text, w);
+    // Where the statement began, named only when it is refused.
+    const auto at = [&] { return where + ":" + std::to_string(s.line) + ": "; };
+    const StatementReader* reader = reader_of(w[0]);
+    if (!reader) return fail(at() + "unknown statement '" + std::string(w[0]) + "'");
     Refusal refusal;
     if (!reader->read(Words(w).subspan(1), level, refusal))
-      return fail(at + std::string(w[0]) + " " + refusal.why);
+      return fail(at() + std::string(w[0]) + " " + refusal.why);
   }
   if (!level.has_start) return fail(where + ": no start");
   if (!level.has_finish) return fail(where + ": no finish");
@@ -470,10 +501,29 @@ std::optional<LevelLayout> load_level(int number, std::string* error) {
     if (error) *error = "no layout file " + path.string();
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  std::optional<LevelLayout> level = parse_level(text.str(), path.string(), error);
-  if (level) level->number = number;
+  std::ostringstream read;
+  read << in.rdbuf();
+  std::string text = std::move(read).str();
+  // A run reads its level twice (the check before the run, then its theme's ten) and a solver
+  // rides one theme many times: a file read before with the same text is not parsed again.
+  struct Parsed {
+    std::string text;
+    std::optional<LevelLayout> level;
+    std::string error;
+  };
+  static std::map<std::string, Parsed> parsed;
+  Parsed& known = parsed[path.string()];
+  if (known.text != text || (!known.level && known.error.empty())) {
+    known.error.clear();
+    known.level = parse_level(text, path.string(), &known.error);
+    known.text = std::move(text);
+  }
+  if (!known.level) {
+    if (error) *error = known.error;
+    return std::nullopt;
+  }
+  std::optional<LevelLayout> level = known.level;
+  level->number = number;
   return level;
 }
 

@@ -2,6 +2,7 @@
 // jingles, noise bursts for crashes and bombs, seamless hums for the engine and the ground.
 #include "content/sound/level_sound.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -32,15 +33,33 @@ struct Note {
 };
 
 // Notes one after another; each fades at its edges, so the pattern also loops without a click.
+// A note played again is copied from where it was first made: the same tone, sample for sample.
 std::unique_ptr<AudioClip> pattern(std::string name, std::vector<Note> notes, float volume) {
   std::vector<float> samples;
+  struct Made {
+    Note note;
+    size_t from, to;
+  };
+  std::vector<Made> made;
   for (const Note& n : notes) {
     if (n.hz <= 0) {
       samples.resize(samples.size() + static_cast<size_t>(std::lround(n.length_s * k_rate)), 0.f);
       continue;
     }
-    const auto tone = AudioClip::tone("", n.hz, n.length_s, volume, k_rate);
-    samples.insert(samples.end(), tone->samples().begin(), tone->samples().end());
+    const auto again = std::find_if(made.begin(), made.end(), [&](const Made& m) {
+      return m.note.hz == n.hz && m.note.length_s == n.length_s;
+    });
+    const size_t from = samples.size();
+    if (again != made.end()) {
+      samples.resize(from + (again->to - again->from));
+      std::copy(samples.begin() + static_cast<std::ptrdiff_t>(again->from),
+                samples.begin() + static_cast<std::ptrdiff_t>(again->to),
+                samples.begin() + static_cast<std::ptrdiff_t>(from));
+    } else {
+      const auto tone = AudioClip::tone("", n.hz, n.length_s, volume, k_rate);
+      samples.insert(samples.end(), tone->samples().begin(), tone->samples().end());
+    }
+    made.push_back({n, from, samples.size()});
   }
   return std::make_unique<AudioClip>(std::move(name), std::move(samples), k_rate);
 }

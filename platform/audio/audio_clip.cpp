@@ -55,24 +55,28 @@ class SineSamples {
   }
 
   float next() {
-    const double x = step_ * static_cast<double>(i_);
-    if (i_ % k_restart == 0) {
+    const size_t i = i_++;
+    if (i % k_restart == 0) {
+      const double x = step_ * static_cast<double>(i);
       sin_ = std::sin(x);
       cos_ = std::cos(x);
     }
-    ++i_;
     const double y = peak_ * sin_;
     const double s = sin_;
     sin_ = s * turn_cos_ + cos_ * turn_sin_;
     cos_ = cos_ * turn_cos_ - s * turn_sin_;
     const float f = static_cast<float>(y);
-    // Half the gap to the next float toward zero, the smaller of the gaps on either side.
     const float size = std::abs(f);
+    const double off = std::abs(y - static_cast<double>(f)) + bound_;
+    // Half the gap below a float is more than 2^-26 of it (exactly scaled, even below the
+    // normal range), so most samples need not work the gap out.
+    if (off < static_cast<double>(size) * 0x1p-26) return f;
+    // Half the gap to the next float toward zero, the smaller of the gaps on either side.
     const uint32_t bits = std::bit_cast<uint32_t>(size);
     const double half_gap =
         bits == 0 ? 0 : (static_cast<double>(size) - std::bit_cast<float>(bits - 1)) / 2;
-    if (std::abs(y - static_cast<double>(f)) + bound_ < half_gap) return f;
-    return static_cast<float>(peak_ * std::sin(x));
+    if (off < half_gap) return f;
+    return static_cast<float>(peak_ * std::sin(step_ * static_cast<double>(i)));
   }
 
  private:
@@ -126,7 +130,13 @@ std::unique_ptr<AudioClip> AudioClip::tone(std::string name, float frequency_hz,
   const double ramp = fade_samples(s.size(), sample_rate);
   const double step = 2 * std::numbers::pi * frequency_hz / std::max(1, sample_rate);
   SineSamples sine(step, s.size(), peak);
-  for (size_t i = 0; i < s.size(); ++i) s[i] = sine.next() * edge_fade(i, s.size(), ramp);
+  // Past both ramps the fade is exactly 1 (each of its quotients is at least 1), and so is v:
+  // from sample `flat`, the first at least `ramp`, to the one `flat` before the last.
+  const size_t flat = ramp > 0 ? static_cast<size_t>(std::ceil(ramp)) : 0;
+  for (size_t i = 0; i < s.size(); ++i) {
+    const float v = sine.next();
+    s[i] = i >= flat && i + flat < s.size() ? v : v * edge_fade(i, s.size(), ramp);
+  }
   return std::make_unique<AudioClip>(std::move(name), std::move(s), sample_rate);
 }
 

@@ -55,6 +55,8 @@ class Component : public Tracked {
   virtual void on_copied() {}
   // A small number naming the component's most derived class (from Copyable<>), for get<T>.
   virtual int type_id() const = 0;
+  // type_id(), kept from when the component joined its object, so queries make no virtual call.
+  int known_type_id() const { return type_id_ >= 0 ? type_id_ : type_id(); }
   // The Hook bits of the callbacks the class overrides (from Copyable<>).
   virtual unsigned hooks() const = 0;
   bool overrides(Hook h) const { return (hooks_ & hook_bit(h)) != 0; }
@@ -143,6 +145,7 @@ class Component : public Tracked {
 
   Fresh<SceneObject*> owner_ = nullptr;
   bool enabled_ = true;
+  int type_id_ = -1;  // type_id() once it joined an object
   Fresh<bool> created_ = false;
   Fresh<bool> started_ = false;
   Fresh<bool> start_queued_ = false;
@@ -170,7 +173,7 @@ bool is_a(const Component& c) {
     return true;
   } else {
     static std::vector<signed char> known;  // by type id: 0 not asked yet, 1 yes, -1 no
-    const auto id = static_cast<size_t>(c.type_id());
+    const auto id = static_cast<size_t>(c.known_type_id());
     if (id >= known.size()) known.resize(id + 1, 0);
     signed char& k = known[id];
     if (k == 0) k = dynamic_cast<const T*>(&c) ? 1 : -1;

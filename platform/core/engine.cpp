@@ -166,6 +166,7 @@ std::vector<Engine::HookEntry>& Engine::components_with(Hook hook) {
 
 void Engine::note_hooks(SceneObject& object, Component& component) {
   component.hooks_ = component.hooks();
+  component.type_id_ = component.type_id();
   component.serial_ = ++component_serial_;
   if (object.is_template_) return;
   object.hooked_ |= component.hooks_;

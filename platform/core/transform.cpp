@@ -15,11 +15,9 @@ const Mat4& Transform::make_matrix() const {
   return world_;
 }
 
-const Mat4& Transform::world_to_local() const {
-  if (stale_ & k_inverse) {
-    world_inverse_ = inverse(local_to_world());
-    stale_ &= ~k_inverse;
-  }
+const Mat4& Transform::make_inverse() const {
+  world_inverse_ = inverse(local_to_world());
+  stale_ &= ~k_inverse;
   return world_inverse_;
 }
 
@@ -87,15 +85,6 @@ Vec3 Transform::lossy_scale() const {
   return s;
 }
 
-Vec3 Transform::right() const {
-  return rotation() * Vec3{1, 0, 0};
-}
-Vec3 Transform::up() const {
-  return rotation() * Vec3{0, 1, 0};
-}
-Vec3 Transform::forward() const {
-  return rotation() * Vec3{0, 0, 1};
-}
 
 void Transform::translate(Vec3 offset, Space space) {
   set_position(position() + (space == Space::Self ? rotation() * offset : offset));

@@ -44,9 +44,9 @@ class Transform : public Tracked {
   Vec3 lossy_scale() const;
 
   // Own axes in world space.
-  Vec3 right() const;
-  Vec3 up() const;
-  Vec3 forward() const;
+  Vec3 right() const { return rotation() * Vec3{1, 0, 0}; }
+  Vec3 up() const { return rotation() * Vec3{0, 1, 0}; }
+  Vec3 forward() const { return rotation() * Vec3{0, 0, 1}; }
 
   // Moves by an offset in own axes (Self) or world axes.
   void translate(Vec3 offset, Space space = Space::Self);
@@ -59,7 +59,7 @@ class Transform : public Tracked {
   Vec3 to_local(Vec3 world_point) const;
   Vec3 direction_to_world(Vec3 local_dir) const;
   const Mat4& local_to_world() const { return stale_ & k_matrix ? make_matrix() : world_; }
-  const Mat4& world_to_local() const;
+  const Mat4& world_to_local() const { return stale_ & k_inverse ? make_inverse() : world_inverse_; }
 
   Transform* parent() const { return parent_; }
   // Re-parents; with keep_world the world pose stays as it was. nullptr detaches.
@@ -96,6 +96,7 @@ class Transform : public Tracked {
   Vec3 make_position() const;
   Quat make_rotation() const;
   const Mat4& make_matrix() const;
+  const Mat4& make_inverse() const;
   // inverse(rotation()), kept beside it: children setting their world rotation divide by it.
   Quat rotation_inverse() const;
 

@@ -145,15 +145,6 @@ Mat4 inverse(const Mat4& m) {
   return try_inverse(m).value_or(Mat4{});
 }
 
-Vec3 transform_point(const Mat4& m, Vec3 p) {
-  const float x = m.at(0, 0) * p.x + m.at(0, 1) * p.y + m.at(0, 2) * p.z + m.at(0, 3);
-  const float y = m.at(1, 0) * p.x + m.at(1, 1) * p.y + m.at(1, 2) * p.z + m.at(1, 3);
-  const float z = m.at(2, 0) * p.x + m.at(2, 1) * p.y + m.at(2, 2) * p.z + m.at(2, 3);
-  const float w = m.at(3, 0) * p.x + m.at(3, 1) * p.y + m.at(3, 2) * p.z + m.at(3, 3);
-  if (w == 1.0f || w == 0.0f) return {x, y, z};
-  return {x / w, y / w, z / w};
-}
-
 Vec3 transform_vector(const Mat4& m, Vec3 v) {
   return {m.at(0, 0) * v.x + m.at(0, 1) * v.y + m.at(0, 2) * v.z,
           m.at(1, 0) * v.x + m.at(1, 1) * v.y + m.at(1, 2) * v.z,

@@ -34,8 +34,16 @@ std::optional<Mat4> try_inverse(const Mat4& m);
 // As try_inverse, but a singular m gives all zeros so the failure is visible, not silent.
 Mat4 inverse(const Mat4& m);
 
-// Transforms a point (w = 1), dividing by the resulting w unless it is 1 or 0.
-Vec3 transform_point(const Mat4& m, Vec3 p);
+// Transforms a point (w = 1), dividing by the resulting w unless it is 1 or 0. Inline: every
+// world position read or set goes through it.
+inline Vec3 transform_point(const Mat4& m, Vec3 p) {
+  const float x = m.at(0, 0) * p.x + m.at(0, 1) * p.y + m.at(0, 2) * p.z + m.at(0, 3);
+  const float y = m.at(1, 0) * p.x + m.at(1, 1) * p.y + m.at(1, 2) * p.z + m.at(1, 3);
+  const float z = m.at(2, 0) * p.x + m.at(2, 1) * p.y + m.at(2, 2) * p.z + m.at(2, 3);
+  const float w = m.at(3, 0) * p.x + m.at(3, 1) * p.y + m.at(3, 2) * p.z + m.at(3, 3);
+  if (w == 1.0f || w == 0.0f) return {x, y, z};
+  return {x / w, y / w, z / w};
+}
 // Transforms a direction (w = 0): translation is ignored.
 Vec3 transform_vector(const Mat4& m, Vec3 v);
 

@@ -214,4 +214,30 @@ TEST(LevelFile, ABadLevelLeavesItsThemePlayable) {
   content::set_content_dir(previous);
 }
 
+// A level file is parsed again whenever its text changed since it was last read, also when the
+// same text was refused before: the file's present text is what is played or refused.
+TEST(LevelFile, ALevelReadAgainIsItsFilesPresentText) {
+  pf::test::TempDir dir;
+  std::filesystem::create_directories(dir.path() / "levels");
+  const std::filesystem::path file = dir.path() / "levels" / "1.level";
+  const std::filesystem::path previous = content::content_dir();
+  content::set_content_dir(dir.path());
+  const auto write = [&](const std::string& text) { std::ofstream(file) << text; };
+  std::string error;
+  write(k_frame);
+  ASSERT_TRUE(content::load_level(1, &error)) << error;
+  EXPECT_EQ(content::load_level(1, &error)->finish.x, 50);
+  write(std::string(k_frame) + "finish 40 0\n");
+  EXPECT_EQ(content::load_level(1, &error)->finish.x, 40);
+  write(std::string(k_frame) + "box 5 0 1e38 1e38\n");
+  for (int again = 0; again < 2; ++again) {
+    error.clear();
+    EXPECT_FALSE(content::load_level(1, &error));
+    EXPECT_EQ(error, file.string() + ":4: box '1e38' is out of range (-1000 to 1000)");
+  }
+  write(k_frame);
+  EXPECT_TRUE(content::load_level(1, &error));
+  content::set_content_dir(previous);
+}
+
 }  // namespace
