@@ -63,11 +63,15 @@ bool host_under_invalid(std::string_view host) {
 
 // An https address written plainly as "https://HOST", then ":PORT" (1 to 5 digits, at most
 // 65535) or nothing, then '/', '?', '#' or the end, with HOST under "invalid": nothing in it is
-// read differently by curl's URL parser (no user part, no escapes, no backslash, no blanks), and
-// curl takes it for that host on that port.
+// read differently by curl's URL parser (no user part, no escapes, no backslash), and curl takes
+// it for that host on that port. An address curl refuses outright (a blank or control byte
+// anywhere in it, or longer than curl reads) is left to curl, which refuses it as before.
 bool plain_https_under_invalid(std::string_view url) {
   constexpr std::string_view scheme = "https://";
-  if (!url.starts_with(scheme)) return false;
+  constexpr size_t k_curl_max_input = 8000000;
+  if (!url.starts_with(scheme) || url.size() > k_curl_max_input) return false;
+  for (const char c : url)
+    if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) return false;
   url.remove_prefix(scheme.size());
   std::string_view host = url.substr(0, url.find_first_of("/?#"));
   if (const size_t colon = host.find(':'); colon != std::string_view::npos) {

@@ -82,6 +82,8 @@ TEST_F(WebRequests, OnlyHttpsOrPlainHttpOnThisMachineIsFetched) {
   const Case cases[] = {
       {"https://config.example.com/allcomman.xml", true},
       {"https://config.bikegame.invalid/allcomman.xml", true},
+      {"https://config.bikegame.invalid/all comman.xml", false},
+      {"https://config.bikegame.invalid/a\x01b", false},
       {"http://config.bikegame.invalid/allcomman.xml", false},
       {"http://127.0.0.1:8080/allcomman.xml", true},
       {"http://127.4.5.6/a", true},
@@ -137,6 +139,9 @@ TEST_F(WebRequests, NamesUnderInvalidFailWithoutALookupInTheirPlainFormAlone) {
       {"http://x.invalid/", false},
       {"ftp://x.invalid/", false},
       {"https://x.example.com/a.invalid", false},
+      {"https://x.invalid/a b.png", false},
+      {"https://x.invalid/a\nb", false},
+      {"https://x.invalid/\x7f", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url);
