@@ -126,19 +126,13 @@ void Body2D::apply_mass() {
 }
 
 void Body2D::sync_from_transform() {
-  const Transform& t = transform();
-  if (t.world_stamp() == last_stamp_) return;  // not moved since its pose was taken
-  const Vec3 p = t.position();
-  const Quat r = t.rotation();
-  last_stamp_ = t.world_stamp();
-  const Vec2 pos{p.x, p.y};
-  float angle;
-  if (last_pose_.matches(pos, r, angle)) return;
+  detail::ReadPose read;
+  if (!last_pose_.moved_away(transform(), last_stamp_, read)) return;
   // Moved by game code (or with a parent): teleport, keeping the velocity.
-  body_->SetTransform(to_b2(pos), angle);
+  body_->SetTransform(to_b2(read.pos), read.turn);
   body_->SetAwake(true);
   detail::wake_touching(body_);
-  last_pose_.set(pos, r, angle);
+  last_pose_.set(read.pos, read.rot, read.turn);
 }
 
 void Body2D::write_to_transform() {

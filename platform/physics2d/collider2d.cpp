@@ -162,17 +162,11 @@ void Collider2D::fixtures_lost() {
 }
 
 void Collider2D::sync_own_body() {
-  const Transform& t = transform();
-  if (t.world_stamp() == own_stamp_) return;  // not moved since its pose was taken
-  const Vec3 p = t.position();
-  const Quat r = t.rotation();
-  own_stamp_ = t.world_stamp();
-  const Vec2 pos{p.x, p.y};
-  float angle;
-  if (own_pose_.matches(pos, r, angle)) return;
-  own_body_->SetTransform(to_b2(pos), angle);
+  detail::ReadPose read;
+  if (!own_pose_.moved_away(transform(), own_stamp_, read)) return;
+  own_body_->SetTransform(to_b2(read.pos), read.turn);
   detail::wake_touching(own_body_);
-  own_pose_.set(pos, r, angle);
+  own_pose_.set(read.pos, read.rot, read.turn);
 }
 
 template <class F>

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
+#include "platform/core/transform.hpp"
 #include "platform/math/quat.hpp"
 #include "platform/math/vec.hpp"
 
@@ -19,6 +21,13 @@ inline float turn_of(Quat q) {
 // Position (x, y) and rotation as read. The turn is made from the rotation only when a comparison
 // or a teleport needs it: most poses left by the write-back are never compared, and a rotation
 // read again with the same bits has the same turn.
+// A pose as read from a transform, with its turn.
+struct ReadPose {
+  Vec2 pos;
+  Quat rot;
+  float turn = 0;
+};
+
 class KeptPose {
  public:
   Vec2 pos() const { return pos_; }
@@ -50,6 +59,16 @@ class KeptPose {
   bool matches(Vec2 pos, const Quat& rot, float& turn_out) {
     turn_out = turn_of_read(rot);
     return pos == pos_ && turn_out == turn();
+  }
+  // Whether `t` was moved away from this pose since `stamp`, its world stamp when last read
+  // (brought up to date here); `read` gets the pose it shows when it was.
+  bool moved_away(const Transform& t, uint64_t& stamp, ReadPose& read) {
+    if (t.world_stamp() == stamp) return false;  // not moved since its pose was taken
+    const Vec3 p = t.position();
+    read.rot = t.rotation();
+    stamp = t.world_stamp();
+    read.pos = {p.x, p.y};
+    return !matches(read.pos, read.rot, read.turn);
   }
 
  private:

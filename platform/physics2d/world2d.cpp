@@ -323,15 +323,9 @@ void World2D::write_back() {
     // A body asleep since its last write, on a transform still where that write put it, would
     // write the same values again.
     if (!b->body_->IsAwake()) {
-      if (b->written_asleep_) {
-        const Transform& t = b->transform();
-        if (t.world_stamp() == b->last_stamp_) continue;
-        const Vec3 p = t.position();
-        const Quat r = t.rotation();
-        b->last_stamp_ = t.world_stamp();
-        float angle;
-        if (b->last_pose_.matches({p.x, p.y}, r, angle)) continue;
-      }
+      detail::ReadPose read;
+      if (b->written_asleep_ && !b->last_pose_.moved_away(b->transform(), b->last_stamp_, read))
+        continue;
       b->write_to_transform();
       b->written_asleep_ = true;
       continue;
